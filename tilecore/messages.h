@@ -1,0 +1,16 @@
+#pragma once
+// Texts the data core shows to the user, exactly as the editors word them.
+
+namespace tilecore::msg {
+
+inline constexpr const char* kNoTileSize = "파일 형식중에 타일의 크기가 없습니다.";
+inline constexpr const char* kNoTileCount = "파일 형식중에 타일의 갯수가 없습니다.";
+inline constexpr const char* kNoTileFormatFile =
+    "파일포맷(.tfx)을 찾을수가 없습니다.\n포맷이 정확하지 않으면 치명적인 오류가 발생할수도 "
+    "있습니다.\n파일포맷을 수동으로 설정하시겠습니까?";
+inline constexpr const char* kTileSizeMismatch = "타일의 크기가 일치하지 않습니다.";
+inline constexpr const char* kOnlyPcx256 = "256컬러 PCX만을 지원합니다.";
+inline constexpr const char* kOnlyBmp256 = "256컬러 BMP만을 지원합니다.";
+inline constexpr const char* kOnlyBitmap256 = "256컬러 비트맵만을 지원합니다.";
+
+}  // namespace tilecore::msg

@@ -1,0 +1,80 @@
+#pragma once
+// A tile file layout: tile size, attribute width, header string and the item list, with its
+// ".tfx" format file and the round trip through the tile format dialog.
+
+#include <array>
+#include <cstdio>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tilecore {
+
+class UserInterface;
+
+enum TileFormatItem : std::uint8_t {
+  SizeByte = 0,
+  SizeWord = 1,
+  SizeDword = 2,
+  CountByte = 3,
+  CountWord = 4,
+  CountDword = 5,
+  TileData = 6,
+  AttrData = 7,
+  TileAttrData = 8,
+  PaletteRgb = 9,
+  PaletteQuad = 10,
+};
+inline constexpr int kTileFormatItemCount = 11;
+
+// Which program shows a text: the two word one item differently.
+enum class EditorKind { TileEditor, MapEditor };
+
+// The item's text in the tile format dialog; an empty view for a code outside 0..10.
+std::string_view TileFormatItemText(int code, EditorKind editor);
+// The item's name in code, "SizeByte" ... "PaletteQuad"; empty outside 0..10.
+std::string_view TileFormatItemName(int code);
+// The code for a name as above, or -1.
+int TileFormatItemFromName(std::string_view name);
+
+inline constexpr std::uint8_t kItemListEnd = 0xFF;
+inline constexpr int kHeaderMaxBytes = 255;
+inline constexpr int kMaxItems = 127;
+inline constexpr std::array<std::uint8_t, 5> kDefaultTileItems = {SizeByte, CountWord, TileData,
+                                                                  AttrData, PaletteRgb};
+
+struct TileFormat {
+  std::int32_t width = 16;   // -1 while unknown during reading
+  std::int32_t height = 16;  // -1 while unknown during reading
+  std::int32_t attrWidth = 0;
+  std::string header;  // bytes in the Korean code page; empty for none
+  std::array<std::uint8_t, 256> items{};
+  std::int8_t itemCount = 0;
+
+  // 16 x 16, 1-byte attributes, the default items, no header.
+  static TileFormat Default();
+  void SetItems(const std::uint8_t* codes, int count);
+  // Low 8 bits of the header length: what is written and recorded.
+  int HeaderLength() const { return static_cast<int>(header.size() % 256); }
+};
+
+// The data path up to its last "." followed by `extension` (".tfx", ".mfx").
+std::string FormatFileName(const std::string& dataPath, const std::string& extension);
+
+// The four fields of a ".tfx" file (3 + n bytes) on an open stream.
+void WriteTileFormatFields(std::FILE* f, const TileFormat& format);
+// Reads them into attrWidth, itemCount and items; returns false when the stream ends before
+// the count byte. A negative count reads no codes.
+bool ReadTileFormatFields(std::FILE* f, TileFormat& format, int& headerLength);
+
+// Writes the format file by path, atomically; false when it cannot be written.
+bool WriteFormatFile(const std::string& path, const TileFormat& format);
+// False when the file cannot be opened or is too short to hold its fields. Leaves width and
+// height alone.
+bool ReadFormatFile(const std::string& path, TileFormat& format, int& headerLength);
+
+enum class LayoutMode { NewLayout, ChangeLayout };
+// The tile format dialog round trip; true on OK, with the layout taken over as the mode says.
+bool EditTileFormat(TileFormat& format, LayoutMode mode, UserInterface& ui);
+
+}  // namespace tilecore

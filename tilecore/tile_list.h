@@ -1,0 +1,97 @@
+#pragma once
+// The tiles of one set: an ordered list whose index is the tile number used everywhere.
+// Capacity is 10 chunks of floor(327680 / (tileBytes + 16)) tiles. Lookups by index and the
+// duplicate test are O(1); order, capacity and first-fit block reuse are as the list promises.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "tilecore/block_pool.h"
+#include "tilecore/tile_node.h"
+
+namespace tilecore {
+
+struct Picture;
+
+inline constexpr std::int32_t kPoolChunkBytes = 327680;
+inline constexpr std::int32_t kPoolChunkCount = 10;
+inline constexpr std::int32_t kNodeOverhead = 16;
+
+class TileList {
+ public:
+  TileList() = default;
+  TileList(const TileList&) = delete;
+  TileList& operator=(const TileList&) = delete;
+  ~TileList() { Destroy(); }
+
+  // Drops every tile and makes an empty list of width x height tiles. False (and the list left
+  // unusable) when the size cannot be held at all.
+  bool Create(std::int32_t width, std::int32_t height);
+  void Destroy();
+
+  std::int32_t width() const { return width_; }
+  std::int32_t height() const { return height_; }
+  std::int32_t tileBytes() const { return tileBytes_; }
+  std::int32_t GetCount() const { return count_; }
+  const TileNode* head() const { return head_; }
+  // Tiles that can be held in all (0 while the list is unusable).
+  std::int64_t Capacity() const { return pool_ ? pool_->Capacity() : 0; }
+  // True when no further tile can be taken from the pool.
+  bool IsFull() const { return !pool_ || pool_->UsedCount() >= pool_->Capacity(); }
+
+  // nullptr / 0 / false for an index outside 0..count-1.
+  const TileNode* GetNode(std::int32_t index) const;
+  const std::uint8_t* GetPixels(std::int32_t index) const;
+  std::uint32_t GetAttr(std::int32_t index) const;
+  bool SetAttr(std::int32_t index, std::uint32_t value);
+  bool IsSamePixels(const std::uint8_t* buffer, std::int32_t index) const;
+
+  // A node from the pool, unlinked, contents undefined; it counts against the capacity until
+  // it is given back with FreeNode or the list is recreated.
+  TileNode* NewNode();
+  void FreeNode(TileNode* node);
+
+  bool Append(const std::uint8_t* pixels, std::uint32_t attr);
+  // Adds the tile unless one with equal pixels and equal attribute exists. False only when an
+  // add was needed and failed.
+  bool AppendUnique(const std::uint8_t* pixels, std::uint32_t attr);
+  void Remove(std::int32_t index);
+
+  // Item writers; false when the list is empty or there is no stream.
+  bool WriteSize(std::FILE* f, int code) const;
+  bool WriteCount(std::FILE* f, int code) const;
+  bool WritePixels(std::FILE* f) const;
+  bool WriteAttrs(std::FILE* f, int code) const;
+  bool WritePixelsAttrs(std::FILE* f, int code) const;
+
+  // Picture import: cuts the picture into tiles in reading order and appends each one the set
+  // does not hold yet with attribute 0. False only when no scratch node could be had.
+  bool AddPictureTiles(const Picture& picture);
+  // Read the file with ReadPcx / ReadBmp and cut it; false when the read or the cut failed.
+  bool AddPcxPicture(const std::string& path);
+  bool AddBmpPicture(const std::string& path);
+
+ private:
+  std::uint64_t KeyOf(const std::uint8_t* pixels, std::uint32_t attr) const;
+  void IndexNode(TileNode* node);
+  void UnindexNode(TileNode* node);
+  void BuildIndex();
+
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  std::int32_t tileBytes_ = 0;
+  std::int32_t count_ = 0;
+  std::unique_ptr<BlockPool> pool_;
+  TileNode* head_ = nullptr;
+  TileNode* tail_ = nullptr;
+  std::vector<TileNode*> nodes_;  // tile number -> node
+  // (pixels, attribute) hash -> nodes; built on the first AppendUnique, kept from then on.
+  bool indexed_ = false;
+  std::unordered_multimap<std::uint64_t, TileNode*> byContent_;
+};
+
+}  // namespace tilecore

@@ -1,0 +1,67 @@
+#pragma once
+// The one way the data core talks to the user. The editors implement it with real message
+// boxes and dialogs; tests implement it with a scripted fake. All texts are UTF-8.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tilecore {
+
+// What a file dialog is asked to show. `filter` uses the "Text|*.ext|Text|*.ext||" form.
+struct FileDialogRequest {
+  bool save = false;
+  std::string defaultExt;       // without the dot, e.g. "til"
+  std::string initialName;      // e.g. "*.til"
+  std::string filter;           // empty: no filter list
+  bool overwritePrompt = false; // save mode: ask before replacing an existing file
+};
+
+struct FileChoice {
+  std::string path;  // full path
+  std::string name;  // file name without its folder
+};
+
+// Fields of the tile format dialog. Handed in with the item list closed by kItemListEnd; on OK
+// the dialog has written every field back. `header` holds bytes in the Korean code page.
+struct TileLayoutFields {
+  std::string header;
+  bool useHeader = false;
+  std::int32_t width = 16;
+  std::int32_t height = 16;
+  std::int32_t attrWidth = 0;
+  std::array<std::uint8_t, 256> items{};
+  std::int8_t itemCount = 0;
+};
+
+// Fields of the map property dialog, used the same way as TileLayoutFields.
+struct MapLayoutFields {
+  std::string header;
+  bool useHeader = false;
+  std::int32_t width = 64;
+  std::int32_t height = 64;
+  std::array<std::uint8_t, 256> items{};
+  std::int8_t itemCount = 0;
+};
+
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+
+  // A notice with an OK button.
+  virtual void Notice(const std::string& text) = 0;
+  // True when the user pressed OK.
+  virtual bool AskOkCancel(const std::string& text) = 0;
+  // True when the user pressed Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+  // The chosen file, or nothing when the dialog was cancelled.
+  virtual std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) = 0;
+  // Runs the tile format dialog; `lockSize` shows the tile size without letting it change.
+  // True on OK, with `fields` updated; on Cancel `fields` may hold anything.
+  virtual bool EditTileLayout(TileLayoutFields& fields, bool lockSize) = 0;
+  // Runs the map property dialog; `lockSize` as above.
+  virtual bool EditMapLayout(MapLayoutFields& fields, bool lockSize) = 0;
+};
+
+}  // namespace tilecore

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the tile editor ("carto" starts the map editor).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/tools/install-deps.sh"
+"$top/tools/build.sh"
+program=${1:-tessel}
+case "$program" in
+  tessel|carto|tilekit) ;;
+  *) echo "usage: tools/run.sh [tessel|carto|tilekit] [ARGS...]" >&2; exit 2 ;;
+esac
+shift || true
+exec "${BUILD_DIR:-$top/build}/$program/$program" "$@"
