@@ -1,0 +1,1 @@
+#include "appframe/command_table.h"
