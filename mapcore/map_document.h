@@ -1,0 +1,92 @@
+#pragma once
+// The map as the map view keeps it: the map and its layout, the cursor, the selection, the
+// remembered area, the modified flag and the file name, with the operations behind the map
+// commands. The tile set belongs to the tile view and is handed to the operations that use it;
+// the user is reached only through the UserInterface seam.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "mapcore/map_format.h"
+#include "mapcore/map_grid.h"
+#include "mapcore/map_rect.h"
+
+namespace tilecore {
+class TileSet;
+class UserInterface;
+}  // namespace tilecore
+
+namespace mapcore {
+
+inline constexpr const char* kUntitledMap = "Untitled.map";
+
+// A point in map pixels.
+struct MapPoint {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  friend bool operator==(const MapPoint&, const MapPoint&) = default;
+};
+
+class MapDocument {
+ public:
+  // A 64 x 64 map of empty cells in the default layout, not modified, without a file.
+  MapDocument();
+
+  MapGrid grid;
+  MapFormat format;
+  std::int64_t current = 0;            // cursor: row x width + column
+  std::optional<MapRect> selection;    // map pixels, whole cells, inclusive edges
+  std::optional<MapRect> copiedArea;   // cells; may lie partly or wholly outside the map
+  bool modified = false;
+  std::string fileName = kUntitledMap;  // without its folder
+  std::string filePath = kUntitledMap;  // equal to fileName while the map has no file
+
+  bool HasFile() const { return fileName != filePath; }
+
+  // The cell under a point in map pixels, the point first clamped into the map, so a point
+  // past an edge hits the nearest border cell. -1 while there are no cells or no tile size.
+  std::int64_t CellFromPoint(MapPoint point, std::int32_t tileWidth,
+                             std::int32_t tileHeight) const;
+  // The top-left corner of a cell in map pixels.
+  MapPoint CellTopLeft(std::int64_t index, std::int32_t tileWidth, std::int32_t tileHeight) const;
+
+  // Asks "save changes?" when the map has cells and is modified; Yes saves. The caller goes on
+  // whatever the answer or the save's result.
+  void AskSaveChanges(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  // Asks about unsaved changes, then for size and layout. On OK the map becomes a fresh map of
+  // empty cells without a file. A size the model cannot hold is refused with the memory
+  // message before anything changes. The tile set is not touched: that is the caller's next
+  // step.
+  bool NewMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  // Marks the map modified, then lets the user change layout and header (not the size).
+  void ChangeMapFormat(tilecore::UserInterface& ui);
+
+  // Writes map file and format file, asking for a name when the map has none. The map file is
+  // replaced only when completely written; on success `modified` is cleared.
+  bool SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  // Always asks for a name; on failure the earlier name and path are restored.
+  bool SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  // Asks for a map file and reads it with its format file, or with a layout the user sets by
+  // hand when that is missing. Discards the current map without asking; after a failure past
+  // the file dialog the map has no cells and already carries the chosen name.
+  bool OpenMap(tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  // Asks for a ".bmp" path and writes the map as a picture. Nothing without cells; a picture
+  // too large for the BMP format is refused with a message before the dialog.
+  void ExportMapBitmap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+
+  // Area commands. Each returns true when the view should redraw the whole map.
+  void CopyArea(std::int32_t tileWidth, std::int32_t tileHeight);
+  bool PasteArea();
+  bool FillArea(std::int32_t tileWidth, std::int32_t tileHeight, std::int32_t tileNumber);
+  // Tile `removed` has left the tile set.
+  void RenumberCells(std::int32_t removed);
+
+ private:
+  // Brings `current` back inside a map that has shrunk.
+  void KeepCurrentInside();
+  // The selection in cells; nothing without a selection or a tile size.
+  std::optional<MapRect> SelectedCells(std::int32_t tileWidth, std::int32_t tileHeight) const;
+};
+
+}  // namespace mapcore

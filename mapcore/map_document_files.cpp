@@ -1,0 +1,110 @@
+// The file commands of MapDocument: save, save as, open, bitmap export, unsaved changes.
+
+#include <cstdio>
+
+#include "mapcore/map_bitmap.h"
+#include "mapcore/map_document.h"
+#include "mapcore/map_file.h"
+#include "mapcore/map_format_file.h"
+#include "mapcore/map_layout_fields.h"
+#include "mapcore/map_messages.h"
+#include "tilecore/atomic_file.h"
+#include "tilecore/tile_set.h"
+#include "tilecore/user_interface.h"
+
+namespace mapcore {
+namespace {
+
+constexpr const char* kFormatExtension = ".mfx";
+
+tilecore::FileDialogRequest FileRequest(bool save, const char* extension) {
+  tilecore::FileDialogRequest request;
+  request.save = save;
+  request.defaultExt = extension;
+  request.initialName = std::string("*.") + extension;
+  request.overwritePrompt = save;
+  return request;
+}
+
+bool WriteMapFileAt(const std::string& path, const MapGrid& grid, const MapFormat& format,
+                    const tilecore::TileSet& tiles) {
+  tilecore::AtomicFile file(path);
+  if (!file.stream()) return false;
+  WriteMapFile(file.stream(), grid, format, tiles);
+  return file.Commit();
+}
+
+}  // namespace
+
+void MapDocument::AskSaveChanges(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
+  if (grid.HasCells() && modified && ui.AskYesNo(msg::kSaveChanges)) SaveMap(tiles, ui);
+}
+
+bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
+  if (!grid.HasCells()) return false;
+  if (!HasFile()) {
+    const auto choice = ui.ChooseFile(FileRequest(true, "map"));
+    if (!choice) return false;
+    fileName = choice->name;
+    filePath = choice->path;
+  }
+  if (!WriteMapFileAt(filePath, grid, format, tiles)) return false;
+  const std::string formatPath = tilecore::FormatFileName(filePath, kFormatExtension);
+  if (!WriteMapFormatFile(formatPath, format, tiles.format)) return false;
+  modified = false;
+  return true;
+}
+
+bool MapDocument::SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
+  const std::string oldName = fileName;
+  const std::string oldPath = filePath;
+  filePath = fileName;
+  if (SaveMap(tiles, ui)) return true;
+  fileName = oldName;
+  filePath = oldPath;
+  return false;
+}
+
+bool MapDocument::OpenMap(tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
+  const auto choice = ui.ChooseFile(FileRequest(false, "map"));
+  if (!choice) return false;
+  grid.ReleaseCells();
+  fileName = choice->name;
+  filePath = choice->path;
+  format.header.clear();
+
+  HeaderLengths lengths;
+  grid.SetSize(-1, -1);
+  const std::string formatPath = tilecore::FormatFileName(filePath, kFormatExtension);
+  if (!ReadMapFormatFile(formatPath, format, tiles.format, lengths)) {
+    if (!ui.AskYesNo(msg::kNoMapFormatFile)) return false;
+    tilecore::MapLayoutFields fields = DefaultMapLayoutFields();
+    if (!ui.EditMapLayout(fields, false)) return false;
+    grid.SetSize(fields.width, fields.height);
+    // Only the list is taken: the header text comes from the file itself.
+    format.items = fields.items;
+    format.itemCount = std::max<std::int8_t>(fields.itemCount, 0);
+    lengths.map = HeaderLengthOf(fields);
+    tilecore::EditTileFormat(tiles.format, tilecore::LayoutMode::ChangeLayout, ui);
+    lengths.tile = tiles.format.HeaderLength();
+  }
+
+  std::FILE* f = std::fopen(filePath.c_str(), "rb");
+  if (!f) return false;
+  const bool ok = ReadMapFile(f, grid, format, tiles, lengths.map, lengths.tile, ui);
+  std::fclose(f);
+  if (ok) KeepCurrentInside();
+  return ok;
+}
+
+void MapDocument::ExportMapBitmap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
+  if (!grid.HasCells()) return;
+  if (!MapBitmapSizeOf(grid, tiles).Fits()) {
+    ui.Notice(msg::kBitmapTooLarge);
+    return;
+  }
+  const auto choice = ui.ChooseFile(FileRequest(true, "bmp"));
+  if (choice) mapcore::ExportMapBitmap(grid, tiles, choice->path);
+}
+
+}  // namespace mapcore

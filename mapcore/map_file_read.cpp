@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "mapcore/map_file.h"
+#include "tilecore/byte_io.h"
+#include "tilecore/tile_set.h"
+
+namespace mapcore {
+namespace {
+
+constexpr std::size_t kChunkCells = 32768;
+
+void ReadHeader(std::FILE* f, int length, MapFormat& format) {
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  format.header.assign(bytes.c_str());  // the text ends at the first zero byte
+}
+
+// A size the file does not supply in full keeps its earlier value. A size that differs from
+// that of cells already read replaces them by empty cells of the new size.
+bool ReadSize(std::FILE* f, int bytes, MapGrid& grid, tilecore::UserInterface& ui) {
+  std::uint64_t value = 0;
+  std::int32_t width = grid.width();
+  std::int32_t height = grid.height();
+  if (tilecore::ReadLE(f, bytes, value) == bytes) width = static_cast<std::int32_t>(value);
+  if (tilecore::ReadLE(f, bytes, value) == bytes) height = static_cast<std::int32_t>(value);
+  const bool hadCells = grid.HasCells();
+  grid.SetSize(width, height);
+  return !hadCells || grid.EnsureMapCells(ui);
+}
+
+void ReadCellsByte(std::FILE* f, std::span<std::uint16_t> cells) {
+  std::uint8_t buffer[kChunkCells];
+  for (std::size_t at = 0; at < cells.size(); at += kChunkCells) {
+    const std::size_t want = std::min(kChunkCells, cells.size() - at);
+    const std::size_t got = std::fread(buffer, 1, want, f);
+    std::copy_n(buffer, got, cells.begin() + at);
+    if (got < want) return;
+  }
+}
+
+// Decoded through a small buffer so that a cell the file ends in the middle of stays as it was.
+void ReadCellsWord(std::FILE* f, std::span<std::uint16_t> cells) {
+  std::uint8_t buffer[2 * kChunkCells];
+  for (std::size_t at = 0; at < cells.size(); at += kChunkCells) {
+    const std::size_t want = std::min(kChunkCells, cells.size() - at);
+    const std::size_t got = std::fread(buffer, 1, 2 * want, f) / 2;
+    for (std::size_t i = 0; i < got; ++i) {
+      cells[at + i] = static_cast<std::uint16_t>(buffer[2 * i] | buffer[2 * i + 1] << 8);
+    }
+    if (got < want) return;
+  }
+}
+
+}  // namespace
+
+bool ReadMapFile(std::FILE* f, MapGrid& grid, MapFormat& format, tilecore::TileSet& tiles,
+                 int mapHeaderLength, int tileHeaderLength, tilecore::UserInterface& ui) {
+  if (mapHeaderLength > 0) ReadHeader(f, mapHeaderLength, format);
+  bool ok = true;
+  for (const std::uint8_t code : format.UsedItems()) {
+    switch (code) {
+      case MapSizeByte: ok = ReadSize(f, 1, grid, ui); break;
+      case MapSizeWord: ok = ReadSize(f, 2, grid, ui); break;
+      case MapSizeDword: ok = ReadSize(f, 4, grid, ui); break;
+      case MapTileFile:
+        tiles.format.width = -1;
+        tiles.format.height = -1;
+        tiles.format.header.clear();
+        ok = tiles.ReadTileFile(f, tileHeaderLength, ui);
+        break;
+      case MapCellsByte:
+        ok = grid.EnsureMapCells(ui);
+        if (ok) ReadCellsByte(f, grid.cells());
+        break;
+      case MapCellsWord:
+        ok = grid.EnsureMapCells(ui);
+        if (ok) ReadCellsWord(f, grid.cells());
+        break;
+      default: break;
+    }
+    if (!ok) break;
+  }
+  // A layout without a cells item still yields a map of empty cells of the size read.
+  if (ok) ok = grid.EnsureMapCells(ui);
+  if (!ok) grid.ReleaseCells();
+  return ok;
+}
+
+}  // namespace mapcore
