@@ -63,8 +63,8 @@ std::string FormatFileName(const std::string& dataPath, const std::string& exten
 
 // The four fields of a ".tfx" file (3 + n bytes) on an open stream.
 void WriteTileFormatFields(std::FILE* f, const TileFormat& format);
-// Reads them into attrWidth, itemCount and items; returns false when the stream ends before
-// the count byte. A negative count reads no codes.
+// Reads them into attrWidth, itemCount and items; false, with `format` untouched, when the
+// stream ends before the last of them. A negative count reads no codes.
 bool ReadTileFormatFields(std::FILE* f, TileFormat& format, int& headerLength);
 
 // Writes the format file by path, atomically; false when it cannot be written.

@@ -23,6 +23,8 @@ struct RgbQuad {
 };
 
 // The 40-byte 8-bit top-down drawing header of one tile, followed by the palette.
+static_assert(sizeof(RgbQuad) == 4, "the colour table is read and written as bytes");
+
 struct BitmapInfo {
   std::int32_t biSize = 40;
   std::int32_t biWidth = 0;

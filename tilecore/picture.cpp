@@ -1,0 +1,144 @@
+#include "tilecore/picture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "tilecore/byte_io.h"
+
+namespace tilecore {
+namespace {
+
+// Closes the file on every path out of a reader.
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+FilePtr OpenForReading(const std::string& path) { return FilePtr(std::fopen(path.c_str(), "rb")); }
+
+std::int32_t Le16s(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t Le32(const std::uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
+}
+
+// Sizes the picture; false for an empty or oversized one.
+bool Allocate(Picture& picture, std::int64_t width, std::int64_t height) {
+  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels) return false;
+  picture.width = static_cast<std::int32_t>(width);
+  picture.height = static_cast<std::int32_t>(height);
+  picture.pixelCount = static_cast<std::int32_t>(width * height);
+  // Bytes the file does not hold read as the end-of-file value, index 255.
+  picture.pixels.assign(static_cast<std::size_t>(picture.pixelCount), 255);
+  return true;
+}
+
+void DecodePcxRuns(std::FILE* f, Picture& picture) {
+  std::uint8_t* out = picture.pixels.data();
+  const std::size_t total = picture.pixels.size();
+  std::size_t at = 0;
+  while (at < total) {
+    const int c = getc_unlocked(f);
+    if (c == EOF) return;  // the rest stays 255
+    std::size_t run = 1;
+    int value = c;
+    if ((c & 0xC0) == 0xC0) {
+      run = static_cast<std::size_t>(c & 0x3F);
+      value = getc_unlocked(f);
+    }
+    run = std::min(run, total - at);
+    std::memset(out + at, static_cast<std::uint8_t>(value), run);
+    at += run;
+  }
+}
+
+void ReadPcxPalette(std::FILE* f, Picture& picture) {
+  fseeko(f, -768, SEEK_END);
+  std::uint8_t rgb[768] = {};
+  if (std::fread(rgb, 1, sizeof rgb, f) == 0) return;
+  for (std::size_t i = 0; i < 768; ++i) picture.palette[i] = rgb[i] >> 2;
+}
+
+// Row length in the file: what the header's sizes say, or the width padded to 4 bytes when
+// they cannot describe the rows.
+std::uint32_t BmpStride(std::uint32_t fileSize, std::uint32_t offBits, std::int32_t width,
+                        std::int32_t rows) {
+  if (fileSize < offBits) return (static_cast<std::uint32_t>(width) + 3u) & ~3u;
+  return (fileSize - offBits) / static_cast<std::uint32_t>(rows);
+}
+
+void ReadBmpRows(std::FILE* f, std::uint32_t stride, bool topDown, Picture& picture) {
+  const auto width = static_cast<std::size_t>(picture.width);
+  const std::size_t take = std::min<std::size_t>(width, stride);
+  for (std::int32_t k = 0; k < picture.height; ++k) {
+    const std::int32_t row = topDown ? k : picture.height - 1 - k;
+    std::uint8_t* out = picture.pixels.data() + static_cast<std::size_t>(row) * width;
+    std::fread(out, 1, take, f);  // a short read leaves 255 in place
+    if (stride > take) fseeko(f, static_cast<off_t>(stride - take), SEEK_CUR);
+  }
+}
+
+}  // namespace
+
+bool ReadPcx(const std::string& path, Picture& picture) {
+  picture = Picture{};
+  FilePtr f = OpenForReading(path);
+  if (!f) return false;
+  std::uint8_t header[128] = {};
+  std::fread(header, 1, sizeof header, f.get());
+  const bool encoded = header[2] != 0;
+  const auto bitsPerPixel = static_cast<std::int8_t>(header[3]);
+  const std::int64_t width = Le16s(header + 8) - Le16s(header + 4) + 1;
+  const std::int64_t height = Le16s(header + 10) - Le16s(header + 6) + 1;
+  const std::int32_t bytesPerLine = Le16s(header + 66);
+  if (bitsPerPixel != 8 || bytesPerLine != width) return false;
+  if (!Allocate(picture, width, height)) return false;
+  if (encoded)
+    DecodePcxRuns(f.get(), picture);
+  else
+    std::fread(picture.pixels.data(), 1, picture.pixels.size(), f.get());
+  ReadPcxPalette(f.get(), picture);
+  return true;
+}
+
+bool ReadBmp(const std::string& path, Picture& picture) {
+  picture = Picture{};
+  FilePtr f = OpenForReading(path);
+  if (!f) return false;
+  std::uint8_t header[54];
+  if (std::fread(header, 1, sizeof header, f.get()) != sizeof header) return false;
+  const bool signature = header[0] == 'B' && header[1] == 'M';
+  const std::uint32_t fileSize = Le32(header + 2);
+  const std::uint32_t offBits = Le32(header + 10);
+  const auto width = static_cast<std::int32_t>(Le32(header + 18));
+  const auto height = static_cast<std::int32_t>(Le32(header + 22));
+  const int bitsPerPixel = header[28] | (header[29] << 8);
+  const std::uint32_t compression = Le32(header + 30);
+  if (!signature || bitsPerPixel != 8 || compression != 0) return false;
+
+  std::uint8_t quads[1024] = {};
+  std::fread(quads, 1, sizeof quads, f.get());
+  for (std::size_t i = 0; i < 256; ++i) {
+    picture.palette[3 * i] = quads[4 * i + 2] >> 2;
+    picture.palette[3 * i + 1] = quads[4 * i + 1] >> 2;
+    picture.palette[3 * i + 2] = quads[4 * i] >> 2;
+  }
+  // A negative height marks rows stored top-down.
+  const bool topDown = height < 0;
+  const std::int64_t rows = topDown ? -std::int64_t{height} : height;
+  const auto palette = picture.palette;
+  if (!Allocate(picture, width, rows)) {
+    picture = Picture{};
+    return false;
+  }
+  picture.palette = palette;
+  if (!SeekTo(f.get(), offBits)) return true;  // every pixel stays 255, as read past the end
+  ReadBmpRows(f.get(), BmpStride(fileSize, offBits, width, picture.height), topDown, picture);
+  return true;
+}
+
+void ReleasePicture(Picture& picture) { picture = Picture{}; }
+
+}  // namespace tilecore

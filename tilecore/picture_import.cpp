@@ -1,0 +1,77 @@
+#include "tilecore/picture_import.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "tilecore/messages.h"
+#include "tilecore/picture.h"
+#include "tilecore/tile_set.h"
+#include "tilecore/user_interface.h"
+
+namespace tilecore {
+namespace {
+
+std::optional<FileChoice> ChoosePicture(UserInterface& ui) {
+  return ui.ChooseFile({.save = false, .defaultExt = "bmp", .initialName = "*.bmp",
+                        .filter = "256 PCX files|*.pcx|256 BMP files|*.bmp||",
+                        .overwritePrompt = false});
+}
+
+}  // namespace
+
+PictureKind PictureKindOf(const std::string& path) {
+  if (path.size() < 3) return PictureKind::None;
+  std::string tail = path.substr(path.size() - 3);
+  std::transform(tail.begin(), tail.end(), tail.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  if (tail == "pcx") return PictureKind::Pcx;
+  if (tail == "bmp") return PictureKind::Bmp;
+  return PictureKind::None;
+}
+
+ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui) {
+  const auto choice = ChoosePicture(ui);
+  if (!choice) return ImportResult::Cancelled;
+  switch (PictureKindOf(choice->path)) {
+    case PictureKind::Pcx:
+      if (!set.tiles.AddPcxPicture(choice->path)) {
+        ui.Notice(msg::kOnlyPcx256);
+        return ImportResult::Failed;
+      }
+      break;
+    case PictureKind::Bmp:
+      if (!set.tiles.AddBmpPicture(choice->path)) {
+        ui.Notice(msg::kOnlyBitmap256);
+        return ImportResult::Failed;
+      }
+      break;
+    case PictureKind::None: break;
+  }
+  return ImportResult::Done;
+}
+
+ImportResult ImportPalette(TileSet& set, UserInterface& ui) {
+  const auto choice = ChoosePicture(ui);
+  if (!choice) return ImportResult::Cancelled;
+  Picture picture;
+  switch (PictureKindOf(choice->path)) {
+    case PictureKind::Pcx:
+      if (!ReadPcx(choice->path, picture)) {
+        ui.Notice(msg::kOnlyPcx256);
+        return ImportResult::Failed;
+      }
+      break;
+    case PictureKind::Bmp:
+      if (!ReadBmp(choice->path, picture)) {
+        ui.Notice(msg::kOnlyBmp256);
+        return ImportResult::Failed;
+      }
+      break;
+    case PictureKind::None: return ImportResult::Cancelled;
+  }
+  set.SetPaletteRgb6(picture.palette.data());
+  ReleasePicture(picture);
+  return ImportResult::Done;
+}
+
+}  // namespace tilecore

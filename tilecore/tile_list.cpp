@@ -1,0 +1,204 @@
+#include "tilecore/tile_list.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "tilecore/byte_io.h"
+
+namespace tilecore {
+namespace {
+
+// Pool stride of a node: the node record, then its pixels, kept aligned for the next node.
+std::size_t NodeStride(std::int32_t tileBytes) {
+  const std::size_t raw = sizeof(TileNode) + static_cast<std::size_t>(tileBytes);
+  return (raw + alignof(TileNode) - 1) / alignof(TileNode) * alignof(TileNode);
+}
+
+}  // namespace
+
+bool TileList::Create(std::int32_t width, std::int32_t height) {
+  Destroy();
+  const std::int64_t bytes = std::int64_t{width} * height;
+  if (width < 0 || height < 0 || bytes > std::numeric_limits<std::int32_t>::max() - kNodeOverhead)
+    return false;
+  width_ = width;
+  height_ = height;
+  tileBytes_ = static_cast<std::int32_t>(bytes);
+  pool_ = std::make_unique<BlockPool>();
+  pool_->Init(tileBytes_ + kNodeOverhead, kPoolChunkBytes, kPoolChunkCount, NodeStride(tileBytes_));
+  return true;
+}
+
+void TileList::Destroy() {
+  pool_.reset();
+  width_ = height_ = tileBytes_ = count_ = 0;
+  head_ = tail_ = nullptr;
+  nodes_.clear();
+  nodes_.shrink_to_fit();
+  byContent_.clear();
+  indexed_ = false;
+}
+
+const TileNode* TileList::GetNode(std::int32_t index) const {
+  if (index < 0 || index >= count_) return nullptr;
+  return nodes_[static_cast<std::size_t>(index)];
+}
+
+const std::uint8_t* TileList::GetPixels(std::int32_t index) const {
+  const TileNode* node = GetNode(index);
+  return node ? node->pixels() : nullptr;
+}
+
+std::uint32_t TileList::GetAttr(std::int32_t index) const {
+  const TileNode* node = GetNode(index);
+  return node ? node->attr : 0;
+}
+
+bool TileList::SetAttr(std::int32_t index, std::uint32_t value) {
+  if (index < 0 || index >= count_) return false;
+  TileNode* node = nodes_[static_cast<std::size_t>(index)];
+  UnindexNode(node);
+  node->attr = value;
+  IndexNode(node);
+  return true;
+}
+
+bool TileList::IsSamePixels(const std::uint8_t* buffer, std::int32_t index) const {
+  const TileNode* node = GetNode(index);
+  return node && std::memcmp(node->pixels(), buffer, static_cast<std::size_t>(tileBytes_)) == 0;
+}
+
+TileNode* TileList::NewNode() {
+  if (!pool_) return nullptr;
+  void* block = pool_->Alloc();
+  return block ? new (block) TileNode : nullptr;
+}
+
+void TileList::FreeNode(TileNode* node) {
+  if (pool_ && node) pool_->Free(node);
+}
+
+bool TileList::Append(const std::uint8_t* pixels, std::uint32_t attr) {
+  TileNode* node = NewNode();
+  if (!node) return false;
+  node->prev = tail_;
+  node->next = nullptr;
+  if (tail_)
+    tail_->next = node;
+  else
+    head_ = node;
+  tail_ = node;
+  std::memcpy(node->pixels(), pixels, static_cast<std::size_t>(tileBytes_));
+  node->attr = attr;
+  nodes_.push_back(node);
+  ++count_;
+  IndexNode(node);
+  return true;
+}
+
+bool TileList::AppendUnique(const std::uint8_t* pixels, std::uint32_t attr) {
+  if (!indexed_) BuildIndex();
+  const auto [first, last] = byContent_.equal_range(KeyOf(pixels, attr));
+  for (auto it = first; it != last; ++it) {
+    const TileNode* node = it->second;
+    if (node->attr == attr &&
+        std::memcmp(node->pixels(), pixels, static_cast<std::size_t>(tileBytes_)) == 0)
+      return true;
+  }
+  return Append(pixels, attr);
+}
+
+void TileList::Remove(std::int32_t index) {
+  if (index < 0 || index >= count_) return;
+  TileNode* node = nodes_[static_cast<std::size_t>(index)];
+  if (node->prev) node->prev->next = node->next;
+  if (node->next) node->next->prev = node->prev;
+  if (node == head_) head_ = node->next;
+  if (node == tail_) tail_ = node->prev;
+  UnindexNode(node);
+  nodes_.erase(nodes_.begin() + index);
+  pool_->Free(node);
+  --count_;
+}
+
+std::uint64_t TileList::KeyOf(const std::uint8_t* pixels, std::uint32_t attr) const {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = (std::uint64_t{attr} + 1) * kMul;
+  std::size_t i = 0;
+  const auto n = static_cast<std::size_t>(tileBytes_);
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, pixels + i, 8);
+    h = (h ^ w) * kMul;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ pixels[i]) * kMul;
+  return h ^ (h >> 32);
+}
+
+void TileList::IndexNode(TileNode* node) {
+  if (indexed_) byContent_.emplace(KeyOf(node->pixels(), node->attr), node);
+}
+
+void TileList::UnindexNode(TileNode* node) {
+  if (!indexed_) return;
+  auto [first, last] = byContent_.equal_range(KeyOf(node->pixels(), node->attr));
+  for (auto it = first; it != last; ++it) {
+    if (it->second == node) {
+      byContent_.erase(it);
+      return;
+    }
+  }
+}
+
+void TileList::BuildIndex() {
+  indexed_ = true;
+  byContent_.reserve(nodes_.size());
+  for (TileNode* node : nodes_) IndexNode(node);
+}
+
+// Item writers.
+
+bool TileList::WriteSize(std::FILE* f, int code) const {
+  if (!head_ || !f) return false;
+  const int bytes = WidthCodeBytes(code);
+  if (bytes == 0) return true;
+  WriteLE(f, static_cast<std::uint32_t>(width_), bytes);
+  WriteLE(f, static_cast<std::uint32_t>(height_), bytes);
+  return true;
+}
+
+bool TileList::WriteCount(std::FILE* f, int code) const {
+  if (!head_ || !f) return false;
+  WriteLE(f, static_cast<std::uint32_t>(count_), WidthCodeBytes(code));
+  return true;
+}
+
+bool TileList::WritePixels(std::FILE* f) const {
+  if (!head_ || !f) return false;
+  for (const TileNode* n = head_; n; n = n->next)
+    std::fwrite(n->pixels(), 1, static_cast<std::size_t>(tileBytes_), f);
+  return true;
+}
+
+bool TileList::WriteAttrs(std::FILE* f, int code) const {
+  if (!head_ || !f) return false;
+  const int bytes = WidthCodeBytes(code);
+  if (bytes == 0) return true;
+  for (const TileNode* n = head_; n; n = n->next) WriteLE(f, n->attr, bytes);
+  return true;
+}
+
+bool TileList::WritePixelsAttrs(std::FILE* f, int code) const {
+  if (!head_ || !f) return false;
+  const int bytes = WidthCodeBytes(code);
+  for (const TileNode* n = head_; n; n = n->next) {
+    std::fwrite(n->pixels(), 1, static_cast<std::size_t>(tileBytes_), f);
+    WriteLE(f, n->attr, bytes);
+  }
+  return true;
+}
+
+}  // namespace tilecore

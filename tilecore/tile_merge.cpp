@@ -1,0 +1,82 @@
+#include "tilecore/tile_merge.h"
+
+#include "tilecore/byte_io.h"
+#include "tilecore/messages.h"
+#include "tilecore/tile_file_scan.h"
+#include "tilecore/tile_set.h"
+#include "tilecore/user_interface.h"
+
+namespace tilecore {
+namespace {
+
+// The other file's layout, held apart from the set's own.
+struct OtherLayout {
+  TileFormat format;
+  int headerLength = 0;
+};
+
+// Reads the other file's format file, or asks for its layout. False when the user declined.
+bool OtherFileLayout(const std::string& path, TileSet& set, UserInterface& ui, OtherLayout& other) {
+  if (ReadFormatFile(FormatFileName(path, ".tfx"), other.format, other.headerLength)) {
+    set.format.attrWidth = other.format.attrWidth;
+    return true;
+  }
+  if (!ui.AskOkCancel(msg::kNoTileFormatFile)) return false;
+  if (!EditTileFormat(other.format, LayoutMode::NewLayout, ui)) return false;
+  set.format.attrWidth = other.format.attrWidth;
+  set.format.width = other.format.width;
+  set.format.height = other.format.height;
+  other.headerLength = other.format.HeaderLength();
+  return true;
+}
+
+MergeResult ReadOtherFile(std::FILE* f, const OtherLayout& other, std::int32_t width,
+                          std::int32_t height, TileSet& set, EditorKind editor, UserInterface& ui) {
+  if (other.headerLength > 0) {
+    if (editor == EditorKind::MapEditor)
+      set.format.header = ReadHeaderText(f, other.headerLength);
+    else
+      SeekTo(f, Tell(f) + other.headerLength);
+  }
+  TileSections sections;
+  if (!ScanTileSections(f, other.format.items.data(), other.format.itemCount, set, ui, sections) ||
+      !set.CheckFormat(sections.count, ui))
+    return MergeResult::Failed;
+  if (set.format.width != width || set.format.height != height) {
+    ui.Notice(msg::kTileSizeMismatch);
+    return MergeResult::Failed;
+  }
+  if (TileBufferBytes(width, height) < 0) return MergeResult::Failed;
+  if (editor == EditorKind::MapEditor) ReadPalettes(f, sections, set);
+  ReadTileSections(f, sections, set.GetAttrBytes(), true, set.tiles);
+  return MergeResult::Merged;
+}
+
+}  // namespace
+
+MergeResult MergeTileFile(TileSet& set, EditorKind editor, UserInterface& ui) {
+  const auto choice = ui.ChooseFile({.save = false, .defaultExt = "til", .initialName = "*.til",
+                                     .filter = {}, .overwritePrompt = true});
+  if (!choice) return MergeResult::Cancelled;
+
+  const std::int32_t width = set.format.width;
+  const std::int32_t height = set.format.height;
+  const std::int32_t attrWidth = set.format.attrWidth;
+  set.format.width = set.format.height = -1;
+
+  MergeResult result = MergeResult::Cancelled;
+  OtherLayout other;
+  if (OtherFileLayout(choice->path, set, ui, other)) {
+    result = MergeResult::Failed;
+    if (std::FILE* f = std::fopen(choice->path.c_str(), "rb")) {
+      result = ReadOtherFile(f, other, width, height, set, editor, ui);
+      std::fclose(f);
+    }
+  }
+  set.format.width = width;
+  set.format.height = height;
+  set.format.attrWidth = attrWidth;
+  return result;
+}
+
+}  // namespace tilecore
