@@ -11,6 +11,7 @@ tilecore::MapLayoutFields MapLayoutFieldsOf(const MapFormat& format, const std::
                                             std::int32_t width, std::int32_t height) {
   tilecore::MapLayoutFields fields;
   fields.header = header;
+  fields.useHeader = !header.empty();
   fields.width = width;
   fields.height = height;
   const auto items = format.UsedItems();
