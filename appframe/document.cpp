@@ -1,0 +1,103 @@
+#include "appframe/document.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "appframe/command_ids.h"
+#include "appframe/document_manager.h"
+#include "appframe/document_prompts.h"
+#include "appframe/recent_file_list.h"
+
+namespace appframe {
+
+Document::Document() {
+  OnCommand(kFileSave, [this] { DoFileSave(); });
+  OnCommand(kFileSaveAs, [this] { DoSave(QString()); });
+  OnCommand(kFileClose, [this] { OnFileClose(); });
+}
+
+Document::~Document() = default;
+
+bool Document::OnNewDocument() {
+  path_.clear();
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool Document::OnOpenDocument(const QString&) { return false; }
+
+bool Document::OnSaveDocument(const QString&) { return false; }
+
+void Document::SetModifiedFlag(bool modified) {
+  if (modified_ == modified) return;
+  modified_ = modified;
+  emit modifiedChanged(modified);
+}
+
+void Document::SetTitle(const QString& title) {
+  if (title_ == title) return;
+  title_ = title;
+  emit titleChanged(title_);
+}
+
+void Document::SetPathName(const QString& path) {
+  path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  SetTitle(QFileInfo(path_).fileName());
+  if (manager_ && manager_->RecentFiles()) manager_->RecentFiles()->Add(path_);
+}
+
+bool Document::DoFileSave() {
+  const QFileInfo file(path_);
+  // A file that exists but cannot be written is saved under another name, not lost.
+  if (path_.isEmpty() || (file.exists() && !file.isWritable())) return DoSave(QString());
+  return DoSave(path_);
+}
+
+QString Document::ProposedSavePath() const {
+  if (!path_.isEmpty()) return path_;
+  QString name = title_;
+  // Characters that no file name may hold are left out of the proposal.
+  static const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
+  for (QChar c : kForbidden) name.remove(c);
+  const QString ext = manager_ ? manager_->Strings().filterExt : QString();
+  if (!ext.isEmpty() && !name.contains(QLatin1Char('.'))) name += ext;
+  return name;
+}
+
+bool Document::DoSave(const QString& path) {
+  QString target = path;
+  if (target.isEmpty()) {
+    if (!manager_) return false;
+    const DocumentStrings& strings = manager_->Strings();
+    const auto chosen = manager_->Prompts().ChooseSavePath(
+        ProposedSavePath(), strings.FileDialogFilter(), strings.DefaultSuffix());
+    if (!chosen || chosen->isEmpty()) return false;
+    target = *chosen;
+  }
+  if (!OnSaveDocument(target)) return false;
+  SetPathName(target);
+  return true;
+}
+
+bool Document::SaveModified() {
+  if (!IsModified()) return true;
+  if (!manager_) return false;  // nobody to ask: keep the changes
+  switch (manager_->Prompts().AskYesNoCancel(SaveChangesQuestion(title_))) {
+    case Answer::Yes:
+      return DoFileSave();
+    case Answer::No:
+      return true;
+    case Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void Document::UpdateAllViews() { emit viewsUpdateRequested(); }
+
+void Document::OnFileClose() {
+  if (!SaveModified()) return;
+  if (manager_) manager_->CloseDocument(this);
+}
+
+}  // namespace appframe

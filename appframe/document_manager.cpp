@@ -1,0 +1,116 @@
+#include "appframe/document_manager.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+
+#include "appframe/document.h"
+#include "appframe/document_prompts.h"
+#include "appframe/recent_file_list.h"
+
+namespace appframe {
+
+DocumentManager::DocumentManager(DocumentStrings strings, Factory factory,
+                                 DocumentPrompts& prompts, RecentFileList* recentFiles,
+                                 bool numberUntitled, QObject* parent)
+    : QObject(parent),
+      strings_(std::move(strings)),
+      factory_(std::move(factory)),
+      prompts_(prompts),
+      recentFiles_(recentFiles),
+      numberUntitled_(numberUntitled) {}
+
+DocumentManager::~DocumentManager() = default;
+
+Document* DocumentManager::Adopt(std::unique_ptr<Document> document) {
+  Document* raw = document.get();
+  documents_.push_back(std::move(document));
+  emit documentAdded(raw);
+  emit countChanged(Count());
+  return raw;
+}
+
+Document* DocumentManager::NewDocument() {
+  std::unique_ptr<Document> document = factory_();
+  if (!document) return nullptr;
+  document->SetManager(this);
+  // The number is only used up by a document that is kept.
+  document->SetTitle(strings_.UntitledTitle(numberUntitled_ ? untitledCount_ + 1 : 0));
+  if (!document->OnNewDocument()) return nullptr;
+  if (numberUntitled_) ++untitledCount_;
+  return Adopt(std::move(document));
+}
+
+Document* DocumentManager::OpenDocumentFile(const QString& path) {
+  if (Document* open = FindByPath(path)) {
+    emit activateRequested(open);
+    return open;
+  }
+  std::unique_ptr<Document> document = factory_();
+  if (!document) return nullptr;
+  document->SetManager(this);
+  document->SetTitle(QFileInfo(path).fileName());
+  if (!document->OnOpenDocument(path)) return nullptr;
+  document->SetPathName(path);
+  return Adopt(std::move(document));
+}
+
+Document* DocumentManager::FileOpen() {
+  const auto path = prompts_.ChooseOpenPath(strings_.FileDialogFilter());
+  if (!path || path->isEmpty()) return nullptr;
+  return OpenDocumentFile(*path);
+}
+
+Document* DocumentManager::OpenRecentFile(int index) {
+  if (!recentFiles_ || index < 0 || index >= recentFiles_->Count()) return nullptr;
+  const QString path = recentFiles_->At(index);
+  Document* document = OpenDocumentFile(path);
+  if (!document) {
+    const int now = static_cast<int>(recentFiles_->Paths().indexOf(path));
+    recentFiles_->Remove(now);
+  }
+  return document;
+}
+
+bool DocumentManager::SaveAllModified() {
+  for (Document* document : Documents()) {
+    if (!document->SaveModified()) return false;
+  }
+  return true;
+}
+
+void DocumentManager::CloseDocument(Document* document) {
+  auto it = std::find_if(documents_.begin(), documents_.end(),
+                         [document](const auto& owned) { return owned.get() == document; });
+  if (it == documents_.end()) return;
+  // Out of the list first, so that windows closing in answer find nothing more to close.
+  std::unique_ptr<Document> owned = std::move(*it);
+  documents_.erase(it);
+  emit documentClosing(document);
+  owned.release()->deleteLater();
+  emit countChanged(Count());
+}
+
+void DocumentManager::CloseAllDocuments() {
+  for (Document* document : Documents()) CloseDocument(document);
+}
+
+QList<Document*> DocumentManager::Documents() const {
+  QList<Document*> list;
+  for (const auto& document : documents_) list.append(document.get());
+  return list;
+}
+
+Document* DocumentManager::FindByPath(const QString& path) const {
+  const QFileInfo wanted(path);
+  for (const auto& document : documents_) {
+    if (document->GetPathName().isEmpty()) continue;
+    const QFileInfo have(document->GetPathName());
+    if (have == wanted || have.absoluteFilePath() == wanted.absoluteFilePath())
+      return document.get();
+  }
+  return nullptr;
+}
+
+}  // namespace appframe
