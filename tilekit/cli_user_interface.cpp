@@ -1,0 +1,103 @@
+#include "tilekit/cli_user_interface.h"
+
+#include <algorithm>
+
+#include "mapcore/map_messages.h"
+#include "tilecore/messages.h"
+#include "tilecore/tile_format.h"
+#include "tilekit/message_text.h"
+
+namespace tilekit {
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The dialogs take the items up to the end mark.
+void PutItems(const std::vector<std::uint8_t>& codes, std::array<std::uint8_t, 256>& items,
+              std::int8_t& count) {
+  std::copy(codes.begin(), codes.end(), items.begin());
+  items[codes.size()] = tilecore::kItemListEnd;
+  count = static_cast<std::int8_t>(codes.size());
+}
+
+// Only the header's length is used when a layout is set by hand: the text is in the file.
+void PutHeaderLength(int length, std::string& header, bool& useHeader) {
+  header.assign(static_cast<std::size_t>(length), ' ');
+  useHeader = length > 0;
+}
+
+}  // namespace
+
+CliUserInterface::CliUserInterface(ManualLayout manual) : manual_(std::move(manual)) {}
+
+void CliUserInterface::Begin(const std::string& path) {
+  path_ = path;
+  notices_.clear();
+  missingFormat_.clear();
+}
+
+void CliUserInterface::AnswerFileWith(const std::string& path) { nextFile_ = path; }
+
+std::string CliUserInterface::Problem() const {
+  if (!missingFormat_.empty()) return missingFormat_;
+  if (!notices_.empty()) return EnglishText(notices_.front());
+  return {};
+}
+
+void CliUserInterface::Notice(const std::string& text) { notices_.push_back(text); }
+
+bool CliUserInterface::AnswerFormatQuestion(const std::string& text) {
+  const bool tile = text == tilecore::msg::kNoTileFormatFile;
+  const bool map = text == mapcore::msg::kNoMapFormatFile;
+  if (!tile && !map) return false;  // nothing else is answered Yes without a user
+  if (tile ? manual_.tile.given : manual_.map.given) return true;
+  const std::string formatFile = tilecore::FormatFileName(path_, tile ? ".tfx" : ".mfx");
+  missingFormat_ = "format file " + formatFile + " is missing; give the layout with " +
+                   (tile ? manual_.tileOptions : manual_.mapOptions);
+  return false;
+}
+
+bool CliUserInterface::AskOkCancel(const std::string& text) { return AnswerFormatQuestion(text); }
+
+bool CliUserInterface::AskYesNo(const std::string& text) { return AnswerFormatQuestion(text); }
+
+std::optional<tilecore::FileChoice> CliUserInterface::ChooseFile(const tilecore::FileDialogRequest&) {
+  if (!nextFile_) return std::nullopt;
+  tilecore::FileChoice choice{*nextFile_, FileNameOf(*nextFile_)};
+  nextFile_.reset();
+  return choice;
+}
+
+bool CliUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) {
+  if (!lockSize) {
+    const ManualTileLayout& tile = manual_.tile;
+    if (!tile.given) return false;
+    fields.width = tile.width;
+    fields.height = tile.height;
+    fields.attrWidth = tile.attrWidth;
+    PutItems(tile.items, fields.items, fields.itemCount);
+    PutHeaderLength(tile.headerLength, fields.header, fields.useHeader);
+    return true;
+  }
+  // The tile file inside a map set by hand: only what the options give is changed.
+  const ManualMapLayout& map = manual_.map;
+  if (map.tileItems) PutItems(*map.tileItems, fields.items, fields.itemCount);
+  if (map.tileAttrWidth) fields.attrWidth = *map.tileAttrWidth;
+  if (map.tileHeaderLength) PutHeaderLength(*map.tileHeaderLength, fields.header, fields.useHeader);
+  return true;
+}
+
+bool CliUserInterface::EditMapLayout(tilecore::MapLayoutFields& fields, bool) {
+  const ManualMapLayout& map = manual_.map;
+  if (!map.given) return false;
+  fields.width = map.width;
+  fields.height = map.height;
+  PutItems(map.items, fields.items, fields.itemCount);
+  PutHeaderLength(map.headerLength, fields.header, fields.useHeader);
+  return true;
+}
+
+}  // namespace tilekit

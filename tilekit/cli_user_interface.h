@@ -1,0 +1,44 @@
+#pragma once
+// The data core's user without a window: notices are kept for the error line, questions are
+// answered No/Cancel unless the command line gives what they ask for (a manual layout, the
+// file to merge or import), and the manual layout dialogs are filled from the options.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tilecore/user_interface.h"
+#include "tilekit/manual_layout.h"
+
+namespace tilekit {
+
+class CliUserInterface : public tilecore::UserInterface {
+ public:
+  explicit CliUserInterface(ManualLayout manual = {});
+
+  // Starts an operation on `path`: earlier notices are forgotten.
+  void Begin(const std::string& path);
+  // The next file dialog, and only that one, is answered with `path`.
+  void AnswerFileWith(const std::string& path);
+  // What went wrong, in English: the first notice shown since Begin, or the missing format
+  // file with the options that stand in for it. Empty when the core said nothing.
+  std::string Problem() const;
+
+  void Notice(const std::string& text) override;
+  bool AskOkCancel(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
+  std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
+  bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
+  bool EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) override;
+
+ private:
+  bool AnswerFormatQuestion(const std::string& text);
+
+  ManualLayout manual_;
+  std::string path_;
+  std::optional<std::string> nextFile_;
+  std::vector<std::string> notices_;
+  std::string missingFormat_;  // the problem when a format file was missing and not replaced
+};
+
+}  // namespace tilekit

@@ -1,0 +1,20 @@
+#pragma once
+// How a command ends early: one English line for standard error and the exit status.
+
+#include <string>
+
+namespace tilekit {
+
+enum ExitStatus { kExitOk = 0, kExitDataError = 1, kExitUsageError = 2 };
+
+struct CommandError {
+  int status = kExitDataError;
+  std::string message;  // without the program name and without a line end
+};
+
+// "file: problem", exit status 1.
+[[noreturn]] void FailData(const std::string& file, const std::string& problem);
+// A wrong command line, exit status 2.
+[[noreturn]] void FailUsage(const std::string& problem);
+
+}  // namespace tilekit

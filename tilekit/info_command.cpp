@@ -1,0 +1,79 @@
+// tilekit info: the figures of tile and map files.
+
+#include <cstdio>
+#include <string>
+
+#include "mapcore/map_document.h"
+#include "tilecore/tile_set.h"
+#include "tilekit/cli_user_interface.h"
+#include "tilekit/command_error.h"
+#include "tilekit/command_line.h"
+#include "tilekit/commands.h"
+#include "tilekit/file_info.h"
+#include "tilekit/map_input.h"
+#include "tilekit/tile_input.h"
+
+namespace tilekit {
+namespace {
+
+bool Exists(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f) std::fclose(f);
+  return f != nullptr;
+}
+
+// By the format file beside it; without one, by the name's ending.
+bool IsMapFile(const std::string& path) {
+  if (Exists(tilecore::FormatFileName(path, ".mfx"))) return true;
+  if (Exists(tilecore::FormatFileName(path, ".tfx"))) return false;
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& ch : tail) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return tail == ".map";
+}
+
+void DescribeFile(const std::string& path, const ManualLayout& manual, bool json,
+                  std::ostream& out) {
+  CliUserInterface ui(manual);
+  if (IsMapFile(path)) {
+    tilecore::TileSet tiles;
+    InitMapEditorTiles(tiles);
+    mapcore::MapDocument map;
+    LoadMapInput(path, map, tiles, ui);
+    const MapFigures figures = MapFiguresOf(map, tiles, EmbedsTileFile(map));
+    if (json)
+      out << MapFiguresJson(path, figures) << '\n';
+    else
+      PrintMapFigures(out, path, figures);
+    return;
+  }
+  tilecore::TileSet set;
+  LoadTileInput(path, set, ui);
+  const TileFigures figures = TileFiguresOf(set);
+  if (json)
+    out << TileFiguresJson(path, figures) << '\n';
+  else
+    PrintTileFigures(out, path, figures);
+}
+
+}  // namespace
+
+int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  ExpectArguments(line, "info", 1, SIZE_MAX, "one or more files");
+  const ManualLayout manual = ManualLayoutFrom(line, false);
+  // Every file is described; one that cannot be read does not hide the others.
+  int status = kExitOk;
+  for (const std::string& path : line.positional) {
+    try {
+      DescribeFile(path, manual, line.Has("json"), out);
+    } catch (const CommandError& error) {
+      if (error.status == kExitUsageError) throw;
+      out.flush();
+      err << "tilekit: " << error.message << '\n';
+      status = error.status;
+    }
+  }
+  return status;
+}
+
+}  // namespace tilekit

@@ -1,0 +1,48 @@
+// tilekit map-bmp: the map bitmap export.
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "mapcore/map_bitmap.h"
+#include "mapcore/map_document.h"
+#include "mapcore/map_messages.h"
+#include "tilecore/tile_set.h"
+#include "tilekit/cli_user_interface.h"
+#include "tilekit/command_error.h"
+#include "tilekit/command_line.h"
+#include "tilekit/commands.h"
+#include "tilekit/map_input.h"
+#include "tilekit/message_text.h"
+#include "tilekit/tile_input.h"
+
+namespace tilekit {
+
+int RunMapBmp(const CommandLine& line, std::ostream&, std::ostream& err) {
+  ExpectArguments(line, "map-bmp", 2, 2, "a map file and the bitmap to write");
+  const std::string& mapPath = line.positional[0];
+  const std::string& output = line.positional[1];
+  CliUserInterface ui(ManualLayoutFrom(line, false));
+  tilecore::TileSet tiles;
+  const auto tilesPath = line.Value("tiles");
+  if (tilesPath)
+    LoadTileInput(*tilesPath, tiles, ui);
+  else
+    InitMapEditorTiles(tiles);
+
+  mapcore::MapDocument map;
+  LoadMapInput(mapPath, map, tiles, ui);
+  if (EmbedsTileFile(map) && tilesPath)
+    err << "tilekit: warning: " << mapPath << " embeds its tile file; " << *tilesPath
+        << " is not used\n";
+  if (!EmbedsTileFile(map) && !tilesPath)
+    FailData(mapPath, "the map embeds no tile file; name its tile set with --tiles SET.til");
+  if (!mapcore::MapBitmapSizeOf(map.grid, tiles).Fits())
+    FailData(mapPath, EnglishText(mapcore::msg::kBitmapTooLarge));
+  errno = 0;
+  if (!mapcore::ExportMapBitmap(map.grid, tiles, output))
+    FailData(output, std::string("cannot be written: ") + std::strerror(errno));
+  return kExitOk;
+}
+
+}  // namespace tilekit

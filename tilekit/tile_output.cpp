@@ -1,0 +1,59 @@
+#include "tilekit/tile_output.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "tilecore/atomic_file.h"
+#include "tilecore/tile_set.h"
+#include "tilekit/command_error.h"
+
+namespace tilekit {
+namespace {
+
+void FailCreate(const std::string& path) {
+  FailData(path, std::string("cannot be written: ") + std::strerror(errno));
+}
+
+bool Flushed(std::FILE* f) { return std::fflush(f) == 0 && !std::ferror(f); }
+
+}  // namespace
+
+void CheckTileOutputName(const std::string& path) {
+  if (tilecore::FormatFileName(path, ".tfx") == path)
+    FailUsage(path + ": a tile file cannot be named like its own format file (.tfx)");
+}
+
+void WriteTileOutput(const tilecore::TileSet& set, const std::string& path) {
+  tilecore::AtomicFile data(path);
+  if (!data.stream()) FailCreate(path);
+  if (!set.WriteTileFile(data.stream()))
+    FailData(path, "not written: the tile set is empty, and its layout holds items that need tiles");
+  const std::string formatPath = tilecore::FormatFileName(path, ".tfx");
+  tilecore::AtomicFile format(formatPath);
+  if (!format.stream()) FailCreate(formatPath);
+  tilecore::WriteTileFormatFields(format.stream(), set.format);
+  // Both complete before either replaces anything.
+  if (!Flushed(data.stream())) FailCreate(path);
+  if (!Flushed(format.stream())) FailCreate(formatPath);
+  if (!data.Commit()) FailCreate(path);
+  if (!format.Commit()) FailCreate(formatPath);
+}
+
+std::string UnreadableLayoutWarning(const tilecore::TileSet& set) {
+  bool size = false;
+  bool count = false;
+  const int itemCount = set.format.itemCount;
+  for (int i = 0; i < itemCount; ++i) {
+    const int code = set.format.items[static_cast<std::size_t>(i)];
+    if (code <= tilecore::SizeDword) size = true;
+    if (code >= tilecore::CountByte && code <= tilecore::CountDword) count = true;
+    if (code >= tilecore::TileData && code <= tilecore::TileAttrData && (!size || !count))
+      return !size ? "the layout has no size item before the tile data"
+                   : "the layout has no count item before the tile data";
+  }
+  if (!size) return "the layout has no size item";
+  if (!count) return "the layout has no count item";
+  return {};
+}
+
+}  // namespace tilekit
