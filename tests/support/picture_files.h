@@ -32,7 +32,8 @@ struct BmpSpec {
 };
 
 // A BMP whose rows (`pixels` given top row first, width bytes each) are stored bottom-up,
-// padded to 4 bytes, with the 256-entry `quads` (b, g, r, 0) palette.
+// padded to 4 bytes, with the 256-entry `quads` (b, g, r, 0) palette. Without enough pixels the
+// file ends after the palette.
 Bytes MakeBmp(const BmpSpec& spec, const Bytes& pixels, const Bytes& quads1024);
 
 }  // namespace testsupport

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "fake_user_interface.h"
+#include "picture_files.h"
+#include "temp_dir.h"
+#include "tile_set_fixture.h"
+#include "tilecore/messages.h"
+#include "tilecore/picture.h"
+#include "tilecore/picture_import.h"
+
+namespace {
+
+using namespace tilecore;
+using namespace testsupport;
+
+Picture Solid(int w, int h, std::uint8_t value) {
+  Picture p;
+  p.width = w;
+  p.height = h;
+  p.pixelCount = w * h;
+  p.pixels.assign(static_cast<std::size_t>(w * h), value);
+  return p;
+}
+
+TEST(AddPictureTiles, CutsWholeTilesInReadingOrder) {
+  TileList tiles;
+  ASSERT_TRUE(tiles.Create(2, 2));
+  // 5 x 3 picture: two whole tiles in the first tile row; the last column and row are ignored.
+  Picture p = Solid(5, 3, 0);
+  const Bytes rows = {1, 1, 2, 2, 9,  //
+                      1, 1, 2, 3, 9,  //
+                      9, 9, 9, 9, 9};
+  p.pixels.assign(rows.begin(), rows.end());
+  ASSERT_TRUE(tiles.AddPictureTiles(p));
+  ASSERT_EQ(tiles.GetCount(), 2);
+  EXPECT_EQ(Bytes(tiles.GetPixels(0), tiles.GetPixels(0) + 4), (Bytes{1, 1, 1, 1}));
+  EXPECT_EQ(Bytes(tiles.GetPixels(1), tiles.GetPixels(1) + 4), (Bytes{2, 2, 2, 3}));
+}
+
+TEST(AddPictureTiles, EdgeCasesOfSize) {
+  TileList tiles;
+  ASSERT_TRUE(tiles.Create(16, 16));
+  Picture p = Solid(40, 20, 0);
+  for (int x = 16; x < 32; ++x) p.pixels[static_cast<std::size_t>(x)] = 1;
+  ASSERT_TRUE(tiles.AddPictureTiles(p));
+  EXPECT_EQ(tiles.GetCount(), 2);
+  ASSERT_TRUE(tiles.AddPictureTiles(Solid(15, 100, 4)));  // narrower than a tile
+  EXPECT_EQ(tiles.GetCount(), 2);
+}
+
+TEST(AddPictureTiles, DuplicatesWithAttributeZeroAreSkipped) {
+  TileList tiles;
+  ASSERT_TRUE(tiles.Create(16, 16));
+  const Picture p = Solid(64, 64, 3);
+  tiles.AddPictureTiles(p);
+  EXPECT_EQ(tiles.GetCount(), 1);
+  tiles.AddPictureTiles(p);
+  EXPECT_EQ(tiles.GetCount(), 1);
+  tiles.SetAttr(0, 5);
+  tiles.AddPictureTiles(p);
+  EXPECT_EQ(tiles.GetCount(), 2);
+  EXPECT_EQ(tiles.GetAttr(1), 0u);
+  tiles.AddPictureTiles(p);
+  EXPECT_EQ(tiles.GetCount(), 2);
+}
+
+TEST(AddPictureTiles, ScratchNodeTakesABlockWhileCutting) {
+  TileList tiles;
+  ASSERT_TRUE(tiles.Create(128, 128));
+  const Bytes tile(128 * 128, 0);
+  for (int i = 0; i < 189; ++i) tiles.Append(tile.data(), 1);
+  // The last free block holds the scratch tile, so nothing can be added, and it is given back.
+  EXPECT_TRUE(tiles.AddPictureTiles(Solid(128, 128, 7)));
+  EXPECT_EQ(tiles.GetCount(), 189);
+  EXPECT_TRUE(tiles.Append(tile.data(), 2));
+  EXPECT_FALSE(tiles.AddPictureTiles(Solid(128, 128, 8)));  // full: no scratch node at all
+}
+
+TEST(PictureKindOf, LastThreeCharactersDecide) {
+  const std::vector<std::pair<std::string, PictureKind>> cases = {
+      {"/a/TILES.BMP", PictureKind::Bmp}, {"a.pcx", PictureKind::Pcx}, {"apcx", PictureKind::Pcx},
+      {"tiles.bmp2", PictureKind::None},  {"x.PcX", PictureKind::Pcx}, {"px", PictureKind::None},
+  };
+  for (const auto& [path, kind] : cases) EXPECT_EQ(PictureKindOf(path), kind) << path;
+}
+
+class Import : public ::testing::Test {
+ protected:
+  void SetUp() override { MakeSet(set, 2, 2, {SizeByte, CountByte, TileData}, {}); }
+  std::string File(const std::string& name, const Bytes& bytes) {
+    WriteBytes(dir.File(name), bytes);
+    return dir.File(name);
+  }
+  TempDir dir;
+  TileSet set;
+  FakeUserInterface ui;
+};
+
+TEST_F(Import, PictureTilesFromBmpAndPcxKeepTheSetsPalette) {
+  Bytes quads(1024, 0);
+  quads[6] = 200;
+  ui.files = {File("a.bmp", MakeBmp({.width = 4, .height = 2}, {1, 1, 2, 2, 1, 1, 2, 2}, quads)),
+              File("b.PCX", MakePcx({.width = 2, .height = 2}, EncodePcxRuns({3, 3, 3, 3}), Bytes(768, 60)))};
+  const RgbQuad before = set.bmi.colors[1];
+  EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);
+  EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);
+  EXPECT_EQ(set.tiles.GetCount(), 3);
+  EXPECT_EQ(set.bmi.colors[1], before);
+  ASSERT_EQ(ui.fileRequests.size(), 2u);
+  EXPECT_EQ(ui.fileRequests[0].filter, "256 PCX files|*.pcx|256 BMP files|*.bmp||");
+  EXPECT_EQ(ui.fileRequests[0].defaultExt, "bmp");
+  EXPECT_EQ(ui.fileRequests[0].initialName, "*.bmp");
+}
+
+TEST_F(Import, ReadFailuresNameThePictureKind) {
+  const std::string bad = File("bad.bmp", {1, 2, 3});
+  const std::string badPcx = File("bad.pcx", {1, 2, 3});
+  ui.files = {bad, badPcx, bad, badPcx};
+  EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Failed);
+  EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Failed);
+  EXPECT_EQ(ImportPalette(set, ui), ImportResult::Failed);
+  EXPECT_EQ(ImportPalette(set, ui), ImportResult::Failed);
+  EXPECT_EQ(ui.shown, (std::vector<std::string>{msg::kOnlyBitmap256, msg::kOnlyPcx256, msg::kOnlyBmp256,
+                                                msg::kOnlyPcx256}));
+}
+
+TEST_F(Import, OtherNamesReadNothing) {
+  ui.files = {File("pic.gif", {}), File("pic.gif", {})};
+  EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);  // the editor still redraws
+  EXPECT_EQ(ImportPalette(set, ui), ImportResult::Cancelled);
+  EXPECT_EQ(set.tiles.GetCount(), 0);
+  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Cancelled);  // no file chosen
+}
+
+TEST_F(Import, PaletteFromPcxReplacesAllEntries) {
+  Bytes palette(768, 0);
+  palette[3] = 255;
+  palette[4] = 128;
+  palette[5] = 4;
+  ui.files = {File("p.pcx", MakePcx({.width = 2, .height = 1}, {0xC2, 0}, palette))};
+  set.bmi.colors[200] = {9, 9, 9, 9};
+  EXPECT_EQ(ImportPalette(set, ui), ImportResult::Done);
+  EXPECT_EQ(set.bmi.colors[1], (RgbQuad{4, 128, 252, 0}));
+  EXPECT_EQ(set.bmi.colors[200], (RgbQuad{0, 0, 0, 0}));
+  EXPECT_EQ(set.tiles.GetCount(), 0);
+}
+
+}  // namespace

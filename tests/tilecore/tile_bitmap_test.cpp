@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "fake_user_interface.h"
+#include "stream_capture.h"
+#include "temp_dir.h"
+#include "tile_set_fixture.h"
+#include "tilecore/tile_bitmap.h"
+
+namespace {
+
+using namespace tilecore;
+using namespace testsupport;
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t U32(const Bytes& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
+}
+
+// Tile k filled with k + 1, except that line y of every tile holds y in its first pixel.
+void MakeTiles(TileSet& set, int w, int h, int n) {
+  MakeSet(set, w, h, {SizeByte}, std::vector<std::uint32_t>(static_cast<std::size_t>(n), 0));
+}
+
+Bytes Export(const TileSet& set) { return Capture([&](std::FILE* f) { WriteTileBitmap(set, f); }); }
+
+TEST(TileBitmap, HeaderFields) {
+  TileSet set;
+  MakeTiles(set, 16, 16, 23);
+  set.bmi.colors[255] = {1, 2, 3, 4};
+  const Bytes b = Export(set);
+  ASSERT_EQ(b.size(), 1078u + 160 * 48);
+  EXPECT_EQ(b[0], 'B');
+  EXPECT_EQ(b[1], 'M');
+  EXPECT_EQ(U32(b, 2), 1078u + 160 * 48);
+  EXPECT_EQ(U32(b, 6), 0u);
+  EXPECT_EQ(U32(b, 10), 1078u);
+  EXPECT_EQ(U32(b, 14), 40u);
+  EXPECT_EQ(U32(b, 18), 160u);
+  EXPECT_EQ(U32(b, 22), 48u);
+  EXPECT_EQ(b[26] | (b[27] << 8), 1);
+  EXPECT_EQ(b[28] | (b[29] << 8), 8);
+  EXPECT_EQ(U32(b, 30), 0u);
+  EXPECT_EQ(U32(b, 34), 160u * 48);
+  for (std::size_t at = 38; at < 54; at += 4) EXPECT_EQ(U32(b, at), 0u);
+  EXPECT_EQ((Bytes{b[54 + 4 * 255], b[55 + 4 * 255], b[56 + 4 * 255], b[57 + 4 * 255]}), (Bytes{1, 2, 3, 4}));
+}
+
+TEST(TileBitmap, BandsRunBottomUpAndMissingTilesAreZero) {
+  TileSet set;
+  MakeTiles(set, 2, 2, 13);
+  // Give line 1 of tile 10 its own value, to see which line comes first.
+  const Bytes b = Export(set);
+  const std::size_t s = 20;
+  ASSERT_EQ(b.size(), 1078u + s * 4);
+  // First row in the file: line 1 of tiles 10 to 19 (tiles 13.. missing).
+  const Bytes first(b.begin() + 1078, b.begin() + 1078 + static_cast<long>(s));
+  EXPECT_EQ(first, (Bytes{11, 11, 12, 12, 13, 13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const Bytes last(b.end() - static_cast<long>(s), b.end());
+  EXPECT_EQ(last[0], 1);
+  EXPECT_EQ(last[18], 10);
+}
+
+TEST(TileBitmap, OddWidthRowsArePadded) {
+  TileSet set;
+  MakeTiles(set, 9, 9, 10);
+  const Bytes b = Export(set);
+  ASSERT_EQ(b.size(), 1078u + 92 * 9);
+  EXPECT_EQ(U32(b, 2), 1078u + 92 * 9);
+  EXPECT_EQ(b[1078 + 89], 10);
+  EXPECT_EQ(b[1078 + 90], 0);
+  EXPECT_EQ(b[1078 + 91], 0);
+}
+
+TEST(TileBitmap, LineOrderWithinATile) {
+  TileSet set;
+  MakeSet(set, 1, 3, {SizeByte}, {});
+  const std::uint8_t lines[3] = {7, 8, 9};
+  set.tiles.Append(lines, 0);
+  const Bytes b = Export(set);
+  EXPECT_EQ((Bytes{b[1078], b[1078 + 12], b[1078 + 24]}), (Bytes{9, 8, 7}));
+}
+
+TEST(TileBitmap, EmptySetIsHeadersOnly) {
+  TileSet set;
+  MakeTiles(set, 16, 16, 0);
+  const Bytes b = Export(set);
+  ASSERT_EQ(b.size(), 1078u);
+  EXPECT_EQ(U32(b, 18), 160u);
+  EXPECT_EQ(U32(b, 22), 0u);
+}
+
+TEST(TileBitmap, CommandWritesWhereTheUserChose) {
+  TempDir dir;
+  TileSet set;
+  MakeTiles(set, 2, 2, 3);
+  FakeUserInterface ui;
+  ui.files = {dir.File("t.bmp")};
+  ExportTileBitmapCommand(set, ui);
+  EXPECT_EQ(ReadBytes(dir.File("t.bmp")), Export(set));
+  EXPECT_TRUE(ui.fileRequests.at(0).save);
+  EXPECT_TRUE(ui.fileRequests.at(0).overwritePrompt);
+  EXPECT_EQ(ui.fileRequests.at(0).defaultExt, "bmp");
+  EXPECT_FALSE(ExportTileBitmap(set, dir.File("no/such/t.bmp")));
+}
+
+}  // namespace
