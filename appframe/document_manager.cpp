@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "appframe/command_ids.h"
 #include "appframe/document.h"
 #include "appframe/document_prompts.h"
 #include "appframe/recent_file_list.h"
@@ -19,7 +20,14 @@ DocumentManager::DocumentManager(DocumentStrings strings, Factory factory,
       factory_(std::move(factory)),
       prompts_(prompts),
       recentFiles_(recentFiles),
-      numberUntitled_(numberUntitled) {}
+      numberUntitled_(numberUntitled) {
+  OnCommand(kFileNew, [this] { NewDocument(); });
+  OnCommand(kFileOpen, [this] { FileOpen(); });
+  OnCommandRange(kFileMruFirst, kFileMruLast, [this](int id) { OpenRecentFile(id - kFileMruFirst); });
+  OnUpdateRange(kFileMruFirst, kFileMruLast, [this](int id, CommandState& state) {
+    state.enabled = recentFiles_ && id - kFileMruFirst < recentFiles_->Count();
+  });
+}
 
 DocumentManager::~DocumentManager() = default;
 

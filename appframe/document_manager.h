@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "appframe/command_target.h"
 #include "appframe/document_strings.h"
 
 namespace appframe {
@@ -18,7 +19,8 @@ class Document;
 class DocumentPrompts;
 class RecentFileList;
 
-class DocumentManager : public QObject {
+// As a command target it carries out New (57600), Open (57601) and the recent files (57616 on).
+class DocumentManager : public QObject, public CommandTarget {
   Q_OBJECT
 
  public:

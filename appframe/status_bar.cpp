@@ -1,0 +1,43 @@
+#include "appframe/status_bar.h"
+
+#include <QLabel>
+
+namespace appframe {
+
+namespace {
+constexpr const char* kIndicatorTexts[] = {"CAP", "NUM", "SCRL"};
+}
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), idle_(new QLabel(IdleText(), this)) {
+  // Prompts are shown as temporary messages over the idle pane, which returns by itself.
+  addWidget(idle_, 1);
+  for (int i = 0; i < 3; ++i) {
+    auto* pane = new QLabel(QString::fromLatin1(kIndicatorTexts[i]), this);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The width of the text, whether it is drawn or not, so the bar does not jump.
+    pane->setMinimumWidth(pane->sizeHint().width() + pane->fontMetrics().averageCharWidth() * 2);
+    addPermanentWidget(pane);
+    indicators_[i] = pane;
+    SetIndicator(static_cast<Indicator>(i), false);
+  }
+}
+
+QString StatusBar::IdleText() { return QStringLiteral("준비"); }
+
+QString StatusBar::ShownMessage() const {
+  const QString prompt = currentMessage();
+  return prompt.isEmpty() ? idle_->text() : prompt;
+}
+
+void StatusBar::SetIndicator(Indicator which, bool on) {
+  QLabel* pane = indicators_[which];
+  pane->setText(on ? QString::fromLatin1(kIndicatorTexts[which]) : QString());
+  pane->setProperty("lockOn", on);
+}
+
+bool StatusBar::IndicatorOn(Indicator which) const {
+  return indicators_[which]->property("lockOn").toBool();
+}
+
+}  // namespace appframe

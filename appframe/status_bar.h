@@ -1,0 +1,34 @@
+#pragma once
+// The frames' status bar: a stretching message pane that shows "준비" when idle and command
+// prompts while a menu item or toolbar button is pointed at, then the CAP, NUM and SCRL panes.
+
+#include <QStatusBar>
+
+#include <array>
+
+class QLabel;
+
+namespace appframe {
+
+class StatusBar : public QStatusBar {
+  Q_OBJECT
+
+ public:
+  enum Indicator { kCaps, kNum, kScroll };
+
+  explicit StatusBar(QWidget* parent = nullptr);
+
+  static QString IdleText();
+  // What the message pane shows now: a prompt, or the idle text.
+  QString ShownMessage() const;
+  QLabel* IndicatorPane(Indicator which) const { return indicators_[which]; }
+  // An indicator's text is drawn only while its lock is on.
+  void SetIndicator(Indicator which, bool on);
+  bool IndicatorOn(Indicator which) const;
+
+ private:
+  QLabel* idle_;
+  std::array<QLabel*, 3> indicators_{};
+};
+
+}  // namespace appframe
