@@ -1,6 +1,7 @@
 #include "tilekit/layout_options.h"
 
 #include <charconv>
+#include <optional>
 
 #include "tilekit/command_error.h"
 #include "tilekit/cp949.h"
@@ -39,15 +40,18 @@ std::string KnownNames() {
   return names;
 }
 
-// Whole decimal text in [low, high], else a usage error.
-long ParseNumber(std::string_view option, std::string_view text, long low, long high,
-                 std::string_view what) {
+// Whole decimal text in [low, high], or nothing.
+std::optional<long> NumberIn(std::string_view text, long low, long high) {
   long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
       value > high)
-    FailUsage(Opt(option) + " " + std::string(text) + ": " + std::string(what));
+    return std::nullopt;
   return value;
+}
+
+[[noreturn]] void FailValue(std::string_view option, std::string_view text, std::string_view expected) {
+  FailUsage(Opt(option) + " " + std::string(text) + ": " + std::string(expected));
 }
 
 template <typename Names>
@@ -109,25 +113,26 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }
 
 Size2 ParseSize(std::string_view option, std::string_view text) {
+  constexpr std::string_view kExpected = "expected WxH with both from 1 to 65535, e.g. 8x8";
   const std::size_t x = text.find_first_of("xX");
-  if (x == std::string_view::npos) FailUsage(Opt(option) + " " + std::string(text) + ": expected WxH, e.g. 8x8");
-  constexpr std::string_view kRange = "expected WxH with both from 1 to 65535";
-  Size2 size;
-  size.width = static_cast<std::int32_t>(ParseNumber(option, text.substr(0, x), 1, 65535, kRange));
-  size.height = static_cast<std::int32_t>(ParseNumber(option, text.substr(x + 1), 1, 65535, kRange));
-  return size;
+  if (x == std::string_view::npos) FailValue(option, text, kExpected);
+  const auto width = NumberIn(text.substr(0, x), 1, 65535);
+  const auto height = NumberIn(text.substr(x + 1), 1, 65535);
+  if (!width || !height) FailValue(option, text, kExpected);
+  return {static_cast<std::int32_t>(*width), static_cast<std::int32_t>(*height)};
 }
 
 std::int32_t ParseAttrWidthCode(std::string_view option, std::string_view text) {
   if (text == "1") return 0;
   if (text == "2") return 1;
   if (text == "4") return 2;
-  FailUsage(Opt(option) + " " + std::string(text) + ": expected 1, 2 or 4");
+  FailValue(option, text, "expected 1, 2 or 4");
 }
 
 int ParseHeaderLength(std::string_view option, std::string_view text) {
-  return static_cast<int>(ParseNumber(option, text, 0, tilecore::kHeaderMaxBytes,
-                                      "expected a number from 0 to 255"));
+  const auto length = NumberIn(text, 0, tilecore::kHeaderMaxBytes);
+  if (!length) FailValue(option, text, "expected a number from 0 to 255");
+  return static_cast<int>(*length);
 }
 
 std::string ParseHeaderText(std::string_view option, std::string_view text) {

@@ -1,0 +1,132 @@
+#include "fixtures.h"
+
+#include "mapcore/map_document.h"
+#include "picture_files.h"
+#include "temp_dir.h"
+#include "tilecore/user_interface.h"
+
+namespace tilekittest {
+namespace {
+
+std::uint8_t PatternPixel(int id, int x, int y) {
+  return static_cast<std::uint8_t>(id * 11 + y * 3 + x + 1);
+}
+
+// Answers the one save dialog of SaveMap with the fixture's path.
+class SaveTo : public tilecore::UserInterface {
+ public:
+  explicit SaveTo(std::string path) : path_(std::move(path)) {}
+  void Notice(const std::string&) override {}
+  bool AskOkCancel(const std::string&) override { return false; }
+  bool AskYesNo(const std::string&) override { return false; }
+  std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest&) override {
+    return tilecore::FileChoice{path_, path_};
+  }
+  bool EditTileLayout(tilecore::TileLayoutFields&, bool) override { return false; }
+  bool EditMapLayout(tilecore::MapLayoutFields&, bool) override { return false; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+TiledPicture MakeTiledPicture(int tileW, int tileH, const std::vector<std::vector<int>>& ids,
+                              int extraRight, int extraBottom) {
+  TiledPicture picture;
+  const int rows = static_cast<int>(ids.size());
+  const int columns = rows ? static_cast<int>(ids[0].size()) : 0;
+  picture.width = columns * tileW + extraRight;
+  picture.height = rows * tileH + extraBottom;
+  picture.pixels.resize(static_cast<std::size_t>(picture.width * picture.height));
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const int r = y / tileH;
+      const int c = x / tileW;
+      const int id = r < rows && c < columns ? ids[r][c] : 0;
+      picture.pixels[static_cast<std::size_t>(y * picture.width + x)] =
+          PatternPixel(id, x % tileW, y % tileH);
+    }
+  }
+  return picture;
+}
+
+Bytes TestPaletteRgb() {
+  Bytes rgb(768);
+  for (int i = 0; i < 256; ++i) {
+    rgb[3 * i] = static_cast<std::uint8_t>(255 - i);
+    rgb[3 * i + 1] = static_cast<std::uint8_t>(i * 7 + 3);
+    rgb[3 * i + 2] = static_cast<std::uint8_t>(i | 2);
+  }
+  return rgb;
+}
+
+void WriteBmp(const std::string& path, const TiledPicture& picture) {
+  const Bytes rgb = TestPaletteRgb();
+  Bytes quads(1024);
+  for (int i = 0; i < 256; ++i) {
+    quads[4 * i] = rgb[3 * i + 2];
+    quads[4 * i + 1] = rgb[3 * i + 1];
+    quads[4 * i + 2] = rgb[3 * i];
+  }
+  testsupport::BmpSpec spec;
+  spec.width = picture.width;
+  spec.height = picture.height;
+  testsupport::WriteBytes(path, testsupport::MakeBmp(spec, picture.pixels, quads));
+}
+
+void WritePcx(const std::string& path, const TiledPicture& picture) {
+  testsupport::PcxSpec spec;
+  spec.width = picture.width;
+  spec.height = picture.height;
+  testsupport::WriteBytes(path, testsupport::MakePcx(spec, testsupport::EncodePcxRuns(picture.pixels),
+                                                     TestPaletteRgb()));
+}
+
+tilecore::TileFormat TileFormatOf(int width, int height, const std::vector<std::uint8_t>& items,
+                                  std::int32_t attrWidth, const std::string& header) {
+  tilecore::TileFormat format = tilecore::TileFormat::Default();
+  format.width = width;
+  format.height = height;
+  if (!items.empty()) format.SetItems(items.data(), static_cast<int>(items.size()));
+  format.attrWidth = attrWidth;
+  format.header = header;
+  return format;
+}
+
+void FillTileSet(tilecore::TileSet& set, const tilecore::TileFormat& format, int count,
+                 std::uint32_t attrBase) {
+  set.format = format;
+  set.InitTileSet();
+  const std::size_t bytes = static_cast<std::size_t>(format.width) * static_cast<std::size_t>(format.height);
+  Bytes pixels(bytes);
+  for (int t = 0; t < count; ++t) {
+    for (std::size_t i = 0; i < bytes; ++i) pixels[i] = static_cast<std::uint8_t>(t * 13 + i * 5 + 7);
+    set.tiles.Append(pixels.data(), attrBase + static_cast<std::uint32_t>(t));
+  }
+}
+
+void SaveTileSet(const std::string& path, const tilecore::TileFormat& format, int count,
+                 std::uint32_t attrBase) {
+  tilecore::TileSet set;
+  FillTileSet(set, format, count, attrBase);
+  set.SaveTileFile(path);
+}
+
+void SaveMap(const std::string& path, const mapcore::MapFormat& format, int width, int height,
+             const tilecore::TileSet& tiles, int modulo, int emptyAt) {
+  mapcore::MapDocument map;
+  map.format = format;
+  map.grid.SetSize(width, height);
+  map.grid.AllocateCells();
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < width; ++c) {
+      const int value = (r * width + c) % modulo;
+      map.grid.Set(c, r, value == emptyAt ? mapcore::kEmptyCell : static_cast<std::uint16_t>(value));
+    }
+  }
+  SaveTo ui(path);
+  map.SaveMap(tiles, ui);
+}
+
+}  // namespace tilekittest

@@ -1,0 +1,18 @@
+#pragma once
+// Runs the tilekit program as a separate process and collects what it printed.
+
+#include <string>
+#include <vector>
+
+namespace tilekittest {
+
+struct ProcessResult {
+  int status = -1;  // exit status; -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs tilekit with `args` in the folder `workDir`.
+ProcessResult RunTilekit(const std::vector<std::string>& args, const std::string& workDir);
+
+}  // namespace tilekittest
