@@ -45,7 +45,12 @@ MdiMainFrame::MdiMainFrame(const QString& appTitle, CommandTable commands,
   });
 }
 
-MdiMainFrame::~MdiMainFrame() = default;
+// The base classes close the child windows after this class is gone: no more updates then.
+MdiMainFrame::~MdiMainFrame() {
+  disconnect(mdiArea_, nullptr, this, nullptr);
+  disconnect(&manager_, nullptr, this, nullptr);
+  for (ChildFrame* frame : ChildFrames()) disconnect(frame, nullptr, this, nullptr);
+}
 
 void MdiMainFrame::SetMenus(MenuBarDescription noDocument, MenuBarDescription withDocument) {
   noDocumentMenu_ = noDocument;

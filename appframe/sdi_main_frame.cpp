@@ -16,7 +16,7 @@ SdiMainFrame::SdiMainFrame(const QString& appTitle, CommandTable commands, QWidg
           [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
 }
 
-SdiMainFrame::~SdiMainFrame() = default;
+SdiMainFrame::~SdiMainFrame() { disconnect(qApp, nullptr, this, nullptr); }
 
 void SdiMainFrame::SetDocument(Document* document) {
   if (document_) disconnect(document_, nullptr, this, nullptr);
