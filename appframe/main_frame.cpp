@@ -54,6 +54,7 @@ void MainFrame::CreateToolBar(std::span<const int> buttons, const QImage& strip)
     addToolBar(Qt::TopToolBarArea, toolBar_);
   }
   BuildToolBar(*toolBar_, buttons, strip, *actions_);
+  UpdateCommandUI();
 }
 
 void MainFrame::CreateInfoDock(QWidget* bar) {
