@@ -1,0 +1,30 @@
+// tilekit --help for the program and every command.
+
+#include "tilekit/command_table.h"
+#include "tilekit_test.h"
+
+namespace tilekittest {
+namespace {
+
+TEST_F(TilekitTest, ProgramHelpListsEveryCommand) {
+  const ProcessResult result = Run({"--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.out.starts_with("Usage: tilekit COMMAND")) << result.out;
+  for (const tilekit::CommandSpec& command : tilekit::Commands())
+    EXPECT_NE(result.out.find("  " + std::string(command.name) + " "), std::string::npos) << command.name;
+}
+
+TEST_F(TilekitTest, EachCommandHasHelpListingItsOptions) {
+  for (const tilekit::CommandSpec& command : tilekit::Commands()) {
+    const ProcessResult result = Run({std::string(command.name), "--help"});
+    EXPECT_EQ(result.status, 0) << command.name;
+    EXPECT_EQ(result.err, "") << command.name;
+    EXPECT_TRUE(result.out.starts_with("Usage: tilekit " + std::string(command.synopsis) + "\n"))
+        << result.out;
+    for (const std::string_view option : command.options)
+      EXPECT_NE(result.out.find("--" + std::string(option)), std::string::npos) << command.name << " " << option;
+  }
+}
+
+}  // namespace
+}  // namespace tilekittest
