@@ -1,0 +1,47 @@
+#pragma once
+// Open and save file dialogs as the editors ask for them: a default extension, an initial
+// name (a wildcard such as "*.til" filters the list), filter strings in the
+// "Text|*.a|Text|*.b;*.c||" form, and an overwrite prompt answered through the message service.
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace appframe {
+
+class MessageService;
+class ModalRunner;
+
+struct FileDialogOptions {
+  bool save = false;
+  QString defaultExt;   // without the dot; added when the typed name has no extension
+  QString initialName;  // a file name, or a wildcard pattern that filters the list
+  QString filter;       // "Text|patterns|...||"; empty: no filter list
+  bool overwritePrompt = false;
+};
+
+// "A|*.a|B|*.b;*.c||" -> {"A (*.a)", "B (*.b *.c)"}. A text without its pattern is dropped.
+QStringList NameFiltersFromFilterString(const QString& filter);
+
+// The question asked before an existing file is replaced; %1 is the file name.
+inline constexpr const char* kOverwritePrompt = "%1이(가) 이미 있습니다.\n바꾸시겠습니까?";
+
+class FileDialogs {
+ public:
+  FileDialogs(MessageService& messages, ModalRunner& runner, QWidget* parent = nullptr);
+  // The chosen full path, or nothing when the user cancelled.
+  std::optional<QString> Choose(const FileDialogOptions& options);
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
+ private:
+  bool MayReplace(const QString& path);
+
+  MessageService& messages_;
+  ModalRunner& runner_;
+  QWidget* parent_;
+};
+
+}  // namespace appframe

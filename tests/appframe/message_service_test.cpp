@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "../uisupport/modal_scripts.h"
+#include "appframe/message_service.h"
+#include "appframe/scripted_modal_runner.h"
+
+using namespace appframe;
+
+namespace {
+
+class MessageServiceTest : public ::testing::Test {
+ protected:
+  ScriptedModalRunner runner;
+  QtMessageService messages{QStringLiteral("Brix - Zoref's Tile  Editor Ver 1.0"), runner};
+  uitest::SeenMessages seen = uitest::NewLog();
+};
+
+TEST_F(MessageServiceTest, BoxesCarryTheProgramTitleTextButtonsAndIcon) {
+  struct Case {
+    MessageButtons buttons;
+    MessageIcon icon;
+    QMessageBox::StandardButtons shown;
+    QMessageBox::Icon shownIcon;
+  };
+  const Case cases[] = {
+      {MessageButtons::Ok, MessageIcon::Warning, QMessageBox::Ok, QMessageBox::Warning},
+      {MessageButtons::OkCancel, MessageIcon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
+       QMessageBox::Warning},
+      {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::Yes | QMessageBox::No,
+       QMessageBox::Question},
+      {MessageButtons::Ok, MessageIcon::Information, QMessageBox::Ok, QMessageBox::Information},
+      {MessageButtons::Ok, MessageIcon::None, QMessageBox::Ok, QMessageBox::NoIcon},
+  };
+  for (const Case& c : cases) {
+    runner.Plan(uitest::Answer(QMessageBox::Ok, seen));
+    messages.Show(QString::fromUtf8("타일의 크기가 일치하지 않습니다."), c.buttons, c.icon);
+    ASSERT_FALSE(seen->empty());
+    EXPECT_EQ(seen->back().caption, "Brix - Zoref's Tile  Editor Ver 1.0");
+    EXPECT_EQ(seen->back().text, QString::fromUtf8("타일의 크기가 일치하지 않습니다."));
+    EXPECT_EQ(seen->back().buttons, c.shown);
+    EXPECT_EQ(seen->back().icon, c.shownIcon);
+  }
+}
+
+TEST_F(MessageServiceTest, AnswersFollowTheButtonPressed) {
+  struct Case {
+    MessageButtons buttons;
+    QMessageBox::StandardButton press;
+    bool answer;
+  };
+  const Case cases[] = {
+      {MessageButtons::Ok, QMessageBox::Ok, true},
+      {MessageButtons::OkCancel, QMessageBox::Ok, true},
+      {MessageButtons::OkCancel, QMessageBox::Cancel, false},
+      {MessageButtons::YesNo, QMessageBox::Yes, true},
+      {MessageButtons::YesNo, QMessageBox::No, false},
+  };
+  for (const Case& c : cases) {
+    runner.Plan(uitest::Answer(c.press));
+    EXPECT_EQ(messages.Show("?", c.buttons, MessageIcon::None), c.answer);
+  }
+}
+
+TEST_F(MessageServiceTest, EscapeOrClosingIsNoConsent) {
+  runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+  EXPECT_FALSE(messages.AskOkCancel("?"));
+  runner.Plan([](QDialog& box) { box.close(); });
+  EXPECT_FALSE(messages.AskYesNo("?"));
+}
+
+TEST_F(MessageServiceTest, EnterTakesTheAffirmativeDefault) {
+  runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  EXPECT_TRUE(messages.AskOkCancel("?"));
+  runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  EXPECT_TRUE(messages.AskYesNo("?"));
+}
+
+TEST_F(MessageServiceTest, ShorthandsPickButtonsAndIcons) {
+  runner.Plan(uitest::Answer(QMessageBox::Ok, seen));
+  messages.Notice("n");
+  runner.Plan(uitest::Answer(QMessageBox::Ok, seen));
+  messages.AskOkCancel("o");
+  runner.Plan(uitest::Answer(QMessageBox::Yes, seen));
+  messages.AskYesNo("y");
+  ASSERT_EQ(seen->size(), 3u);
+  EXPECT_EQ((*seen)[0].buttons, QMessageBox::Ok);
+  EXPECT_EQ((*seen)[1].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ((*seen)[2].buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ((*seen)[2].icon, QMessageBox::Question);
+}
+
+}  // namespace
