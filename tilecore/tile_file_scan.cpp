@@ -64,9 +64,14 @@ std::uint32_t AttrFrom(const std::uint8_t* p, std::size_t available, int attrByt
   return attr;
 }
 
-// Copies what was read of one record into `tile`; what was not read keeps the earlier bytes.
-void TakePixels(const std::uint8_t* record, std::size_t available, std::vector<std::uint8_t>& tile) {
-  std::memcpy(tile.data(), record, std::min(available, tile.size()));
+// The pixels of the tile at `record`, of which `available` bytes were read. A whole record is
+// used where it lies; a partial one is laid over the previous tile's pixels in `tile`.
+const std::uint8_t* PixelsOf(const std::uint8_t* record, std::size_t available,
+                             const std::uint8_t* previous, std::vector<std::uint8_t>& tile) {
+  if (available >= tile.size()) return record;
+  if (previous != tile.data()) std::memcpy(tile.data(), previous, tile.size());
+  std::memcpy(tile.data(), record, available);
+  return tile.data();
 }
 
 std::size_t Available(std::size_t got, std::size_t offset) { return got > offset ? got - offset : 0; }
@@ -129,12 +134,16 @@ void ReadTileSections(std::FILE* f, const TileSections& s, int attrBytes, bool u
   const auto ab = static_cast<std::size_t>(attrBytes);
   const bool interleaved = s.pixels != kNoSection && s.pixels == s.attrs;
   const std::size_t record = interleaved ? tileBytes + ab : tileBytes;
-  const std::size_t batch = std::max<std::size_t>(1, (std::size_t{1} << 20) / std::max<std::size_t>(record + ab, 1));
+  const std::size_t batch = std::max<std::size_t>(1, (std::size_t{64} << 10) / std::max<std::size_t>(record + ab, 1));
   std::vector<std::uint8_t> tile(tileBytes, 0);
   std::vector<std::uint8_t> pixelBuf(batch * record);
   std::vector<std::uint8_t> attrBuf(interleaved ? 0 : batch * ab);
+  tiles.Reserve(s.count);
 
+  const std::uint8_t* previous = tile.data();
   for (std::int64_t j = 0; j < s.count && !tiles.IsFull();) {
+    // The batch buffer is about to be overwritten: keep the last tile where it stays.
+    if (previous != tile.data()) previous = PixelsOf(previous, 0, previous, tile);
     const auto n = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(batch), s.count - j));
     std::size_t gotPixels = 0;
     std::size_t gotAttrs = 0;
@@ -144,14 +153,14 @@ void ReadTileSections(std::FILE* f, const TileSections& s, int attrBytes, bool u
       gotAttrs = ReadAt(f, SatAdd(s.attrs, SatMul(j, static_cast<std::int64_t>(ab))), attrBuf.data(), n * ab);
     for (std::size_t i = 0; i < n && !tiles.IsFull(); ++i) {
       const std::size_t at = i * record;
-      TakePixels(pixelBuf.data() + at, Available(gotPixels, at), tile);
+      previous = PixelsOf(pixelBuf.data() + at, Available(gotPixels, at), previous, tile);
       const std::uint32_t attr =
           interleaved ? AttrFrom(pixelBuf.data() + at + tileBytes, Available(gotPixels, at + tileBytes), attrBytes)
                       : AttrFrom(attrBuf.data() + i * ab, Available(gotAttrs, i * ab), attrBytes);
       if (unique)
-        tiles.AppendUnique(tile.data(), attr);
+        tiles.AppendUnique(previous, attr);
       else
-        tiles.Append(tile.data(), attr);
+        tiles.Append(previous, attr);
     }
     j += static_cast<std::int64_t>(n);
     // Past the end every further tile repeats this one with attribute 0: a set of unique tiles

@@ -80,6 +80,11 @@ void TileList::FreeNode(TileNode* node) {
   if (pool_ && node) pool_->Free(node);
 }
 
+void TileList::Reserve(std::int64_t count) {
+  const std::int64_t room = std::min<std::int64_t>(count, Capacity() - count_);
+  if (room > 0) nodes_.reserve(nodes_.size() + static_cast<std::size_t>(room));
+}
+
 bool TileList::Append(const std::uint8_t* pixels, std::uint32_t attr) {
   TileNode* node = NewNode();
   if (!node) return false;

@@ -55,6 +55,8 @@ class TileList {
   TileNode* NewNode();
   void FreeNode(TileNode* node);
 
+  // Prepares room for `count` more tiles (as far as the capacity goes); a hint only.
+  void Reserve(std::int64_t count);
   bool Append(const std::uint8_t* pixels, std::uint32_t attr);
   // Adds the tile unless one with equal pixels and equal attribute exists. False only when an
   // add was needed and failed.
