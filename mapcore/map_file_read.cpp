@@ -1,7 +1,11 @@
+#include "mapcore/map_file.h"
+
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
-#include "mapcore/map_file.h"
 #include "tilecore/byte_io.h"
 #include "tilecore/tile_set.h"
 
@@ -39,8 +43,16 @@ void ReadCellsByte(std::FILE* f, std::span<std::uint16_t> cells) {
   }
 }
 
-// Decoded through a small buffer so that a cell the file ends in the middle of stays as it was.
-void ReadCellsWord(std::FILE* f, std::span<std::uint16_t> cells) {
+// Bytes between the position and the end of a regular file; -1 when that cannot be known.
+std::int64_t BytesLeft(std::FILE* f) {
+  struct stat info {};
+  const std::int64_t position = tilecore::Tell(f);
+  if (position < 0 || fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return std::max<std::int64_t>(info.st_size - position, 0);
+}
+
+// Through a small buffer, so that a cell the file ends in the middle of stays as it was.
+void ReadCellsWordDecoded(std::FILE* f, std::span<std::uint16_t> cells) {
   std::uint8_t buffer[2 * kChunkCells];
   for (std::size_t at = 0; at < cells.size(); at += kChunkCells) {
     const std::size_t want = std::min(kChunkCells, cells.size() - at);
@@ -50,6 +62,19 @@ void ReadCellsWord(std::FILE* f, std::span<std::uint16_t> cells) {
     }
     if (got < want) return;
   }
+}
+
+// Straight into the cells when the host is little-endian and the file's end is known: only
+// whole cells are read there, and an odd last byte is consumed as the plain read would.
+void ReadCellsWord(std::FILE* f, std::span<std::uint16_t> cells) {
+  const std::int64_t left = BytesLeft(f);
+  if (std::endian::native != std::endian::little || left < 0) {
+    ReadCellsWordDecoded(f, cells);
+    return;
+  }
+  const auto whole = std::min<std::uint64_t>(cells.size(), static_cast<std::uint64_t>(left) / 2);
+  const std::size_t got = std::fread(cells.data(), sizeof(std::uint16_t), whole, f);
+  if (got == whole && whole < cells.size() && left % 2 == 1) std::fgetc(f);
 }
 
 }  // namespace

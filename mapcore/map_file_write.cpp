@@ -1,7 +1,9 @@
+#include "mapcore/map_file.h"
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
-#include "mapcore/map_file.h"
 #include "tilecore/byte_io.h"
 #include "tilecore/tile_set.h"
 
@@ -26,6 +28,10 @@ void WriteCellsByte(std::FILE* f, std::span<const std::uint16_t> cells) {
 }
 
 void WriteCellsWord(std::FILE* f, std::span<const std::uint16_t> cells) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::fwrite(cells.data(), sizeof(std::uint16_t), cells.size(), f);
+    return;
+  }
   std::uint8_t buffer[2 * kChunkCells];
   for (std::size_t at = 0; at < cells.size(); at += kChunkCells) {
     const std::size_t n = std::min(kChunkCells, cells.size() - at);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "mapcore/map_messages.h"
 #include "tilecore/user_interface.h"
@@ -25,21 +24,13 @@ void MapGrid::SetSize(std::int32_t width, std::int32_t height) {
   height_ = height;
 }
 
-void MapGrid::ReleaseCells() {
-  std::vector<std::uint16_t>().swap(cells_);
-  hasCells_ = false;
-}
+void MapGrid::ReleaseCells() { cells_.Release(); }
 
 bool MapGrid::AllocateCells() {
   ReleaseCells();
   if (!IsValidMapSize(width_, height_)) return false;
-  try {
-    cells_.assign(static_cast<std::size_t>(CellCount()), kEmptyCell);
-  } catch (const std::bad_alloc&) {
-    ReleaseCells();
-    return false;
-  }
-  hasCells_ = true;
+  if (!cells_.Allocate(static_cast<std::size_t>(CellCount()))) return false;
+  std::fill(cells().begin(), cells().end(), kEmptyCell);
   return true;
 }
 
@@ -57,7 +48,7 @@ bool MapGrid::EnsureMapCells(tilecore::UserInterface& ui) {
     ui.Notice(msg::kNoSize);
     return false;
   }
-  if (hasCells_) return true;
+  if (HasCells()) return true;
   if (!IsValidMapSize(width_, height_)) {
     ui.Notice(msg::kAllocFailed);
     return false;
@@ -66,7 +57,7 @@ bool MapGrid::EnsureMapCells(tilecore::UserInterface& ui) {
 }
 
 void MapGrid::RenumberCells(std::int32_t removed) {
-  for (std::uint16_t& cell : cells_) {
+  for (std::uint16_t& cell : cells()) {
     if (cell == removed) {
       cell = kEmptyCell;
     } else if (cell != kEmptyCell && cell > removed) {
@@ -76,7 +67,7 @@ void MapGrid::RenumberCells(std::int32_t removed) {
 }
 
 bool MapGrid::Clip(MapRect& area) const {
-  if (!hasCells_) return false;
+  if (!HasCells()) return false;
   area.left = std::max<std::int64_t>(area.left, 0);
   area.top = std::max<std::int64_t>(area.top, 0);
   area.right = std::min<std::int64_t>(area.right, width_ - 1);
@@ -104,8 +95,8 @@ void MapGrid::PasteArea(const MapRect& source, std::int64_t targetCol, std::int6
   const std::int64_t first = step > 0 ? from.top : from.bottom;
   const std::int64_t rows = from.bottom - from.top + 1;
   for (std::int64_t i = 0, r = first; i < rows; ++i, r += step) {
-    const std::uint16_t* src = &cells_[r * width_ + from.left];
-    std::uint16_t* dst = &cells_[(r + dr) * width_ + from.left + dc];
+    const std::uint16_t* src = &cells()[r * width_ + from.left];
+    std::uint16_t* dst = &cells()[(r + dr) * width_ + from.left + dc];
     std::memmove(dst, src, count * sizeof(std::uint16_t));
   }
 }
@@ -114,7 +105,7 @@ void MapGrid::FillArea(const MapRect& area, std::uint16_t value) {
   MapRect cellsIn = area;
   if (!Clip(cellsIn)) return;
   for (std::int64_t r = cellsIn.top; r <= cellsIn.bottom; ++r) {
-    std::uint16_t* row = &cells_[r * width_];
+    std::uint16_t* row = &cells()[r * width_];
     std::fill(row + cellsIn.left, row + cellsIn.right + 1, value);
   }
 }

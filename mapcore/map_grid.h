@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
+#include "mapcore/cell_buffer.h"
 #include "mapcore/map_rect.h"
 
 namespace tilecore {
@@ -29,22 +29,22 @@ class MapGrid {
  public:
   std::int32_t width() const { return width_; }
   std::int32_t height() const { return height_; }
-  bool HasCells() const { return hasCells_; }
+  bool HasCells() const { return !cells_.cells().empty(); }
   // width x height in 64 bits; 0 while either is unknown (negative).
   std::int64_t CellCount() const;
 
   // Row-major cells; empty while the map has none.
-  std::span<std::uint16_t> cells() { return cells_; }
-  std::span<const std::uint16_t> cells() const { return cells_; }
+  std::span<std::uint16_t> cells() { return cells_.cells(); }
+  std::span<const std::uint16_t> cells() const { return cells_.cells(); }
   // The cell at column c, row r; both must lie inside the map and the cells must exist.
   std::uint16_t At(std::int32_t c, std::int32_t r) const {
-    return cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(width_) + c];
+    return cells()[static_cast<std::size_t>(r) * static_cast<std::size_t>(width_) + c];
   }
   void Set(std::int32_t c, std::int32_t r, std::uint16_t value) {
-    cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(width_) + c] = value;
+    cells()[static_cast<std::size_t>(r) * static_cast<std::size_t>(width_) + c] = value;
   }
   bool Contains(std::int64_t c, std::int64_t r) const {
-    return hasCells_ && c >= 0 && r >= 0 && c < width_ && r < height_;
+    return HasCells() && c >= 0 && r >= 0 && c < width_ && r < height_;
   }
 
   // Sets the size; -1 means not known yet. Cells of another size are released, so the array
@@ -79,8 +79,7 @@ class MapGrid {
 
   std::int32_t width_ = -1;
   std::int32_t height_ = -1;
-  bool hasCells_ = false;
-  std::vector<std::uint16_t> cells_;
+  CellBuffer cells_;
 };
 
 }  // namespace mapcore

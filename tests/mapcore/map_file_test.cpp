@@ -77,11 +77,18 @@ struct Read {
   std::int64_t endPosition;
 };
 
-Read ReadFrom(const Bytes& bytes, const MapFormat& layout, int headerLength = 0) {
+// Regular files are read straight into the cells; other streams through a buffer.
+enum class Stream { File, Memory };
+
+Read ReadFrom(const Bytes& bytes, const MapFormat& layout, int headerLength = 0,
+              Stream kind = Stream::File) {
   Read read{false, {}, layout, {}, 0};
   FakeUserInterface ui;
   tilecore::TileSet tiles;
-  std::FILE* f = StreamOf(bytes);
+  Bytes memory = bytes;
+  memory.push_back(0);  // fmemopen wants a buffer even for an empty stream
+  std::FILE* f = kind == Stream::File ? StreamOf(bytes)
+                                      : fmemopen(memory.data(), bytes.size(), "rb");
   read.ok = ReadMapFile(f, read.grid, read.format, tiles, headerLength, 0, ui);
   read.endPosition = std::ftell(f);
   std::fclose(f);
@@ -198,14 +205,18 @@ TEST(MapFileReadTest, ShortFileKeepsWhatItSuppliesAndLeavesTheRestEmpty) {
       {7, true, {1, E, E}},  {8, true, {1, 2, E}},  {9, true, {1, 2, E}},
       {10, true, {1, 2, 3}},
   };
-  for (const ShortCase& c : cases) {
-    SCOPED_TRACE(c.length);
-    const Read read =
-        ReadFrom(Bytes(full.begin(), full.begin() + c.length), Layout({MapSizeWord, MapCellsWord}));
-    EXPECT_EQ(read.ok, c.ok);
-    EXPECT_EQ(CellsOf(read.grid), c.cells);
-    if (!c.ok) {
-      EXPECT_EQ(read.notices, std::vector<std::string>{msg::kNoSize});
+  for (const Stream kind : {Stream::File, Stream::Memory}) {
+    for (const ShortCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.length << (kind == Stream::File ? " file" : " memory"));
+      const Read read = ReadFrom(Bytes(full.begin(), full.begin() + c.length),
+                                 Layout({MapSizeWord, MapCellsWord}), 0, kind);
+      EXPECT_EQ(read.ok, c.ok);
+      EXPECT_EQ(CellsOf(read.grid), c.cells);
+      if (!c.ok) {
+        EXPECT_EQ(read.notices, std::vector<std::string>{msg::kNoSize});
+      } else {
+        EXPECT_EQ(read.endPosition, static_cast<std::int64_t>(c.length));
+      }
     }
   }
 }

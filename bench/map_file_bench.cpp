@@ -1,0 +1,85 @@
+// Saving and opening a 4096 x 4096 map of word cells without tiles, against a plain
+// fwrite / fread of the same 32 MiB.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "map_bench_support.h"
+#include "mapcore/map_document.h"
+
+namespace {
+
+constexpr int kSide = 4096;
+constexpr std::int64_t kCellBytes = std::int64_t{kSide} * kSide * 2;
+
+// A full map in the layout "WORD size, WORD cells", saved once as `name`.
+mapcore::MapDocument& SavedMap(const std::string& name) {
+  static mapcore::MapDocument doc = [&] {
+    mapcore::MapDocument d;
+    const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord};
+    d.format.SetItems(items, 2);
+    d.grid.SetSize(kSide, kSide);
+    d.grid.AllocateCells();
+    for (std::size_t i = 0; i < d.grid.cells().size(); ++i) {
+      d.grid.cells()[i] = static_cast<std::uint16_t>(i * 7);
+    }
+    d.filePath = mapbench::ScratchPath(name);
+    d.fileName = name;
+    return d;
+  }();
+  return doc;
+}
+
+void BM_SaveMap4096(benchmark::State& state) {
+  mapcore::MapDocument& doc = SavedMap("big.map");
+  tilecore::TileSet tiles;
+  mapbench::PickingUserInterface ui(doc.filePath);
+  for (auto _ : state) {
+    if (!doc.SaveMap(tiles, ui)) state.SkipWithError("save failed");
+  }
+  state.SetBytesProcessed(state.iterations() * kCellBytes);
+}
+BENCHMARK(BM_SaveMap4096)->Unit(benchmark::kMillisecond);
+
+void BM_OpenMap4096(benchmark::State& state) {
+  mapcore::MapDocument& saved = SavedMap("big.map");
+  tilecore::TileSet tiles;
+  mapbench::PickingUserInterface ui(saved.filePath);
+  if (!saved.SaveMap(tiles, ui)) state.SkipWithError("save failed");
+  mapcore::MapDocument doc;
+  for (auto _ : state) {
+    if (!doc.OpenMap(tiles, ui)) state.SkipWithError("open failed");
+  }
+  state.SetBytesProcessed(state.iterations() * kCellBytes);
+}
+BENCHMARK(BM_OpenMap4096)->Unit(benchmark::kMillisecond);
+
+void BM_PlainFwrite32MiB(benchmark::State& state) {
+  const std::vector<char> data(kCellBytes + 4, 1);
+  const std::string path = mapbench::ScratchPath("plain.bin");
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(data.data(), 1, data.size(), f);
+    std::fclose(f);
+  }
+  state.SetBytesProcessed(state.iterations() * kCellBytes);
+}
+BENCHMARK(BM_PlainFwrite32MiB)->Unit(benchmark::kMillisecond);
+
+void BM_PlainFread32MiB(benchmark::State& state) {
+  std::vector<char> data(kCellBytes + 4, 1);
+  const std::string path = mapbench::ScratchPath("plain_read.bin");
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  std::fwrite(data.data(), 1, data.size(), out);
+  std::fclose(out);
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(data.data(), 1, data.size(), f));
+    std::fclose(f);
+  }
+  state.SetBytesProcessed(state.iterations() * kCellBytes);
+}
+BENCHMARK(BM_PlainFread32MiB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
