@@ -1,6 +1,7 @@
 #include "picture_files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace testsupport {
@@ -50,7 +51,7 @@ Bytes MakeBmp(const BmpSpec& spec, const Bytes& pixels, const Bytes& quads1024) 
   const int rows = std::abs(spec.height);
   const int stride = (spec.width + 3) & ~3;
   const std::uint32_t offBits = 14 + 40 + 1024;
-  const std::uint32_t imageBytes = static_cast<std::uint32_t>(stride * rows);
+  const auto imageBytes = static_cast<std::uint32_t>(std::int64_t{stride} * rows);
   Bytes out;
   out.push_back('B');
   out.push_back('M');
