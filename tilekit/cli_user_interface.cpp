@@ -1,6 +1,7 @@
 #include "tilekit/cli_user_interface.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "mapcore/map_messages.h"
 #include "tilecore/messages.h"
@@ -55,8 +56,10 @@ bool CliUserInterface::AnswerFormatQuestion(const std::string& text) {
   if (!tile && !map) return false;  // nothing else is answered Yes without a user
   if (tile ? manual_.tile.given : manual_.map.given) return true;
   const std::string formatFile = tilecore::FormatFileName(path_, tile ? ".tfx" : ".mfx");
-  missingFormat_ = "format file " + formatFile + " is missing; give the layout with " +
-                   (tile ? manual_.tileOptions : manual_.mapOptions);
+  // The core asks the same question for a format file too short to read.
+  const bool exists = std::filesystem::exists(formatFile);
+  missingFormat_ = "format file " + formatFile + (exists ? " cannot be read" : " is missing") +
+                   "; give the layout with " + (tile ? manual_.tileOptions : manual_.mapOptions);
   return false;
 }
 

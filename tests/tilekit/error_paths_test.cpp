@@ -91,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Data errors: status 1, naming the file.
         ErrorCase{"MissingFormatFile", SetWithoutFormatFile, {"tiles-bmp", "set.til", "out.bmp"}, 1,
                   "set.til: format file set.tfx is missing; give the layout with --layout"},
+        ErrorCase{"ShortFormatFile",
+                  [](const std::string& d) {
+                    TileSet8(d);
+                    testsupport::WriteBytes(In(d, "set.tfx"), {0, 0});
+                  },
+                  {"info", "set.til"}, 1, "set.til: format file set.tfx cannot be read; give the layout"},
         ErrorCase{"MissingFormatFileOfRelayoutInput", SetWithoutFormatFile,
                   {"relayout", "set.til", "--layout", "SizeByte", "-o", "out.til"}, 1,
                   "give the layout with --in-layout"},
