@@ -10,4 +10,9 @@ case "$program" in
   *) echo "usage: tools/run.sh [tessel|carto|tilekit] [ARGS...]" >&2; exit 2 ;;
 esac
 shift || true
-exec "${BUILD_DIR:-$top/build}/$program/$program" "$@"
+binary="${BUILD_DIR:-$top/build}/$program/$program"
+if [[ ! -x "$binary" ]]; then
+  echo "$program is not part of this build yet; what exists is listed in README.md" >&2
+  exit 1
+fi
+exec "$binary" "$@"
