@@ -43,6 +43,7 @@ void BM_ExportMapBitmap(benchmark::State& state) {
   }
   state.counters["peak_rss_growth_KiB"] =
       static_cast<double>(mapbench::PeakRssKiB() - rssBefore);
+  state.counters["peak_rss_KiB"] = static_cast<double>(mapbench::PeakRssKiB());
   state.SetBytesProcessed(state.iterations() * FileBytes(side));
 }
 BENCHMARK(BM_ExportMapBitmap)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
