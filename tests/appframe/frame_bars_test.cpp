@@ -79,6 +79,7 @@ TEST_F(BarsTest, HighlightedMenuItemShowsItsPrompt) {
   file->setActiveAction(open);
   EXPECT_EQ(frame.Status()->ShownMessage(), QStringLiteral("기존 문서를 엽니다."));
   file->close();
+  EXPECT_EQ(frame.Status()->ShownMessage(), QStringLiteral("준비"));
 }
 
 TEST_F(BarsTest, StatusBarHasAStretchingMessagePaneThenCapNumScrl) {
