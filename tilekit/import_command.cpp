@@ -1,5 +1,6 @@
 // tilekit import: pictures cut into tiles, as the tile editor's picture import does.
 
+#include <filesystem>
 #include <string>
 
 #include "tilecore/picture_import.h"
@@ -9,6 +10,7 @@
 #include "tilekit/command_line.h"
 #include "tilekit/commands.h"
 #include "tilekit/layout_options.h"
+#include "tilekit/process_heap.h"
 #include "tilekit/tile_input.h"
 #include "tilekit/tile_output.h"
 
@@ -61,6 +63,17 @@ void CheckPicture(const std::string& path) {
     FailData(path, "the name ends in neither pcx nor bmp, so the picture type is unknown");
 }
 
+// The pictures' pixels, the tiles cut from them and their index: about twice the pictures' bytes.
+std::size_t ExpectedMemory(const CommandLine& line) {
+  std::size_t bytes = std::size_t{4} << 20;
+  for (const std::string& picture : line.positional) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(picture, error);
+    if (!error) bytes += 2 * static_cast<std::size_t>(size);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 int RunImport(const CommandLine& line, std::ostream&, std::ostream& err) {
@@ -68,6 +81,7 @@ int RunImport(const CommandLine& line, std::ostream&, std::ostream& err) {
   const std::string output = RequiredValue(line, kCommand, "output");
   CheckTileOutputName(output);
   CliUserInterface ui(ManualLayoutFrom(line, true));
+  PrepareProcessHeap(ExpectedMemory(line));
   tilecore::TileSet set;
   if (const auto into = line.Value("into"))
     ExtendTileSet(line, *into, ui, set);
