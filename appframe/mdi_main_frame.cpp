@@ -132,8 +132,14 @@ bool MdiMainFrame::AskBeforeClosing(ChildFrame& frame) {
 void MdiMainFrame::OnChildClosed(ChildFrame* frame) {
   frames_.removeAll(frame);
   Document* document = frame->GetDocument();
-  // The last window takes its document along; the question was asked before the close.
-  if (document && FramesOf(document).isEmpty()) manager_.CloseDocument(document);
+  // The last window takes its document along (the question was asked before the close), but
+  // only once the window and its view are gone, so that no view outlives its document.
+  if (document && FramesOf(document).isEmpty()) {
+    connect(frame, &QObject::destroyed, &manager_,
+            [manager = &manager_, document = QPointer<Document>(document)] {
+              if (document) manager->CloseDocument(document);
+            });
+  }
   UpdateTitles();
   UpdateCommandUI();
 }

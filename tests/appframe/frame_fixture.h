@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMdiArea>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -60,15 +61,21 @@ inline const int kToolbarButtons[] = {kFileNew, kFileOpen, kFileSave, kSeparator
 inline const QString kAppTitle = QStringLiteral("Brix - Zoref's Tile  Editor Ver 1.0");
 
 // A view that knows the tile command and records who got it.
+// Its destructor notes whether its document still existed, as a view that lets go of it would.
 class RecordingView : public QWidget, public CommandTarget {
  public:
-  RecordingView(Document& document, std::vector<QString>& log) : document_(document) {
+  RecordingView(Document& document, std::vector<QString>& log) : document_(&document), log_(log) {
     setFocusPolicy(Qt::StrongFocus);
-    OnCommand(kDeleteTile, [this, &log] { log.push_back(QStringLiteral("view of ") + document_.GetTitle()); });
+    OnCommand(kDeleteTile, [this] { log_.push_back(QStringLiteral("view of ") + document_->GetTitle()); });
+  }
+  ~RecordingView() override {
+    log_.push_back(document_ ? QStringLiteral("view gone before its document")
+                             : QStringLiteral("view outlived its document"));
   }
 
  private:
-  Document& document_;
+  QPointer<Document> document_;
+  std::vector<QString>& log_;
 };
 
 struct MdiFixture {

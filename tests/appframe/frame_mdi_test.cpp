@@ -53,7 +53,10 @@ struct MdiFrameTest : ::testing::Test, testing::MdiFixture {
     file.write("tiles");
     return path;
   }
-  static void SettleDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  // A closed window goes first, its document after it.
+  static void SettleDeletes() {
+    for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 };
 
 TEST_F(MdiFrameTest, MenuBarFollowsWhetherADocumentIsOpen) {
@@ -138,6 +141,23 @@ TEST_F(MdiFrameTest, OnlyTheLastWindowOfAModifiedDocumentAsksAndCancelKeepsIt) {
   EXPECT_TRUE(watch.isNull());
   EXPECT_EQ(manager.Count(), 0);
   EXPECT_EQ(frame.windowTitle(), kAppTitle);
+  EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("view gone before its document"),
+                                       QStringLiteral("view gone before its document")}));
+}
+
+TEST_F(MdiFrameTest, ClosingTheDocumentClosesAllItsWindowsBeforeItGoes) {
+  frame.Execute(kFileNew);
+  frame.Execute(kWindowNew);
+  frame.Execute(kFileNew);
+  frame.MdiArea()->setActiveSubWindow(frame.ChildFrames().first());
+
+  frame.Execute(kFileClose);
+  SettleDeletes();
+  ASSERT_EQ(frame.ChildFrames().size(), 1);
+  EXPECT_EQ(frame.ChildFrames()[0]->windowTitle(), QStringLiteral("Tessel2"));
+  EXPECT_EQ(manager.Count(), 1);
+  EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("view gone before its document"),
+                                       QStringLiteral("view gone before its document")}));
 }
 
 TEST_F(MdiFrameTest, ExitAsksForEachModifiedDocumentAndStopsOnCancel) {
