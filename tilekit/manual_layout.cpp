@@ -10,7 +10,8 @@ namespace tilekit {
 namespace {
 
 void TakeTileOptions(const CommandLine& line, const std::string& prefix,
-                     const std::optional<std::vector<std::uint8_t>>& items, ManualTileLayout& tile) {
+                     const std::optional<std::vector<std::uint8_t>>& items,
+                     const std::optional<int>& headerLength, ManualTileLayout& tile) {
   tile.items.assign(tilecore::kDefaultTileItems.begin(), tilecore::kDefaultTileItems.end());
   if (items) {
     tile.items = *items;
@@ -26,6 +27,52 @@ void TakeTileOptions(const CommandLine& line, const std::string& prefix,
     tile.attrWidth = ParseAttrWidthCode(prefix + "attr-bytes", *attr);
     tile.given = true;
   }
+  if (headerLength) {
+    tile.headerLength = *headerLength;
+    tile.given = true;
+  }
+}
+
+std::optional<int> HeaderLengthOption(const CommandLine& line, const std::string& name) {
+  if (const auto n = line.Value(name)) return ParseHeaderLength(name, *n);
+  return std::nullopt;
+}
+
+// --layout names tile items for a tile file and map items for a map file; --header-length
+// belongs to the file --layout describes.
+struct PlainOptions {
+  std::optional<ItemList> layout;
+  std::optional<int> headerLength;
+  std::optional<std::vector<std::uint8_t>> tileItems;
+  std::optional<int> tileHeaderLength;
+  bool MapLayout() const { return layout && layout->kind == ItemKind::Map; }
+};
+
+PlainOptions ReadPlainOptions(const CommandLine& line) {
+  PlainOptions options;
+  if (const auto text = line.Value("layout")) options.layout = ParseItemList("layout", *text);
+  options.headerLength = HeaderLengthOption(line, "header-length");
+  if (const auto text = line.Value("tile-layout")) options.tileItems = ParseTileItems("tile-layout", *text);
+  options.tileHeaderLength = HeaderLengthOption(line, "tile-header-length");
+  return options;
+}
+
+void TakeMapOptions(const CommandLine& line, const PlainOptions& options, ManualMapLayout& map) {
+  map.items.assign(mapcore::kDefaultMapItems.begin(), mapcore::kDefaultMapItems.end());
+  if (options.MapLayout()) {
+    map.items = options.layout->codes;
+    map.headerLength = options.headerLength.value_or(0);
+    map.given = true;
+  }
+  if (const auto size = line.Value("map-size")) {
+    const Size2 s = ParseSize("map-size", *size);
+    map.width = s.width;
+    map.height = s.height;
+    map.given = true;
+  }
+  map.tileItems = options.tileItems;
+  if (const auto attr = line.Value("attr-bytes")) map.tileAttrWidth = ParseAttrWidthCode("attr-bytes", *attr);
+  map.tileHeaderLength = options.tileHeaderLength;
 }
 
 }  // namespace
@@ -35,53 +82,16 @@ ManualLayout ManualLayoutFrom(const CommandLine& line, bool inputPrefix) {
   if (inputPrefix) {
     std::optional<std::vector<std::uint8_t>> items;
     if (const auto text = line.Value("in-layout")) items = ParseTileItems("in-layout", *text);
-    TakeTileOptions(line, "in-", items, manual.tile);
-    if (const auto n = line.Value("in-header-length")) {
-      manual.tile.headerLength = ParseHeaderLength("in-header-length", *n);
-      manual.tile.given = true;
-    }
+    TakeTileOptions(line, "in-", items, HeaderLengthOption(line, "in-header-length"), manual.tile);
     manual.tileOptions = "--in-layout, --in-tile, --in-attr-bytes and --in-header-length";
     return manual;
   }
-
-  std::optional<ItemList> layout;
-  if (const auto text = line.Value("layout")) layout = ParseItemList("layout", *text);
-  const bool mapLayout = layout && layout->kind == ItemKind::Map;
-  std::optional<int> headerLength;
-  if (const auto n = line.Value("header-length")) headerLength = ParseHeaderLength("header-length", *n);
-  std::optional<std::vector<std::uint8_t>> tileItems;
-  if (const auto text = line.Value("tile-layout")) tileItems = ParseTileItems("tile-layout", *text);
-  std::optional<int> tileHeaderLength;
-  if (const auto n = line.Value("tile-header-length"))
-    tileHeaderLength = ParseHeaderLength("tile-header-length", *n);
-
-  // A tile file: --layout with tile items, else --tile-layout.
-  TakeTileOptions(line, "", layout && !mapLayout ? std::optional(layout->codes) : tileItems,
+  const PlainOptions options = ReadPlainOptions(line);
+  const bool tileLayout = options.layout && !options.MapLayout();
+  TakeTileOptions(line, "", tileLayout ? std::optional(options.layout->codes) : options.tileItems,
+                  !options.MapLayout() && options.headerLength ? options.headerLength : options.tileHeaderLength,
                   manual.tile);
-  const std::optional<int> tileFileHeader =
-      mapLayout || !headerLength ? tileHeaderLength : headerLength;
-  if (tileFileHeader) {
-    manual.tile.headerLength = *tileFileHeader;
-    manual.tile.given = true;
-  }
-
-  ManualMapLayout& map = manual.map;
-  map.items.assign(mapcore::kDefaultMapItems.begin(), mapcore::kDefaultMapItems.end());
-  if (mapLayout) {
-    map.items = layout->codes;
-    map.given = true;
-    map.headerLength = headerLength.value_or(0);
-  }
-  if (const auto size = line.Value("map-size")) {
-    const Size2 s = ParseSize("map-size", *size);
-    map.width = s.width;
-    map.height = s.height;
-    map.given = true;
-  }
-  map.tileItems = tileItems;
-  if (const auto attr = line.Value("attr-bytes")) map.tileAttrWidth = ParseAttrWidthCode("attr-bytes", *attr);
-  map.tileHeaderLength = tileHeaderLength;
-
+  TakeMapOptions(line, options, manual.map);
   manual.tileOptions = "--layout, --tile, --attr-bytes and --header-length";
   manual.mapOptions =
       "--layout (map items), --map-size, --header-length, --tile-layout, --attr-bytes and "

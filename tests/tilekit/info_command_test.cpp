@@ -103,6 +103,15 @@ TEST_F(TilekitTest, InfoReadsATileFileWithoutFormatFileByTheLayoutGiven) {
       << ok.out;
 }
 
+TEST_F(TilekitTest, InfoTakesTheDefaultItemsWhenOnlyTheHeaderLengthIsGiven) {
+  SaveTileSet(File("set.til"), TileFormatOf(4, 4, {}, 0, "HEAD!"), 2);
+  std::filesystem::remove(File("set.tfx"));
+  const ProcessResult result = Run({"info", "set.til", "--header-length", "5"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("header: \"HEAD!\"\n  tile size: 4x4\n  tiles: 2\n"), std::string::npos)
+      << result.out;
+}
+
 TEST_F(TilekitTest, InfoReadsAMapWithoutFormatFileByTheLayoutGiven) {
   SaveTown(File("town.map"), {0, 5, 3});
   std::filesystem::remove(File("town.mfx"));
