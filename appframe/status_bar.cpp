@@ -1,5 +1,7 @@
 #include "appframe/status_bar.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace appframe {
@@ -21,6 +23,37 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), idle_(new QLabel(Idl
     indicators_[i] = pane;
     SetIndicator(static_cast<Indicator>(i), false);
   }
+  qApp->installEventFilter(this);
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    return QStatusBar::eventFilter(watched, event);
+  // A key event reaches the filter once for every widget it is offered to: only its first
+  // receiver, the focus widget (or the active window without one), counts.
+  QWidget* first = QApplication::focusWidget();
+  if (!first) first = QApplication::activeWindow();
+  if (watched == first && watched) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool press = event->type() == QEvent::KeyPress && !key->isAutoRepeat();
+    switch (key->key()) {
+      case Qt::Key_CapsLock:
+        if (press) SetIndicator(kCaps, !IndicatorOn(kCaps));
+        break;
+      case Qt::Key_NumLock:
+        if (press) SetIndicator(kNum, !IndicatorOn(kNum));
+        break;
+      case Qt::Key_ScrollLock:
+        if (press) SetIndicator(kScroll, !IndicatorOn(kScroll));
+        break;
+      default:
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+          SetIndicator(kCaps, CapsFromX11State(key->nativeModifiers()));
+          SetIndicator(kNum, NumFromX11State(key->nativeModifiers()));
+        }
+    }
+  }
+  return false;
 }
 
 QString StatusBar::IdleText() { return QStringLiteral("준비"); }

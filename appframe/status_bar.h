@@ -26,6 +26,15 @@ class StatusBar : public QStatusBar {
   void SetIndicator(Indicator which, bool on);
   bool IndicatorOn(Indicator which) const;
 
+  // The lock states carried in the state of an X11 key event: Caps Lock and Num Lock.
+  static bool CapsFromX11State(quint32 state) { return state & 0x02; }  // LockMask
+  static bool NumFromX11State(quint32 state) { return state & 0x10; }   // Mod2Mask
+
+ protected:
+  // Follows the lock keys from the key events of the whole program: a lock key's press
+  // toggles its pane; on X11 every other key event also brings the true Caps and Num state.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QLabel* idle_;
   std::array<QLabel*, 3> indicators_{};

@@ -102,6 +102,28 @@ TEST_F(BarsTest, StatusBarHasAStretchingMessagePaneThenCapNumScrl) {
   EXPECT_EQ(panes[2]->text(), QStringLiteral("SCRL"));
 }
 
+TEST(StatusBarLocks, LockKeysLightTheirPanesOncePerPress) {
+  // Four widgets for the key to pass through, so that counting each pass would cancel out.
+  QWidget window;
+  auto* middle = new QWidget(&window);
+  auto* inner = new QWidget(middle);
+  auto* focus = new QWidget(inner);
+  focus->setFocusPolicy(Qt::StrongFocus);
+  auto* status = new StatusBar(&window);
+  ASSERT_TRUE(testing::ShowActive(window));
+  focus->setFocus();
+
+  QTest::keyClick(focus, Qt::Key_CapsLock);
+  QTest::keyClick(focus, Qt::Key_ScrollLock);
+  EXPECT_EQ(status->IndicatorPane(StatusBar::kCaps)->text(), QStringLiteral("CAP"));
+  EXPECT_EQ(status->IndicatorPane(StatusBar::kScroll)->text(), QStringLiteral("SCRL"));
+  EXPECT_FALSE(status->IndicatorOn(StatusBar::kNum));
+  QTest::keyClick(focus, Qt::Key_NumLock);
+  QTest::keyClick(focus, Qt::Key_CapsLock);
+  EXPECT_FALSE(status->IndicatorOn(StatusBar::kCaps));
+  EXPECT_EQ(status->IndicatorPane(StatusBar::kNum)->text(), QStringLiteral("NUM"));
+}
+
 TEST_F(BarsTest, ViewCommandsHideAndShowTheBarsWithACheckMark) {
   ASSERT_TRUE(testing::ShowActive(frame));
   QAction* toolbar = frame.Actions().Action(kViewToolbar);
