@@ -2,6 +2,7 @@
 // repeats), timed as a whole process from start to exit, and in-process for comparison.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,7 +83,9 @@ const std::string& Picture(bool pcx) {
   return pcx ? pcxPath : bmp;
 }
 
-int RunProcess(const std::vector<std::string>& args) {
+// Runs tilekit and waits for it; `cpuSeconds` grows by the user and system time it took, which
+// unlike the wall time does not depend on what else the machine is doing.
+int RunProcess(const std::vector<std::string>& args, double& cpuSeconds) {
   std::vector<std::string> words{TILEKIT_BINARY};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -94,16 +97,23 @@ int RunProcess(const std::vector<std::string>& args) {
     _exit(127);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void BM_ImportProcess(benchmark::State& state) {
   const std::string& picture = Picture(state.range(0) != 0);
   const std::string out = bench::TempPath("process.til");
+  double cpuSeconds = 0;
   for (auto _ : state) {
-    if (RunProcess({"import", picture, "--tile", "8x8", "-o", out}) != 0) state.SkipWithError("import failed");
+    if (RunProcess({"import", picture, "--tile", "8x8", "-o", out}, cpuSeconds) != 0)
+      state.SkipWithError("import failed");
   }
+  state.counters["process_cpu_ms"] =
+      benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
   state.SetLabel(state.range(0) ? "pcx" : "bmp");
 }
 BENCHMARK(BM_ImportProcess)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
