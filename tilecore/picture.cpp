@@ -35,20 +35,40 @@ bool Allocate(Picture& picture, std::int64_t width, std::int64_t height) {
   return true;
 }
 
+// Reads a file's bytes in blocks; past the end it gives EOF, as the byte reader would.
+class ByteReader {
+ public:
+  explicit ByteReader(std::FILE* f) : f_(f) {}
+  int Next() {
+    if (at_ == end_) {
+      end_ = std::fread(block_, 1, sizeof block_, f_);
+      at_ = 0;
+      if (end_ == 0) return EOF;
+    }
+    return block_[at_++];
+  }
+
+ private:
+  std::FILE* f_;
+  std::uint8_t block_[64 * 1024];
+  std::size_t at_ = 0;
+  std::size_t end_ = 0;
+};
+
 void DecodePcxRuns(std::FILE* f, Picture& picture) {
+  auto reader = std::make_unique<ByteReader>(f);
   std::uint8_t* out = picture.pixels.data();
   const std::size_t total = picture.pixels.size();
   std::size_t at = 0;
   while (at < total) {
-    const int c = getc_unlocked(f);
+    const int c = reader->Next();
     if (c == EOF) return;  // the rest stays 255
-    std::size_t run = 1;
-    int value = c;
-    if ((c & 0xC0) == 0xC0) {
-      run = static_cast<std::size_t>(c & 0x3F);
-      value = getc_unlocked(f);
+    if ((c & 0xC0) != 0xC0) {
+      out[at++] = static_cast<std::uint8_t>(c);
+      continue;
     }
-    run = std::min(run, total - at);
+    const int value = reader->Next();
+    const std::size_t run = std::min(static_cast<std::size_t>(c & 0x3F), total - at);
     std::memset(out + at, static_cast<std::uint8_t>(value), run);
     at += run;
   }
