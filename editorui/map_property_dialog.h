@@ -1,0 +1,22 @@
+#pragma once
+// The map property dialog "Map Property": map size in cells and the map file layout.
+// In change-layout mode (sizeLocked) the size is shown but cannot be changed.
+
+#include "editorui/layout_list_dialog.h"
+
+namespace editorui {
+
+class CMapPropertyDlg : public CLayoutListDlg {
+ public:
+  // `codes` end at the first byte with its high bit set (callers put kItemListEnd there).
+  CMapPropertyDlg(std::string headerText, std::int32_t width, std::int32_t height,
+                  const std::uint8_t* codes, bool sizeLocked, appframe::MessageService& messages,
+                  QWidget* parent = nullptr);
+
+ protected:
+  // Width and height must lie in 1..kMaxMapSide: a map needs at least one cell per side, and
+  // the map model holds no more.
+  void DoDataExchange(appframe::DataExchange& dx) override;
+};
+
+}  // namespace editorui

@@ -1,0 +1,76 @@
+#include "editorui/qt_user_interface.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "editorui/map_property_dialog.h"
+#include "editorui/tile_format_dialog.h"
+
+namespace editorui {
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+QtUserInterface::QtUserInterface(QString title, tilecore::EditorKind editor,
+                                 appframe::ModalRunner& runner, QWidget* parent)
+    : runner_(runner),
+      editor_(editor),
+      parent_(parent),
+      messages_(std::move(title), runner, parent),
+      files_(messages_, runner, parent) {}
+
+void QtUserInterface::SetParentWindow(QWidget* parent) {
+  parent_ = parent;
+  messages_.SetParent(parent);
+  files_.SetParent(parent);
+}
+
+void QtUserInterface::Notice(const std::string& text) { messages_.Notice(Utf8(text)); }
+
+bool QtUserInterface::AskOkCancel(const std::string& text) {
+  return messages_.AskOkCancel(Utf8(text));
+}
+
+bool QtUserInterface::AskYesNo(const std::string& text) { return messages_.AskYesNo(Utf8(text)); }
+
+std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(
+    const tilecore::FileDialogRequest& request) {
+  const appframe::FileDialogOptions options{request.save, Utf8(request.defaultExt),
+                                            Utf8(request.initialName), Utf8(request.filter),
+                                            request.overwritePrompt};
+  const std::optional<QString> path = files_.Choose(options);
+  if (!path) return std::nullopt;
+  return tilecore::FileChoice{QFile::encodeName(*path).toStdString(),
+                              QFile::encodeName(QFileInfo(*path).fileName()).toStdString()};
+}
+
+bool QtUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) {
+  CTileFormatDlg dialog(fields.header, fields.width, fields.height, fields.attrWidth,
+                        fields.items.data(), lockSize, editor_, messages_, parent_);
+  if (dialog.DoModal(runner_) != appframe::kIdOk) return false;
+  fields.header = dialog.header;
+  fields.useHeader = dialog.useHeader;
+  fields.width = dialog.width;
+  fields.height = dialog.height;
+  fields.attrWidth = dialog.attrWidth;
+  fields.items = dialog.items;
+  fields.itemCount = dialog.itemCount;
+  return true;
+}
+
+bool QtUserInterface::EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) {
+  CMapPropertyDlg dialog(fields.header, fields.width, fields.height, fields.items.data(),
+                         lockSize, messages_, parent_);
+  if (dialog.DoModal(runner_) != appframe::kIdOk) return false;
+  fields.header = dialog.header;
+  fields.useHeader = dialog.useHeader;
+  fields.width = dialog.width;
+  fields.height = dialog.height;
+  fields.items = dialog.items;
+  fields.itemCount = dialog.itemCount;
+  return true;
+}
+
+}  // namespace editorui

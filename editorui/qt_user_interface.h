@@ -1,0 +1,45 @@
+#pragma once
+// The data core's user interface on Qt: message boxes captioned with the program's title,
+// Qt file dialogs, and the two format dialogs, each run through one modal runner.
+
+#include <QString>
+
+#include "appframe/file_dialogs.h"
+#include "appframe/message_service.h"
+#include "tilecore/tile_format.h"
+#include "tilecore/user_interface.h"
+
+class QWidget;
+
+namespace appframe {
+class ModalRunner;
+}
+
+namespace editorui {
+
+class QtUserInterface final : public tilecore::UserInterface {
+ public:
+  // `runner` must outlive this object; `parent` owns the dialogs (the main window, or null).
+  QtUserInterface(QString title, tilecore::EditorKind editor, appframe::ModalRunner& runner,
+                  QWidget* parent = nullptr);
+
+  void SetParentWindow(QWidget* parent);
+  appframe::MessageService& messages() { return messages_; }
+
+  void Notice(const std::string& text) override;
+  bool AskOkCancel(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
+  std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
+  // On Cancel the fields are left as they were.
+  bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
+  bool EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) override;
+
+ private:
+  appframe::ModalRunner& runner_;
+  tilecore::EditorKind editor_;
+  QWidget* parent_;
+  appframe::QtMessageService messages_;
+  appframe::FileDialogs files_;
+};
+
+}  // namespace editorui

@@ -1,0 +1,144 @@
+#include "editorui/map_property_dialog.h"
+
+#include "appframe/spin_button.h"
+#include "editorui/format_dialog_fixture.h"
+
+namespace editorui::test {
+namespace {
+
+constexpr std::uint8_t kDefaultCodes[] = {0, 4, 3, 0xFF};
+
+class MapPropertyDialogTest : public FormatDialogTest {
+ protected:
+  std::unique_ptr<CMapPropertyDlg> Make(bool locked = false, std::int32_t width = 64,
+                                        std::string header = "") {
+    return std::make_unique<CMapPropertyDlg>(std::move(header), width, 48, kDefaultCodes, locked,
+                                             messages);
+  }
+};
+
+TEST_F(MapPropertyDialogTest, OpensWithTheCodesAsListEntries) {
+  auto d = Make();
+  Run(*d, [&] {
+    EXPECT_EQ(d->windowTitle(), "Map Property");
+    EXPECT_EQ(Texts(List(*d)), Utf8List({"BYTE  Width, Height ;", "지도데이터(BYTE)", "타일 파일"}));
+    EXPECT_EQ(Texts(Combo(*d)),
+              Utf8List({"BYTE  Width, Height ;", "WORD  Width, Height ;", "DWORD Width, Height ;",
+                        "타일 파일", "지도데이터(BYTE)", "지도데이터(WORD)"}));
+    EXPECT_EQ(Combo(*d)->currentIndex(), 0);
+    EXPECT_EQ(Edit(*d, kIdWidth)->text(), "64");
+    EXPECT_EQ(Edit(*d, kIdHeight)->text(), "48");
+    EXPECT_FALSE(Header(*d)->isEnabled());
+    Press(*d, appframe::kIdCancel);
+  });
+}
+
+TEST_F(MapPropertyDialogTest, TabStopsInTheirOrder) {
+  auto d = Make(false, 64, "h");
+  Run(*d, [&] {
+    const std::vector<QWidget*> order = {
+        d->Control(appframe::kIdOk), d->Control(appframe::kIdCancel), d->Control(kIdWidth),
+        d->Control(kIdHeight), d->Control(kIdDel), d->Control(kIdAdd), d->Control(kIdItemList),
+        d->Control(kIdItemCombo), d->Control(kIdHeaderLength), d->Control(kIdHeader),
+        d->Control(kIdUseHeader)};
+    EXPECT_EQ(uitest::TabCycle(d->Control(appframe::kIdOk)), order);
+    Press(*d, appframe::kIdCancel);
+  });
+}
+
+TEST_F(MapPropertyDialogTest, ChangeLayoutModeKeepsTheSize) {
+  auto d = Make(true);
+  Run(*d, [&] {
+    for (int id : {kIdWidth, kIdWidthSpin, kIdHeight, kIdHeightSpin})
+      EXPECT_FALSE(d->Control(id)->isEnabled()) << id;
+    Press(*d, appframe::kIdOk);
+  });
+  EXPECT_EQ(d->width, 64);
+  EXPECT_EQ(d->height, 48);
+}
+
+TEST_F(MapPropertyDialogTest, LettersForAWidthAreRefused) {
+  auto d = Make();
+  Run(
+      *d,
+      [&] {
+        uitest::Retype(Edit(*d, kIdWidth), "abc");  // no digit filter on this edit
+        Press(*d, appframe::kIdOk);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->focusWidget(), Edit(*d, kIdWidth));
+        EXPECT_EQ(Edit(*d, kIdWidth)->selectedText(), "abc");
+        Press(*d, appframe::kIdCancel);
+      },
+      1);
+  EXPECT_EQ((*seen)[0].text, QString::fromUtf8("정수를 입력하십시오."));
+}
+
+TEST_F(MapPropertyDialogTest, SizeMustFitTheMapModel) {
+  struct Case {
+    int edit;
+    const char* typed;
+  };
+  const Case cases[] = {{kIdWidth, "0"}, {kIdWidth, "16385"}, {kIdHeight, "-1"}, {kIdHeight, "0"}};
+  for (const Case& c : cases) {
+    auto d = Make();
+    Run(
+        *d,
+        [&] {
+          uitest::Retype(Edit(*d, c.edit), c.typed);
+          Press(*d, appframe::kIdOk);
+          EXPECT_EQ(d->focusWidget(), Edit(*d, c.edit)) << c.typed;
+          Press(*d, appframe::kIdCancel);
+        },
+        1);
+    EXPECT_EQ(seen->back().text, QString::fromUtf8("1와(과) 16384 사이의 정수를 입력하십시오."));
+  }
+  auto d = Make();
+  Run(*d, [&] {
+    uitest::Retype(Edit(*d, kIdWidth), "16384");
+    uitest::Retype(Edit(*d, kIdHeight), "1");
+    Press(*d, appframe::kIdOk);
+  });
+  EXPECT_EQ(d->width, 16384);
+  EXPECT_EQ(d->height, 1);
+}
+
+TEST_F(MapPropertyDialogTest, SpinButtonsStayWithinTheMapSizes) {
+  auto d = Make(false, 1);
+  Run(*d, [&] {
+    auto* spin = d->Control<appframe::SpinButton>(kIdWidthSpin);
+    uitest::Click(spin->downButton());
+    EXPECT_EQ(Edit(*d, kIdWidth)->text(), "1");
+    uitest::Click(spin->upButton());
+    EXPECT_EQ(Edit(*d, kIdWidth)->text(), "2");
+    Press(*d, appframe::kIdOk);
+  });
+  EXPECT_EQ(d->width, 2);
+}
+
+TEST_F(MapPropertyDialogTest, HangulHeaderCountsSixBytes) {
+  auto d = Make();
+  Run(*d, [&] {
+    Press(*d, kIdUseHeader);
+    uitest::Type(Header(*d), QString::fromUtf8("지도맵"));
+    EXPECT_EQ(Count(*d), "6");
+    Press(*d, appframe::kIdOk);
+  });
+  EXPECT_EQ(d->headerLength, 6);
+  EXPECT_EQ(d->header.size(), 6u);
+  EXPECT_TRUE(d->useHeader);
+}
+
+TEST_F(MapPropertyDialogTest, TileFileCanBeAddedTwice) {
+  auto d = Make();
+  Run(*d, [&] {
+    ChooseItem(*d, 3);
+    Press(*d, kIdAdd);
+    Press(*d, kIdAdd);
+    Press(*d, appframe::kIdOk);
+  });
+  EXPECT_EQ(Codes(*d), (std::vector<int>{0, 4, 3, 3, 3}));
+  EXPECT_EQ(Texts(List(*d)).count(QString::fromUtf8("타일 파일")), 3);
+}
+
+}  // namespace
+}  // namespace editorui::test
