@@ -1,5 +1,6 @@
 #include "appframe/dialog_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -79,7 +80,11 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent, QWidget* previou
     case ControlKind::CheckBox: return new QCheckBox(Text(c), parent);
     case ControlKind::ListBox: return MakeList(c, parent);
     case ControlKind::DropDownList: return new QComboBox(parent);
-    case ControlKind::Label: return new QLabel(Text(c), parent);
+    case ControlKind::Label: {
+      auto* label = new QLabel(Text(c), parent);
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return label;
+    }
     case ControlKind::GroupBox: return MakeGroupBox(c, parent);
   }
   return new QWidget(parent);
@@ -90,9 +95,13 @@ bool CanFocus(ControlKind kind) {
          kind != ControlKind::SpinButton;
 }
 
+// A drop-down list is as tall as its closed box. Check and radio buttons draw a larger mark
+// here than the platform the templates were laid out for; they grow to show their whole text.
 void Place(QWidget* w, const ControlTemplate& c, const DialogUnits& units) {
   QRect r = units.ToPixels(c.x, c.y, c.width, c.height);
   if (c.kind == ControlKind::DropDownList) r.setHeight(w->sizeHint().height());
+  if (c.kind == ControlKind::RadioButton || c.kind == ControlKind::CheckBox)
+    r.setWidth(std::max(r.width(), w->sizeHint().width()));
   w->setGeometry(r);
 }
 
