@@ -237,7 +237,9 @@ TEST_F(MapDocumentFilesTest, MissingFormatFileReadsWithTheLayoutSetByHand) {
     f.width = 3;  // the size item in the file wins
     return true;
   });
-  ui.tileDialogs.push_back([](tilecore::TileLayoutFields& f, bool) {
+  bool tileSizeLocked = false;
+  ui.tileDialogs.push_back([&](tilecore::TileLayoutFields& f, bool lockSize) {
+    tileSizeLocked = lockSize;
     f.header = "??";
     f.useHeader = true;
     return true;
@@ -251,7 +253,8 @@ TEST_F(MapDocumentFilesTest, MissingFormatFileReadsWithTheLayoutSetByHand) {
   EXPECT_EQ(offered.height, 64);
   EXPECT_EQ(offered.itemCount, 3);
   EXPECT_EQ(offered.items[3], tilecore::kItemListEnd);
-  ASSERT_EQ(ui.tileDialogInputs.size(), 1u);  // the tile layout in change-layout mode
+  ASSERT_EQ(ui.tileDialogInputs.size(), 1u);
+  EXPECT_TRUE(tileSizeLocked);  // the tile layout in change-layout mode
 
   EXPECT_EQ(other.format.header, "HELLO");
   EXPECT_EQ(otherTiles.format.header, "TT");
