@@ -74,6 +74,22 @@ TEST_F(MdiFrameTest, MenuBarFollowsWhetherADocumentIsOpen) {
   EXPECT_EQ(MenuTitles(), noDocument);
 }
 
+TEST_F(MdiFrameTest, ClickingNewInTheMenuOpensAWindowAndSwitchesTheMenuBar) {
+  ASSERT_TRUE(testing::ShowActive(frame));
+  QMenuBar* bar = frame.menuBar();
+  QMenu* file = Menu(QStringLiteral("파일(&F)"));
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  QAction* item = frame.Actions().Action(kFileNew);
+  QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+  SettleDeletes();
+
+  ASSERT_EQ(frame.ChildFrames().size(), 1);
+  EXPECT_EQ(frame.windowTitle(), kAppTitle + QStringLiteral(" - Tessel1"));
+  EXPECT_EQ(MenuTitles().size(), 5);
+  EXPECT_TRUE(frame.ChildFrames()[0]->View()->hasFocus());
+}
+
 TEST_F(MdiFrameTest, CommandsReachViewDocumentFrameAndApplicationOfTheActiveWindow) {
   frame.Execute(kFileNew);
   frame.Execute(kFileNew);
