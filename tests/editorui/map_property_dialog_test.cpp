@@ -73,6 +73,22 @@ TEST_F(MapPropertyDialogTest, LettersForAWidthAreRefused) {
   EXPECT_EQ((*seen)[0].text, QString::fromUtf8("정수를 입력하십시오."));
 }
 
+TEST_F(MapPropertyDialogTest, EnterInASizeEditConfirmsAfterValidation) {
+  auto d = Make();
+  const int result = Run(
+      *d,
+      [&] {
+        uitest::Retype(Edit(*d, kIdHeight), "");
+        QTest::keyClick(Edit(*d, kIdHeight), Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        uitest::Retype(Edit(*d, kIdHeight), "20");
+        QTest::keyClick(Edit(*d, kIdHeight), Qt::Key_Return);
+      },
+      1);
+  EXPECT_EQ(result, appframe::kIdOk);
+  EXPECT_EQ(d->height, 20);
+}
+
 TEST_F(MapPropertyDialogTest, SizeMustFitTheMapModel) {
   struct Case {
     int edit;

@@ -46,6 +46,7 @@ inline Script Answer(QMessageBox::StandardButton answer, SeenMessages log = null
 // Fills the file dialog's name field with `path` and accepts it; `seen` gets the dialog's
 // name filters, selected filter, default suffix and accept mode.
 struct SeenFileDialog {
+  QString typedName;  // what the name field held when the dialog opened
   QStringList nameFilters;
   QString selectedFilter;
   QString defaultSuffix;
@@ -55,9 +56,11 @@ inline Script PickFile(QString path, std::shared_ptr<SeenFileDialog> seen = null
   return [path, seen](QDialog& dialog) {
     auto* files = qobject_cast<QFileDialog*>(&dialog);
     if (!files) return;
-    if (seen)
-      *seen = {files->nameFilters(), files->selectedNameFilter(), files->defaultSuffix(),
-               files->acceptMode() == QFileDialog::AcceptSave};
+    if (seen) {
+      auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      *seen = {name ? name->text() : QString(), files->nameFilters(), files->selectedNameFilter(),
+               files->defaultSuffix(), files->acceptMode() == QFileDialog::AcceptSave};
+    }
     files->selectFile(path);
     dialog.accept();  // the Open or Save button
   };
