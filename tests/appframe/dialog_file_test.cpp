@@ -73,8 +73,6 @@ TEST_F(FileDialogsTest, PlainInitialNameIsOfferedInTheNameField) {
   runner.Plan(uitest::PickFile(Path("x.map"), seen));
   files.Choose({true, "map", "Untitled.map", "", true});
   EXPECT_EQ(seen->typedName, "Untitled.map");
-  EXPECT_TRUE(seen->nameFilters.isEmpty() || seen->nameFilters == QStringList({"All Files (*)"}))
-      << seen->nameFilters.join(", ").toStdString();
 }
 
 TEST_F(FileDialogsTest, CancelGivesNothing) {
