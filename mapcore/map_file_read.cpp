@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <string>
 
 #include "tilecore/byte_io.h"
 #include "tilecore/tile_set.h"
