@@ -65,7 +65,7 @@ Document* DocumentManager::OpenDocumentFile(const QString& path) {
 }
 
 Document* DocumentManager::FileOpen() {
-  const auto path = prompts_.ChooseOpenPath(strings_.FileDialogFilter());
+  const auto path = prompts_.ChooseOpenPath(strings_.FileDialogFilter(), strings_.DefaultSuffix());
   if (!path || path->isEmpty()) return nullptr;
   return OpenDocumentFile(*path);
 }

@@ -16,10 +16,12 @@ class DocumentPrompts {
 
   // A question with Yes, No and Cancel.
   virtual Answer AskYesNoCancel(const QString& text) = 0;
-  // The file to open, or nothing when the dialog was cancelled. `filter` in QFileDialog form.
-  virtual std::optional<QString> ChooseOpenPath(const QString& filter) = 0;
-  // The path to save under, starting from `proposedPath`; `defaultSuffix` (no dot) is added to
-  // a name typed without one. Replacing an existing file has been confirmed when this returns.
+  // The file to open, or nothing when the dialog was cancelled. `filter` in the
+  // "Text|*.til|Text|*||" form; `defaultSuffix` (no dot) names the files listed first.
+  virtual std::optional<QString> ChooseOpenPath(const QString& filter,
+                                                const QString& defaultSuffix) = 0;
+  // The path to save under, starting from `proposedPath`; `defaultSuffix` is added to a name
+  // typed without one. Replacing an existing file has been confirmed when this returns.
   virtual std::optional<QString> ChooseSavePath(const QString& proposedPath, const QString& filter,
                                                 const QString& defaultSuffix) = 0;
 };

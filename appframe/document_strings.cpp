@@ -23,11 +23,11 @@ QString DocumentStrings::UntitledTitle(int number) const {
 }
 
 QString DocumentStrings::FileDialogFilter() const {
-  const QString all = QStringLiteral("모든 파일 (*)");
-  if (filterExt.isEmpty()) return all;
+  const QString all = QStringLiteral("모든 파일|*|");
+  if (filterExt.isEmpty()) return all + QLatin1Char('|');
   const QString pattern = QLatin1Char('*') + filterExt;
   const QString name = filterName.isEmpty() ? pattern : filterName;
-  return QStringLiteral("%1 (%2);;%3").arg(name, pattern, all);
+  return QStringLiteral("%1|%2|%3|").arg(name, pattern, all);
 }
 
 QString DocumentStrings::DefaultSuffix() const {

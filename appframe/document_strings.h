@@ -21,7 +21,7 @@ struct DocumentStrings {
   // The title of a new document: the document name and `number` ("Tessel1"), the name alone
   // for number 0, or "제목없음" when the kind has no document name.
   QString UntitledTitle(int number) const;
-  // For the file dialogs: this kind's files first, then every file.
+  // For the file dialogs, in the "Text|*.til|Text|*||" form: this kind's files, then all.
   QString FileDialogFilter() const;
   // The extension without its dot ("til"), empty when the kind has none.
   QString DefaultSuffix() const;

@@ -1,20 +1,26 @@
 #include "appframe/qt_document_prompts.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 
 #include <utility>
 
+#include "appframe/file_dialogs.h"
+#include "appframe/modal_runner.h"
+
 namespace appframe {
 
-QtDocumentPrompts::QtDocumentPrompts(QWidget* parent, QString caption)
-    : parent_(parent), caption_(std::move(caption)) {}
+QtDocumentPrompts::QtDocumentPrompts(QString caption, ModalRunner& runner, FileDialogs& files,
+                                     QWidget* parent)
+    : caption_(std::move(caption)), runner_(runner), files_(files), parent_(parent) {}
 
 Answer QtDocumentPrompts::AskYesNoCancel(const QString& text) {
   QMessageBox box(QMessageBox::Question, caption_, text,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
   box.setDefaultButton(QMessageBox::Yes);
-  switch (box.exec()) {
+  box.setEscapeButton(QMessageBox::Cancel);
+  runner_.Run(box);
+  // The button pressed, not the run's code: a box closed any other way counts as Cancel.
+  switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
       return Answer::Yes;
     case QMessageBox::No:
@@ -24,24 +30,25 @@ Answer QtDocumentPrompts::AskYesNoCancel(const QString& text) {
   }
 }
 
-std::optional<QString> QtDocumentPrompts::ChooseOpenPath(const QString& filter) {
-  QFileDialog dialog(parent_, QStringLiteral("열기"), QString(), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+std::optional<QString> QtDocumentPrompts::ChooseOpenPath(const QString& filter,
+                                                         const QString& defaultSuffix) {
+  FileDialogOptions options;
+  options.defaultExt = defaultSuffix;
+  if (!defaultSuffix.isEmpty()) options.initialName = QStringLiteral("*.") + defaultSuffix;
+  options.filter = filter;
+  return files_.Choose(options);
 }
 
 std::optional<QString> QtDocumentPrompts::ChooseSavePath(const QString& proposedPath,
                                                          const QString& filter,
                                                          const QString& defaultSuffix) {
-  QFileDialog dialog(parent_, QStringLiteral("다른 이름으로 저장"), QString(), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(defaultSuffix);
-  dialog.selectFile(proposedPath);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  FileDialogOptions options;
+  options.save = true;
+  options.defaultExt = defaultSuffix;
+  options.initialName = proposedPath;
+  options.filter = filter;
+  options.overwritePrompt = true;
+  return files_.Choose(options);
 }
 
 }  // namespace appframe

@@ -1,6 +1,7 @@
 #pragma once
-// The document questions as real message boxes and file dialogs, captioned with the program's
-// title. Each call blocks in its dialog until the user answers.
+// The document questions as real message boxes and file dialogs: the Yes/No/Cancel box is
+// captioned with the program's title and, like the file dialogs, runs through the program's
+// modal runner, so a scripted runner can answer it in tests.
 
 #include "appframe/document_prompts.h"
 
@@ -8,19 +9,27 @@ class QWidget;
 
 namespace appframe {
 
+class FileDialogs;
+class ModalRunner;
+
 class QtDocumentPrompts final : public DocumentPrompts {
  public:
-  // `parent` (may be null) centres the dialogs and must outlive this object.
-  QtDocumentPrompts(QWidget* parent, QString caption);
+  // `runner` and `files` must outlive this object; `parent` (may be null) owns the boxes.
+  QtDocumentPrompts(QString caption, ModalRunner& runner, FileDialogs& files,
+                    QWidget* parent = nullptr);
+  void SetParent(QWidget* parent) { parent_ = parent; }
 
   Answer AskYesNoCancel(const QString& text) override;
-  std::optional<QString> ChooseOpenPath(const QString& filter) override;
+  std::optional<QString> ChooseOpenPath(const QString& filter,
+                                        const QString& defaultSuffix) override;
   std::optional<QString> ChooseSavePath(const QString& proposedPath, const QString& filter,
                                         const QString& defaultSuffix) override;
 
  private:
-  QWidget* parent_;
   QString caption_;
+  ModalRunner& runner_;
+  FileDialogs& files_;
+  QWidget* parent_;
 };
 
 }  // namespace appframe

@@ -61,7 +61,7 @@ TEST(DocumentStrings, FieldsComeInTheFrameworkOrder) {
   EXPECT_EQ(kTessel.filterExt, QStringLiteral(".til"));
   EXPECT_EQ(kTessel.fileTypeName, QStringLiteral("Tessel Document"));
   EXPECT_EQ(kTessel.DefaultSuffix(), QStringLiteral("til"));
-  EXPECT_EQ(kTessel.FileDialogFilter(), QStringLiteral("*.til (*.til);;모든 파일 (*)"));
+  EXPECT_EQ(kTessel.FileDialogFilter(), QStringLiteral("*.til|*.til|모든 파일|*||"));
 
   const auto carto = DocumentStrings::Parse(
       QStringLiteral("carto\n\nCarto\n*.map\n.map\nCarto.Document\nCarto Document"));

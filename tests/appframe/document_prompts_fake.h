@@ -27,7 +27,8 @@ class FakeDocumentPrompts final : public DocumentPrompts {
     questions << text;
     return Take(answers, Answer::Cancel);
   }
-  std::optional<QString> ChooseOpenPath(const QString& filter) override {
+  std::optional<QString> ChooseOpenPath(const QString& filter, const QString& suffix) override {
+    suffixes << suffix;
     ++openRequests;
     filters << filter;
     return Take(openPaths, std::optional<QString>());
