@@ -115,6 +115,9 @@ ChildFrame* MdiMainFrame::OpenWindow(Document& document) {
   connect(frame, &ChildFrame::closed, this, &MdiMainFrame::OnChildClosed);
   frames_.append(frame);
   mdiArea_->addSubWindow(frame);
+  // A view's own size hint is often tiny; new windows take most of the area, as is usual.
+  const QSize area = mdiArea_->viewport()->size();
+  if (!area.isEmpty()) frame->resize(std::max(area.width() * 3 / 4, 200), std::max(area.height() * 3 / 4, 150));
   frame->show();
   mdiArea_->setActiveSubWindow(frame);
   view->setFocus();

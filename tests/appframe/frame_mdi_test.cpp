@@ -88,6 +88,7 @@ TEST_F(MdiFrameTest, ClickingNewInTheMenuOpensAWindowAndSwitchesTheMenuBar) {
   EXPECT_EQ(frame.windowTitle(), kAppTitle + QStringLiteral(" - Tessel1"));
   EXPECT_EQ(MenuTitles().size(), 5);
   EXPECT_TRUE(frame.ChildFrames()[0]->View()->hasFocus());
+  EXPECT_EQ(frame.ChildFrames()[0]->width(), frame.MdiArea()->viewport()->width() * 3 / 4);
 }
 
 TEST_F(MdiFrameTest, CommandsReachViewDocumentFrameAndApplicationOfTheActiveWindow) {
