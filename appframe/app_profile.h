@@ -3,7 +3,6 @@
 // in an INI file per user named after the program's title.
 
 #include <QString>
-
 #include <memory>
 
 #include "appframe/recent_file_list.h"

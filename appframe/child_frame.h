@@ -4,7 +4,6 @@
 
 #include <QMdiSubWindow>
 #include <QPointer>
-
 #include <functional>
 
 #include "appframe/command_target.h"

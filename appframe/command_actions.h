@@ -3,7 +3,6 @@
 // anywhere in the host window, sends the command number through the router.
 
 #include <QObject>
-
 #include <map>
 
 #include "appframe/command_router.h"

@@ -4,7 +4,6 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
-
 #include <span>
 
 namespace appframe {

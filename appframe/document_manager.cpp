@@ -1,7 +1,6 @@
 #include "appframe/document_manager.h"
 
 #include <QFileInfo>
-
 #include <algorithm>
 #include <utility>
 
@@ -12,9 +11,8 @@
 
 namespace appframe {
 
-DocumentManager::DocumentManager(DocumentStrings strings, Factory factory,
-                                 DocumentPrompts& prompts, RecentFileList* recentFiles,
-                                 bool numberUntitled, QObject* parent)
+DocumentManager::DocumentManager(DocumentStrings strings, Factory factory, DocumentPrompts& prompts,
+                                 RecentFileList* recentFiles, bool numberUntitled, QObject* parent)
     : QObject(parent),
       strings_(std::move(strings)),
       factory_(std::move(factory)),
@@ -23,7 +21,8 @@ DocumentManager::DocumentManager(DocumentStrings strings, Factory factory,
       numberUntitled_(numberUntitled) {
   OnCommand(kFileNew, [this] { NewDocument(); });
   OnCommand(kFileOpen, [this] { FileOpen(); });
-  OnCommandRange(kFileMruFirst, kFileMruLast, [this](int id) { OpenRecentFile(id - kFileMruFirst); });
+  OnCommandRange(kFileMruFirst, kFileMruLast,
+                 [this](int id) { OpenRecentFile(id - kFileMruFirst); });
   OnUpdateRange(kFileMruFirst, kFileMruLast, [this](int id, CommandState& state) {
     state.enabled = recentFiles_ && id - kFileMruFirst < recentFiles_->Count();
   });

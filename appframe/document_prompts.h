@@ -3,7 +3,6 @@
 // boxes and file dialogs (QtDocumentPrompts); tests answer them from a script.
 
 #include <QString>
-
 #include <optional>
 
 namespace appframe {

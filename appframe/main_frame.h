@@ -4,7 +4,6 @@
 // commands for the bars (59392, 59393) and Exit (57665), which closes the window.
 
 #include <QMainWindow>
-
 #include <functional>
 #include <span>
 #include <vector>

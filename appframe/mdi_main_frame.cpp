@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
-
 #include <algorithm>
 
 #include "appframe/child_frame.h"
@@ -15,8 +14,8 @@
 
 namespace appframe {
 
-MdiMainFrame::MdiMainFrame(const QString& appTitle, CommandTable commands,
-                           DocumentManager& manager, ViewFactory makeView, QWidget* parent)
+MdiMainFrame::MdiMainFrame(const QString& appTitle, CommandTable commands, DocumentManager& manager,
+                           ViewFactory makeView, QWidget* parent)
     : MainFrame(appTitle, commands, parent),
       manager_(manager),
       makeView_(std::move(makeView)),
@@ -28,7 +27,8 @@ MdiMainFrame::MdiMainFrame(const QString& appTitle, CommandTable commands,
   OnCommand(kWindowNew, [this] {
     if (Document* document = ActiveDocument()) OpenWindow(*document);
   });
-  OnUpdate(kWindowNew, [this](CommandState& state) { state.enabled = ActiveDocument() != nullptr; });
+  OnUpdate(kWindowNew,
+           [this](CommandState& state) { state.enabled = ActiveDocument() != nullptr; });
   OnCommand(kWindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   OnCommand(kWindowTileHorz, [this] { mdiArea_->tileSubWindows(); });
   OnCommand(kWindowArrange, [this] { ArrangeIcons(); });
@@ -65,7 +65,8 @@ void MdiMainFrame::UpdateMenus() {
   shownMenu_ = wanted;
   MenuSections sections;
   sections[kWindowList] = [this](QMenu& menu) { FillWindowList(menu); };
-  if (manager_.RecentFiles()) sections[kFileMruFirst] = RecentFileSection(*manager_.RecentFiles(), Actions());
+  if (manager_.RecentFiles())
+    sections[kFileMruFirst] = RecentFileSection(*manager_.RecentFiles(), Actions());
   RebuildMenuBar(wanted ? documentMenu_ : noDocumentMenu_, sections);
 }
 
@@ -117,7 +118,8 @@ ChildFrame* MdiMainFrame::OpenWindow(Document& document) {
   mdiArea_->addSubWindow(frame);
   // A view's own size hint is often tiny; new windows take most of the area, as is usual.
   const QSize area = mdiArea_->viewport()->size();
-  if (!area.isEmpty()) frame->resize(std::max(area.width() * 3 / 4, 200), std::max(area.height() * 3 / 4, 150));
+  if (!area.isEmpty())
+    frame->resize(std::max(area.width() * 3 / 4, 200), std::max(area.height() * 3 / 4, 150));
   frame->show();
   mdiArea_->setActiveSubWindow(frame);
   view->setFocus();

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QPointer>
-
 #include <functional>
 
 #include "appframe/main_frame.h"
@@ -70,7 +69,7 @@ class MdiMainFrame : public MainFrame {
   MenuBarDescription noDocumentMenu_;
   MenuBarDescription documentMenu_;
   QList<QPointer<ChildFrame>> frames_;  // open child windows, oldest first
-  int shownMenu_ = -1;                   // 0: no document, 1: document
+  int shownMenu_ = -1;                  // 0: no document, 1: document
 };
 
 }  // namespace appframe

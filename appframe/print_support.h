@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QRect>
-
 #include <functional>
 #include <memory>
 

@@ -1,7 +1,6 @@
 #include "appframe/qt_document_prompts.h"
 
 #include <QMessageBox>
-
 #include <utility>
 
 #include "appframe/file_dialogs.h"

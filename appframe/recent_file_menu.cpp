@@ -40,7 +40,8 @@ SectionFiller RecentFileSection(const RecentFileList& list, CommandActions& acti
       name.replace(QLatin1Char('&'), QLatin1String("&&"));  // a file name has no mnemonic
       QAction* item = menu.addAction(NumberLabel(i + 1) + QLatin1Char(' ') + name);
       item->setStatusTip(PromptFor(actions, id));
-      QObject::connect(item, &QAction::triggered, &actions, [&actions, id] { actions.Execute(id); });
+      QObject::connect(item, &QAction::triggered, &actions,
+                       [&actions, id] { actions.Execute(id); });
     }
   };
 }

@@ -30,7 +30,8 @@ void SdiMainFrame::SetMenu(MenuBarDescription menu, const MenuSections& sections
 }
 
 void SdiMainFrame::UpdateTitle() {
-  setWindowTitle(document_ ? document_->GetTitle() + QStringLiteral(" - ") + AppTitle() : AppTitle());
+  setWindowTitle(document_ ? document_->GetTitle() + QStringLiteral(" - ") + AppTitle()
+                           : AppTitle());
 }
 
 void SdiMainFrame::AddView(QWidget* view) {

@@ -3,7 +3,6 @@
 // prompts while a menu item or toolbar button is pointed at, then the CAP, NUM and SCRL panes.
 
 #include <QStatusBar>
-
 #include <array>
 
 class QLabel;

@@ -25,7 +25,8 @@ void BuildToolBar(QToolBar& bar, std::span<const int> buttons, const QImage& str
     QAction* action = actions.Action(id);
     const int x = image++ * kToolbarImageSize.width();
     if (x + kToolbarImageSize.width() <= strip.width()) {
-      const QImage picture = strip.copy(x, 0, kToolbarImageSize.width(), kToolbarImageSize.height());
+      const QImage picture =
+          strip.copy(x, 0, kToolbarImageSize.width(), kToolbarImageSize.height());
       action->setIcon(QIcon(QPixmap::fromImage(picture)));
     }
     bar.addAction(action);

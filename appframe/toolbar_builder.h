@@ -3,7 +3,6 @@
 // taken one after another from a strip of 16 x 15 pictures, one per button.
 
 #include <QSize>
-
 #include <span>
 
 class QImage;

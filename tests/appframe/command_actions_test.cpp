@@ -1,3 +1,5 @@
+#include "appframe/command_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -6,10 +8,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <vector>
 
-#include "appframe/command_actions.h"
 #include "appframe/command_ids.h"
 #include "window_helpers.h"
 

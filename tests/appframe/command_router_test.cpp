@@ -1,9 +1,9 @@
+#include "appframe/command_router.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "appframe/command_router.h"
 
 namespace appframe {
 namespace {

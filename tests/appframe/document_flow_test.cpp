@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
 #include <memory>
 
 #include "appframe/command_ids.h"
@@ -22,8 +21,8 @@ namespace {
 using testing::FakeDocumentPrompts;
 using testing::TextDocument;
 
-const DocumentStrings kTessel =
-    DocumentStrings::Parse(QStringLiteral("\nTessel\nTessel\n*.til\n.til\nTessel.Document\nTessel Document"));
+const DocumentStrings kTessel = DocumentStrings::Parse(
+    QStringLiteral("\nTessel\nTessel\n*.til\n.til\nTessel.Document\nTessel Document"));
 
 struct DocumentFixture : ::testing::Test {
   QTemporaryDir dir;

@@ -25,7 +25,8 @@ struct QtPromptsTest : ::testing::Test {
   FileDialogs files{messages, runner};
   QtDocumentPrompts prompts{kTitle, runner, files};
   DocumentManager manager{
-      DocumentStrings::Parse(QStringLiteral("\nTessel\nTessel\n*.til\n.til\nTessel.Document\nTessel Document")),
+      DocumentStrings::Parse(
+          QStringLiteral("\nTessel\nTessel\n*.til\n.til\nTessel.Document\nTessel Document")),
       [] { return std::make_unique<testing::TextDocument>(); }, prompts, nullptr};
 };
 
@@ -33,7 +34,9 @@ TEST_F(QtPromptsTest, SaveQuestionIsAYesNoCancelBoxUnderTheProgramsTitle) {
   const struct {
     QMessageBox::StandardButton pressed;
     Answer answer;
-  } cases[] = {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
+  } cases[] = {{QMessageBox::Yes, Answer::Yes},
+               {QMessageBox::No, Answer::No},
+               {QMessageBox::Cancel, Answer::Cancel}};
   for (const auto& c : cases) {
     const uitest::SeenMessages seen = uitest::NewLog();
     runner.Plan(uitest::Answer(c.pressed, seen));
@@ -68,9 +71,11 @@ TEST_F(QtPromptsTest, ClosingAModifiedDocumentSavesThroughTheRealDialogs) {
   EXPECT_TRUE(seen->save);
   EXPECT_EQ(seen->typedName, QStringLiteral("Tessel1.til"));
   EXPECT_EQ(seen->defaultSuffix, QStringLiteral("til"));
-  EXPECT_EQ(seen->nameFilters, (QStringList{QStringLiteral("*.til (*.til)"), QStringLiteral("모든 파일 (*)")}));
+  EXPECT_EQ(seen->nameFilters,
+            (QStringList{QStringLiteral("*.til (*.til)"), QStringLiteral("모든 파일 (*)")}));
   ASSERT_EQ(questions->size(), 2u);
-  EXPECT_EQ(questions->at(1).text, QStringLiteral("forest.til이(가) 이미 있습니다.\n바꾸시겠습니까?"));
+  EXPECT_EQ(questions->at(1).text,
+            QStringLiteral("forest.til이(가) 이미 있습니다.\n바꾸시겠습니까?"));
 }
 
 TEST_F(QtPromptsTest, OpenDialogListsTheKindsFilesFirst) {

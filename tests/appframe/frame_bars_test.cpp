@@ -33,7 +33,8 @@ TEST_F(BarsTest, ToolbarButtonsComeInTableOrderWithTheirOwnPictureAndTooltip) {
       return -1;
     }());
   }
-  EXPECT_EQ(order, QList<int>(std::begin(testing::kToolbarButtons), std::end(testing::kToolbarButtons)));
+  EXPECT_EQ(order,
+            QList<int>(std::begin(testing::kToolbarButtons), std::end(testing::kToolbarButtons)));
   EXPECT_EQ(frame.ToolBar()->iconSize(), QSize(16, 15));
 
   // Picture i of the strip belongs to the i-th button; the strip has five for five buttons.
@@ -49,7 +50,10 @@ TEST_F(BarsTest, ToolbarButtonsComeInTableOrderWithTheirOwnPictureAndTooltip) {
   const struct {
     int id;
     const char* tooltip;
-  } tips[] = {{kFileNew, "새 파일"}, {kFileSave, "저장"}, {testing::kDeleteTile, "타일 삭제"}, {kAppAbout, "정보"}};
+  } tips[] = {{kFileNew, "새 파일"},
+              {kFileSave, "저장"},
+              {testing::kDeleteTile, "타일 삭제"},
+              {kAppAbout, "정보"}};
   for (const auto& tip : tips) {
     ASSERT_NE(Button(tip.id), nullptr) << tip.id;
     EXPECT_EQ(Button(tip.id)->toolTip(), QString::fromUtf8(tip.tooltip)) << tip.id;
@@ -64,7 +68,8 @@ TEST_F(BarsTest, PointingAtAButtonShowsItsPromptThenTheIdleText) {
   QTest::mouseMove(Button(kFileNew));
   EXPECT_EQ(status->ShownMessage(), QStringLiteral("새 문서를 작성합니다."));
   QTest::mouseMove(Button(kAppAbout));
-  EXPECT_EQ(status->ShownMessage(), QStringLiteral("프로그램 정보, 버전 번호 및 저작권을 나타냅니다."));
+  EXPECT_EQ(status->ShownMessage(),
+            QStringLiteral("프로그램 정보, 버전 번호 및 저작권을 나타냅니다."));
   QTest::mouseMove(frame.MdiArea()->viewport(), QPoint(5, 5));
   EXPECT_EQ(status->ShownMessage(), QStringLiteral("준비"));
 }
@@ -86,7 +91,8 @@ TEST_F(BarsTest, StatusBarHasAStretchingMessagePaneThenCapNumScrl) {
   ASSERT_TRUE(testing::ShowActive(frame));
   StatusBar* status = frame.Status();
   QList<QLabel*> panes;
-  for (auto which : {StatusBar::kCaps, StatusBar::kNum, StatusBar::kScroll}) panes << status->IndicatorPane(which);
+  for (auto which : {StatusBar::kCaps, StatusBar::kNum, StatusBar::kScroll})
+    panes << status->IndicatorPane(which);
   for (int i = 0; i < 2; ++i) EXPECT_LT(panes[i]->x(), panes[i + 1]->x());
   EXPECT_GT(panes[0]->x(), status->width() / 2);  // the message pane takes the rest
 

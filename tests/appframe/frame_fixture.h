@@ -6,7 +6,6 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QWidget>
-
 #include <memory>
 #include <vector>
 
@@ -48,15 +47,16 @@ inline const MenuDescription kNoDocumentMenu[] = {
 };
 
 inline const MenuDescription kDocumentMenu[] = {
-    {"파일(&F)", {kFileNew, kFileOpen, kFileClose, kFileSave, kSeparator, kFileMruFirst, kSeparator, kAppExit}},
+    {"파일(&F)",
+     {kFileNew, kFileOpen, kFileClose, kFileSave, kSeparator, kFileMruFirst, kSeparator, kAppExit}},
     {"명령들..", {kDeleteTile}},
     {"보기(&V)", {kViewToolbar, kViewStatusBar}},
     {"창(&W)", {kWindowNew, kWindowCascade, kWindowTileHorz, kWindowArrange, kWindowList}},
     {"도움말(&H)", {kAppAbout}},
 };
 
-inline const int kToolbarButtons[] = {kFileNew, kFileOpen, kFileSave, kSeparator, kDeleteTile,
-                                      kSeparator, kAppAbout};
+inline const int kToolbarButtons[] = {kFileNew,    kFileOpen,  kFileSave, kSeparator,
+                                      kDeleteTile, kSeparator, kAppAbout};
 
 inline const QString kAppTitle = QStringLiteral("Brix - Zoref's Tile  Editor Ver 1.0");
 
@@ -66,7 +66,8 @@ class RecordingView : public QWidget, public CommandTarget {
  public:
   RecordingView(Document& document, std::vector<QString>& log) : document_(&document), log_(log) {
     setFocusPolicy(Qt::StrongFocus);
-    OnCommand(kDeleteTile, [this] { log_.push_back(QStringLiteral("view of ") + document_->GetTitle()); });
+    OnCommand(kDeleteTile,
+              [this] { log_.push_back(QStringLiteral("view of ") + document_->GetTitle()); });
   }
   ~RecordingView() override {
     log_.push_back(document_ ? QStringLiteral("view gone before its document")
@@ -82,15 +83,17 @@ struct MdiFixture {
   FakeDocumentPrompts prompts;
   RecentFileList recent{10};
   std::vector<QString> log;
-  DocumentManager manager{
-      DocumentStrings::Parse(QStringLiteral("\nTessel\nTessel\n*.til\n.til\nTessel.Document\nTessel Document")),
-      [this] {
-        auto document = std::make_unique<TextDocument>();
-        TextDocument* raw = document.get();
-        raw->OnCommand(kChangeFormat, [this, raw] { log.push_back(QStringLiteral("document ") + raw->GetTitle()); });
-        return document;
-      },
-      prompts, &recent};
+  DocumentManager manager{DocumentStrings::Parse(QStringLiteral(
+                              "\nTessel\nTessel\n*.til\n.til\nTessel.Document\nTessel Document")),
+                          [this] {
+                            auto document = std::make_unique<TextDocument>();
+                            TextDocument* raw = document.get();
+                            raw->OnCommand(kChangeFormat, [this, raw] {
+                              log.push_back(QStringLiteral("document ") + raw->GetTitle());
+                            });
+                            return document;
+                          },
+                          prompts, &recent};
   CommandTarget app;
   MdiMainFrame frame{kAppTitle, kCommands, manager,
                      [this](Document& document) { return new RecordingView(document, log); }};

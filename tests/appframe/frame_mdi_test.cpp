@@ -37,7 +37,8 @@ struct MdiFrameTest : ::testing::Test, testing::MdiFixture {
     if (!menu) return {QStringLiteral("<no menu>")};
     RefreshMenu(*menu);
     QStringList items;
-    for (QAction* action : menu->actions()) items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    for (QAction* action : menu->actions())
+      items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return items;
   }
   QAction* Item(const QString& title, const QString& text) {
@@ -55,18 +56,21 @@ struct MdiFrameTest : ::testing::Test, testing::MdiFixture {
   }
   // A closed window goes first, its document after it.
   static void SettleDeletes() {
-    for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int round = 0; round < 3; ++round)
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 
 TEST_F(MdiFrameTest, MenuBarFollowsWhetherADocumentIsOpen) {
-  const QStringList noDocument{QStringLiteral("파일(&F)"), QStringLiteral("보기(&V)"), QStringLiteral("도움말(&H)")};
+  const QStringList noDocument{QStringLiteral("파일(&F)"), QStringLiteral("보기(&V)"),
+                               QStringLiteral("도움말(&H)")};
   EXPECT_EQ(MenuTitles(), noDocument);
   EXPECT_TRUE(frame.ChildFrames().isEmpty());
 
   frame.Execute(kFileNew);
-  EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("파일(&F)"), QStringLiteral("명령들.."), QStringLiteral("보기(&V)"),
-                                       QStringLiteral("창(&W)"), QStringLiteral("도움말(&H)")}));
+  EXPECT_EQ(MenuTitles(), (QStringList{QStringLiteral("파일(&F)"), QStringLiteral("명령들.."),
+                                       QStringLiteral("보기(&V)"), QStringLiteral("창(&W)"),
+                                       QStringLiteral("도움말(&H)")}));
   frame.Execute(kFileNew);
   frame.Execute(kFileClose);
   EXPECT_EQ(MenuTitles().size(), 5);  // one document is still open
@@ -102,8 +106,9 @@ TEST_F(MdiFrameTest, CommandsReachViewDocumentFrameAndApplicationOfTheActiveWind
   frame.MdiArea()->setActiveSubWindow(frame.ChildFrames().last());
   frame.Execute(testing::kDeleteTile);
 
-  EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("view of Tessel1"), QStringLiteral("document Tessel1"),
-                                       QStringLiteral("about"), QStringLiteral("view of Tessel2")}));
+  EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("view of Tessel1"),
+                                       QStringLiteral("document Tessel1"), QStringLiteral("about"),
+                                       QStringLiteral("view of Tessel2")}));
 }
 
 TEST_F(MdiFrameTest, CommandsOfADocumentAreDisabledWithoutOne) {
@@ -125,7 +130,8 @@ TEST_F(MdiFrameTest, SecondWindowOnADocumentIsNumberedAndListedInTheWindowMenu) 
   EXPECT_EQ(frame.ChildFrames()[1]->windowTitle(), QStringLiteral("Tessel1:2"));
   EXPECT_EQ(frame.windowTitle(), kAppTitle + QStringLiteral(" - Tessel1:2"));
   EXPECT_EQ(Items(QStringLiteral("창(&W)")).mid(4),
-            (QStringList{QStringLiteral("-"), QStringLiteral("&1 Tessel1:1"), QStringLiteral("&2 Tessel1:2")}));
+            (QStringList{QStringLiteral("-"), QStringLiteral("&1 Tessel1:1"),
+                         QStringLiteral("&2 Tessel1:2")}));
   EXPECT_TRUE(Item(QStringLiteral("창(&W)"), QStringLiteral("&2 Tessel1:2"))->isChecked());
 
   Item(QStringLiteral("창(&W)"), QStringLiteral("&1 Tessel1:1"))->trigger();
@@ -223,9 +229,13 @@ TEST_F(MdiFrameTest, RecentFilesReplaceThePlaceHolderAndOpenTheirFile) {
   recent.Add(first);
   recent.Add(second);
   const QStringList items = Items(QStringLiteral("파일(&F)"));
-  ASSERT_EQ(items.mid(2, 4),
-            (QStringList{QStringLiteral("-"), QStringLiteral("&1 ") + RecentFileList::Abbreviate(second, 30).replace(QStringLiteral("&"), QStringLiteral("&&")),
-                         QStringLiteral("&2 ") + RecentFileList::Abbreviate(first, 30), QStringLiteral("-")}));
+  ASSERT_EQ(
+      items.mid(2, 4),
+      (QStringList{QStringLiteral("-"),
+                   QStringLiteral("&1 ") + RecentFileList::Abbreviate(second, 30)
+                                               .replace(QStringLiteral("&"), QStringLiteral("&&")),
+                   QStringLiteral("&2 ") + RecentFileList::Abbreviate(first, 30),
+                   QStringLiteral("-")}));
   QAction* entry = Menu(QStringLiteral("파일(&F)"))->actions()[4];
   EXPECT_EQ(entry->statusTip(), QStringLiteral("이 문서 열기"));
 

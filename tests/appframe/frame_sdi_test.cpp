@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QTest>
 #include <QWidget>
-
 #include <vector>
 
 #include "appframe/command_ids.h"
@@ -36,7 +35,8 @@ class Pane : public QWidget, public CommandTarget {
 struct SdiTest : ::testing::Test {
   testing::FakeDocumentPrompts prompts;
   DocumentManager manager{
-      DocumentStrings::Parse(QStringLiteral("carto\n\nCarto\n*.map\n.map\nCarto.Document\nCarto Document")),
+      DocumentStrings::Parse(
+          QStringLiteral("carto\n\nCarto\n*.map\n.map\nCarto.Document\nCarto Document")),
       [] { return std::make_unique<testing::TextDocument>(); }, prompts, nullptr, false};
   std::vector<QString> log;
   SdiMainFrame frame{QStringLiteral("carto"), kCommands};
@@ -69,8 +69,8 @@ TEST_F(SdiTest, CommandGoesToTheActiveViewUnlessTheFrameComesFirst) {
   frame.Execute(kSaveMap);
   frame.SetFrameFirst(true);
   frame.Execute(kSaveMap);
-  EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("map"), QStringLiteral("tiles"), QStringLiteral("tiles"),
-                                       QStringLiteral("frame")}));
+  EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("map"), QStringLiteral("tiles"),
+                                       QStringLiteral("tiles"), QStringLiteral("frame")}));
 }
 
 TEST_F(SdiTest, F6MovesToTheOtherPaneAndClickingAPaneMakesItActive) {

@@ -1,3 +1,5 @@
+#include "appframe/print_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,7 +15,6 @@
 #include "appframe/app_profile.h"
 #include "appframe/command_ids.h"
 #include "appframe/command_target.h"
-#include "appframe/print_support.h"
 
 namespace appframe {
 namespace {

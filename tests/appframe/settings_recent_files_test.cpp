@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-
 #include <memory>
 
 #include "appframe/app_profile.h"
@@ -41,7 +40,8 @@ TEST(RecentFileList, ReopenedFileMovesToTheTopInsteadOfAppearingTwice) {
   list.Add(QStringLiteral("/a/one.til"));
   list.Add(QStringLiteral("/a/two.til"));
   list.Add(QStringLiteral("/a/./x/../one.til"));
-  EXPECT_EQ(list.Paths(), (QStringList{QStringLiteral("/a/one.til"), QStringLiteral("/a/two.til")}));
+  EXPECT_EQ(list.Paths(),
+            (QStringList{QStringLiteral("/a/one.til"), QStringLiteral("/a/two.til")}));
 }
 
 TEST(RecentFileList, RelativePathIsKeptAbsolute) {
@@ -84,8 +84,10 @@ TEST_F(ProfileFixture, ListAndPreviewPagesSurviveARestartInTheProgramsIniFile) {
   }
   ASSERT_TRUE(QFile::exists(IniPath()));
   QSettings raw(IniPath(), QSettings::IniFormat);
-  EXPECT_EQ(raw.value(QStringLiteral("Recent File List/File1")).toString(), QStringLiteral("/t/new.til"));
-  EXPECT_EQ(raw.value(QStringLiteral("Recent File List/File2")).toString(), QStringLiteral("/t/old.til"));
+  EXPECT_EQ(raw.value(QStringLiteral("Recent File List/File1")).toString(),
+            QStringLiteral("/t/new.til"));
+  EXPECT_EQ(raw.value(QStringLiteral("Recent File List/File2")).toString(),
+            QStringLiteral("/t/old.til"));
   EXPECT_EQ(raw.value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
 
   AppProfile again(kTitle, 10);
@@ -105,12 +107,14 @@ TEST_F(ProfileFixture, ShorterListRemovesStaleEntriesAndUnsetPagesAreNotWritten)
   AppProfile profile(kTitle, 4);
   profile.Load();
   // Gaps are skipped; entries beyond the capacity are not read.
-  EXPECT_EQ(profile.RecentFiles().Paths(), (QStringList{QStringLiteral("/t/a.map"), QStringLiteral("/t/c.map")}));
+  EXPECT_EQ(profile.RecentFiles().Paths(),
+            (QStringList{QStringLiteral("/t/a.map"), QStringLiteral("/t/c.map")}));
   profile.RecentFiles().Remove(0);
   profile.Save();
 
   QSettings raw(IniPath(), QSettings::IniFormat);
-  EXPECT_EQ(raw.value(QStringLiteral("Recent File List/File1")).toString(), QStringLiteral("/t/c.map"));
+  EXPECT_EQ(raw.value(QStringLiteral("Recent File List/File1")).toString(),
+            QStringLiteral("/t/c.map"));
   EXPECT_FALSE(raw.contains(QStringLiteral("Recent File List/File2")));
   EXPECT_FALSE(raw.contains(QStringLiteral("Recent File List/File3")));
   EXPECT_FALSE(raw.contains(QStringLiteral("Settings/PreviewPages")));
