@@ -111,6 +111,7 @@ ChildFrame* MdiMainFrame::OpenWindow(Document& document) {
   QWidget* view = makeView_ ? makeView_(document) : nullptr;
   if (!view) return nullptr;
   auto* frame = new ChildFrame(document, view);
+  if (!childIcon_.isNull()) frame->setWindowIcon(childIcon_);
   frame->SetCloseQuery([this](ChildFrame& closing) { return AskBeforeClosing(closing); });
   connect(frame, &ChildFrame::aboutToClose, this, &MdiMainFrame::childClosing);
   connect(frame, &ChildFrame::closed, this, &MdiMainFrame::OnChildClosed);

@@ -5,6 +5,7 @@
 // Commands go to the active view, its document, its child window, this frame, the
 // application target and the document manager, in that order.
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <functional>
@@ -34,6 +35,9 @@ class MdiMainFrame : public MainFrame {
   // Menu bars for "no document open" and "a document is open". The tables must outlive the
   // frame. In them, kFileMruFirst stands for the recent files and kWindowList for the windows.
   void SetMenus(MenuBarDescription noDocument, MenuBarDescription withDocument);
+
+  // The icon of every child window opened from now on.
+  void SetChildIcon(const QIcon& icon) { childIcon_ = icon; }
 
   QMdiArea* MdiArea() const { return mdiArea_; }
   DocumentManager& Manager() const { return manager_; }
@@ -68,6 +72,7 @@ class MdiMainFrame : public MainFrame {
   QMdiArea* mdiArea_;
   MenuBarDescription noDocumentMenu_;
   MenuBarDescription documentMenu_;
+  QIcon childIcon_;
   QList<QPointer<ChildFrame>> frames_;  // open child windows, oldest first
   int shownMenu_ = -1;                  // 0: no document, 1: document
 };
