@@ -30,21 +30,29 @@ class FakeDocumentPrompts final : public DocumentPrompts {
     suffixes << suffix;
     ++openRequests;
     filters << filter;
-    return Take(openPaths, std::optional<QString>());
+    return TakePath(openPaths);
   }
   std::optional<QString> ChooseSavePath(const QString& proposed, const QString& filter,
                                         const QString& suffix) override {
     proposedSavePaths << proposed;
     filters << filter;
     suffixes << suffix;
-    return Take(savePaths, std::optional<QString>());
+    return TakePath(savePaths);
   }
 
  private:
+  static std::optional<QString> TakePath(std::deque<std::optional<QString>>& plan) {
+    if (plan.empty()) return std::nullopt;
+    const bool chosen = plan.front().has_value();
+    const QString path = chosen ? *plan.front() : QString();
+    plan.pop_front();
+    if (!chosen) return std::nullopt;
+    return path;
+  }
   template <class T>
   static T Take(std::deque<T>& plan, T fallback) {
     if (plan.empty()) return fallback;
-    T next = plan.front();
+    T next = std::move(plan.front());
     plan.pop_front();
     return next;
   }
