@@ -7,17 +7,18 @@
 #include <filesystem>
 
 #include "fake_user_interface.h"
+#include "stream_capture.h"
 #include "temp_dir.h"
-#include "test_files.h"
+#include "tile_set_fixture.h"
 #include "tilecore/tile_set.h"
 
 namespace mapcore {
 namespace {
 
 using testsupport::Bytes;
+using testsupport::Capture;
 using testsupport::FakeUserInterface;
-using testsupport::StreamBytes;
-using testsupport::TilePixel;
+using testsupport::PatternPixel;
 
 std::uint32_t U32(const Bytes& b, std::size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
@@ -45,7 +46,7 @@ std::vector<Bytes> Picture(const MapGrid& grid, const tilecore::TileSet& tiles) 
       const int t = grid.At(c, r);
       if (t >= tiles.tiles.GetCount()) continue;
       for (int y = 0; y < th; ++y) {
-        for (int x = 0; x < tw; ++x) rows[r * th + y][c * tw + x] = TilePixel(t, y, x);
+        for (int x = 0; x < tw; ++x) rows[r * th + y][c * tw + x] = PatternPixel(t, y, x);
       }
     }
   }
@@ -53,7 +54,7 @@ std::vector<Bytes> Picture(const MapGrid& grid, const tilecore::TileSet& tiles) 
 }
 
 Bytes Export(const MapGrid& grid, const tilecore::TileSet& tiles) {
-  return StreamBytes([&](std::FILE* f) { WriteMapBitmap(grid, tiles, f); });
+  return Capture([&](std::FILE* f) { WriteMapBitmap(grid, tiles, f); });
 }
 
 void ExpectPicture(const Bytes& file, const MapGrid& grid, const tilecore::TileSet& tiles) {
@@ -70,7 +71,7 @@ void ExpectPicture(const Bytes& file, const MapGrid& grid, const tilecore::TileS
 
 TEST(MapBitmapTest, HeaderPaletteAndPaddedRowsAreExact) {
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 3, 2, 4);
+  testsupport::MakePatternSet(tiles, 3, 2, 4);
   tiles.bmi.colors[255] = {9, 8, 7, 6};
   const MapGrid grid = Grid(5, 1, {0, 1, kEmptyCell, 3, 2});
   const Bytes file = Export(grid, tiles);
@@ -99,23 +100,23 @@ TEST(MapBitmapTest, HeaderPaletteAndPaddedRowsAreExact) {
 
 TEST(MapBitmapTest, RowsRunBottomUpAcrossSeveralMapRows) {
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 4, 3, 6);
+  testsupport::MakePatternSet(tiles, 4, 3, 6);
   const MapGrid grid = Grid(3, 4, {0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0});
   ExpectPicture(Export(grid, tiles), grid, tiles);
 }
 
 TEST(MapBitmapTest, BottomRightPixelIsTheLastPixelOfTheFirstStoredRow) {
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 3, 2, 4);
+  testsupport::MakePatternSet(tiles, 3, 2, 4);
   const MapGrid grid = Grid(5, 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 3});
   const Bytes file = Export(grid, tiles);
-  EXPECT_EQ(file[1078 + 14], TilePixel(3, 1, 2));
+  EXPECT_EQ(file[1078 + 14], PatternPixel(3, 1, 2));
   EXPECT_EQ(file[1078 + 15], 0);  // padding
 }
 
 TEST(MapBitmapTest, EmptyCellsAndTilesOutsideTheSetArePaletteIndexZero) {
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 4, 4, 2);
+  testsupport::MakePatternSet(tiles, 4, 4, 2);
   const MapGrid grid = Grid(3, 2, {kEmptyCell, 2, 999, kEmptyCell, 65534, 2});
   const Bytes file = Export(grid, tiles);
   ASSERT_EQ(file.size(), 1078u + 12 * 8);
@@ -125,7 +126,7 @@ TEST(MapBitmapTest, EmptyCellsAndTilesOutsideTheSetArePaletteIndexZero) {
 
 TEST(MapBitmapTest, DefaultMapOf32By32TilesIs2048Square) {
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 32, 32, 1);
+  testsupport::MakePatternSet(tiles, 32, 32, 1);
   const MapGrid grid = Grid(64, 64);
   const MapBitmapSize size = MapBitmapSizeOf(grid, tiles);
   EXPECT_EQ(size.width, 2048);
@@ -136,7 +137,7 @@ TEST(MapBitmapTest, DefaultMapOf32By32TilesIs2048Square) {
 
 TEST(MapBitmapTest, ExportLeavesTheTileSetsHeaderAlone) {
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 3, 2, 1);
+  testsupport::MakePatternSet(tiles, 3, 2, 1);
   const tilecore::BitmapInfo before = tiles.bmi;
   Export(Grid(5, 3), tiles);
   EXPECT_EQ(tiles.bmi.biWidth, before.biWidth);
@@ -163,7 +164,7 @@ TEST(MapBitmapTest, OnlyFilesBelow4GiBFitTheHeader) {
     EXPECT_EQ(size.Fits(), c.fits) << c.fileBytes;
   }
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 32, 32, 1);
+  testsupport::MakePatternSet(tiles, 32, 32, 1);
   EXPECT_FALSE(MapBitmapSizeOf(Grid(4096, 4096), tiles).Fits());
   EXPECT_TRUE(MapBitmapSizeOf(Grid(2047, 2047), tiles).Fits());
 }
@@ -171,7 +172,7 @@ TEST(MapBitmapTest, OnlyFilesBelow4GiBFitTheHeader) {
 TEST(MapBitmapTest, TooLargeOrCelllessMapWritesNoFile) {
   testsupport::TempDir dir;
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 32, 32, 1);
+  testsupport::MakePatternSet(tiles, 32, 32, 1);
   EXPECT_FALSE(ExportMapBitmap(Grid(4096, 4096), tiles, dir.File("big.bmp")));
   MapGrid none;
   EXPECT_FALSE(ExportMapBitmap(none, tiles, dir.File("none.bmp")));
@@ -182,7 +183,7 @@ TEST(MapBitmapTest, TooLargeOrCelllessMapWritesNoFile) {
 TEST(MapBitmapTest, ExportByPathReplacesTheFileWhole) {
   testsupport::TempDir dir;
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 3, 2, 4);
+  testsupport::MakePatternSet(tiles, 3, 2, 4);
   const MapGrid grid = Grid(5, 1, {0, 1, 2, 3, 0});
   testsupport::WriteBytes(dir.File("m.bmp"), Bytes(5000, 7));
   ASSERT_TRUE(ExportMapBitmap(grid, tiles, dir.File("m.bmp")));

@@ -10,7 +10,7 @@
 #include "mapcore/map_document.h"
 #include "mapcore/map_messages.h"
 #include "temp_dir.h"
-#include "test_files.h"
+#include "tile_set_fixture.h"
 #include "tilecore/tile_set.h"
 
 namespace mapcore {
@@ -29,7 +29,7 @@ class MapDocumentFilesTest : public ::testing::Test {
  protected:
   MapDocumentFilesTest() {
     // The map editor's tile set: 32 x 32, default layout; a few tiles unless a test empties it.
-    testsupport::MakeTileSet(tiles, 32, 32, 3);
+    testsupport::MakePatternSet(tiles, 32, 32, 3);
     for (int c = 0; c < 64; ++c) doc.grid.Set(c, c, static_cast<std::uint16_t>(c % 3));
   }
   // Saves `doc` as `name` in the folder, answering the file dialog.
@@ -201,7 +201,7 @@ TEST_F(MapDocumentFilesTest, MissingFormatFileAnsweredNoLeavesNoCells) {
   SaveAs("town.map");
   std::filesystem::remove(dir.File("town.mfx"));
   ui.ChooseNext(dir.File("town.map"));
-  ui.yesNoAnswers.push_back(false);
+  ui.AnswerNo();
   EXPECT_FALSE(doc.OpenMap(tiles, ui));
   EXPECT_EQ(ui.questions, std::vector<std::string>{msg::kNoMapFormatFile});
   EXPECT_FALSE(doc.grid.HasCells());
@@ -212,10 +212,10 @@ TEST_F(MapDocumentFilesTest, MissingFormatFileWithLayoutDialogCancelledFails) {
   SaveAs("town.map");
   std::filesystem::remove(dir.File("town.mfx"));
   ui.ChooseNext(dir.File("town.map"));
-  ui.yesNoAnswers.push_back(true);
-  ui.mapDialogs.push_back([](tilecore::MapLayoutFields&, bool) { return false; });
+  ui.AnswerYes();
+  ui.CancelMapLayout();
   EXPECT_FALSE(doc.OpenMap(tiles, ui));
-  EXPECT_TRUE(ui.tileDialogInputs.empty());
+  EXPECT_TRUE(ui.tileLayoutsShown.empty());
   EXPECT_FALSE(doc.grid.HasCells());
 }
 
@@ -230,15 +230,15 @@ TEST_F(MapDocumentFilesTest, MissingFormatFileReadsWithTheLayoutSetByHand) {
   tilecore::TileSet otherTiles;
   otherTiles.format = tilecore::TileFormat::Default();
   ui.ChooseNext(dir.File("town.map"));
-  ui.yesNoAnswers.push_back(true);
-  ui.mapDialogs.push_back([](tilecore::MapLayoutFields& f, bool) {
+  ui.AnswerYes();
+  ui.AnswerMapLayout([](tilecore::MapLayoutFields& f, bool) {
     f.header = "xxxxx";  // only its length counts
     f.useHeader = true;
     f.width = 3;  // the size item in the file wins
     return true;
   });
   bool tileSizeLocked = false;
-  ui.tileDialogs.push_back([&](tilecore::TileLayoutFields& f, bool lockSize) {
+  ui.AnswerTileLayout([&](tilecore::TileLayoutFields& f, bool lockSize) {
     tileSizeLocked = lockSize;
     f.header = "??";
     f.useHeader = true;
@@ -246,14 +246,14 @@ TEST_F(MapDocumentFilesTest, MissingFormatFileReadsWithTheLayoutSetByHand) {
   });
   ASSERT_TRUE(other.OpenMap(otherTiles, ui));
 
-  const tilecore::MapLayoutFields& offered = ui.mapDialogInputs.at(0);
-  EXPECT_FALSE(ui.mapDialogLocks[0]);
+  const tilecore::MapLayoutFields& offered = ui.mapLayoutsShown.at(0);
+  EXPECT_FALSE(ui.mapLayoutLocks[0]);
   EXPECT_EQ(offered.header, "");
   EXPECT_EQ(offered.width, 64);
   EXPECT_EQ(offered.height, 64);
   EXPECT_EQ(offered.itemCount, 3);
   EXPECT_EQ(offered.items[3], tilecore::kItemListEnd);
-  ASSERT_EQ(ui.tileDialogInputs.size(), 1u);
+  ASSERT_EQ(ui.tileLayoutsShown.size(), 1u);
   EXPECT_TRUE(tileSizeLocked);  // the tile layout in change-layout mode
 
   EXPECT_EQ(other.format.header, "HELLO");
@@ -311,7 +311,7 @@ TEST_F(MapDocumentFilesTest, UnsavedChangesQuestionSavesOnYes) {
   doc.AskSaveChanges(tiles, ui);
   EXPECT_TRUE(ui.questions.empty());
   doc.modified = true;
-  ui.yesNoAnswers.push_back(true);
+  ui.AnswerYes();
   ui.ChooseNext(dir.File("kept.map"));
   doc.AskSaveChanges(tiles, ui);
   EXPECT_EQ(ui.questions, std::vector<std::string>{msg::kSaveChanges});

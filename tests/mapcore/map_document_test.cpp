@@ -163,11 +163,11 @@ TEST_F(MapDocumentTest, NewMapOffersTheDefaultsAndTakesTheDialogsChoice) {
   doc.fileName = "old.map";
   doc.filePath = "/x/old.map";
   doc.copiedArea = MapRect{1, 1, 2, 2};
-  ui.mapDialogs.push_back(MapDialogAnswer(10, 20, {MapSizeWord, MapCellsWord}, "HDR", true));
+  ui.AnswerMapLayout(MapDialogAnswer(10, 20, {MapSizeWord, MapCellsWord}, "HDR", true));
   ASSERT_TRUE(doc.NewMap(tiles, ui));
 
-  ASSERT_EQ(ui.mapDialogInputs.size(), 1u);
-  const MapLayoutFields& offered = ui.mapDialogInputs[0];
+  ASSERT_EQ(ui.mapLayoutsShown.size(), 1u);
+  const MapLayoutFields& offered = ui.mapLayoutsShown[0];
   EXPECT_EQ(offered.header, "");
   EXPECT_EQ(offered.width, 64);
   EXPECT_EQ(offered.height, 64);
@@ -176,7 +176,7 @@ TEST_F(MapDocumentTest, NewMapOffersTheDefaultsAndTakesTheDialogsChoice) {
   EXPECT_EQ(offered.items[1], MapCellsByte);
   EXPECT_EQ(offered.items[2], MapTileFile);
   EXPECT_EQ(offered.items[3], tilecore::kItemListEnd);
-  EXPECT_FALSE(ui.mapDialogLocks[0]);
+  EXPECT_FALSE(ui.mapLayoutLocks[0]);
   EXPECT_TRUE(ui.questions.empty());
 
   EXPECT_EQ(doc.grid.width(), 10);
@@ -192,14 +192,14 @@ TEST_F(MapDocumentTest, NewMapOffersTheDefaultsAndTakesTheDialogsChoice) {
 }
 
 TEST_F(MapDocumentTest, NewMapDropsTheHeaderTextWhenTheBoxIsOff) {
-  ui.mapDialogs.push_back(MapDialogAnswer(5, 5, {MapSizeByte}, "HDR", false));
+  ui.AnswerMapLayout(MapDialogAnswer(5, 5, {MapSizeByte}, "HDR", false));
   ASSERT_TRUE(doc.NewMap(tiles, ui));
   EXPECT_TRUE(doc.format.header.empty());
 }
 
 TEST_F(MapDocumentTest, NewMapCancelledChangesNothing) {
   doc.grid.Set(0, 0, 5);
-  ui.mapDialogs.push_back([](MapLayoutFields& f, bool) {
+  ui.AnswerMapLayout([](MapLayoutFields& f, bool) {
     f.width = 3;
     return false;
   });
@@ -213,7 +213,7 @@ TEST_F(MapDocumentTest, NewMapRefusesASizeTheModelCannotHoldAndKeepsTheMap) {
   for (const auto& [w, h] : sizes) {
     FakeUserInterface refusing;
     doc.grid.Set(1, 1, 9);
-    refusing.mapDialogs.push_back(MapDialogAnswer(w, h, {MapSizeByte, MapCellsByte}));
+    refusing.AnswerMapLayout(MapDialogAnswer(w, h, {MapSizeByte, MapCellsByte}));
     EXPECT_FALSE(doc.NewMap(tiles, refusing));
     EXPECT_EQ(refusing.notices, std::vector<std::string>{msg::kAllocFailed});
     EXPECT_EQ(doc.grid.width(), 64);
@@ -224,7 +224,7 @@ TEST_F(MapDocumentTest, NewMapRefusesASizeTheModelCannotHoldAndKeepsTheMap) {
 
 TEST_F(MapDocumentTest, NewMapBringsTheCursorBackIntoASmallerMap) {
   doc.current = 64 * 64 - 1;
-  ui.mapDialogs.push_back(MapDialogAnswer(4, 4, {MapSizeByte, MapCellsByte}));
+  ui.AnswerMapLayout(MapDialogAnswer(4, 4, {MapSizeByte, MapCellsByte}));
   ASSERT_TRUE(doc.NewMap(tiles, ui));
   EXPECT_GE(doc.current, 0);
   EXPECT_LT(doc.current, 16);
@@ -232,8 +232,8 @@ TEST_F(MapDocumentTest, NewMapBringsTheCursorBackIntoASmallerMap) {
 
 TEST_F(MapDocumentTest, NewMapAsksAboutUnsavedChangesAndGoesOnAfterNo) {
   doc.modified = true;
-  ui.yesNoAnswers.push_back(false);
-  ui.mapDialogs.push_back(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
+  ui.AnswerNo();
+  ui.AnswerMapLayout(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
   ASSERT_TRUE(doc.NewMap(tiles, ui));
   EXPECT_EQ(ui.questions, std::vector<std::string>{msg::kSaveChanges});
   EXPECT_TRUE(ui.fileRequests.empty());
@@ -241,7 +241,7 @@ TEST_F(MapDocumentTest, NewMapAsksAboutUnsavedChangesAndGoesOnAfterNo) {
 }
 
 TEST_F(MapDocumentTest, NewMapDoesNotAskWhenNothingChanged) {
-  ui.mapDialogs.push_back(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
+  ui.AnswerMapLayout(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
   ASSERT_TRUE(doc.NewMap(tiles, ui));
   EXPECT_TRUE(ui.questions.empty());
 }
@@ -249,7 +249,7 @@ TEST_F(MapDocumentTest, NewMapDoesNotAskWhenNothingChanged) {
 TEST_F(MapDocumentTest, AreaRememberedOutsideASmallerNewMapPastesNothing) {
   doc.selection = Selected(40, 40, 50, 50);
   doc.CopyArea(kTile, kTile);
-  ui.mapDialogs.push_back(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
+  ui.AnswerMapLayout(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
   ASSERT_TRUE(doc.NewMap(tiles, ui));
   doc.PasteArea();
   EXPECT_TRUE(std::all_of(doc.grid.cells().begin(), doc.grid.cells().end(),
@@ -258,11 +258,11 @@ TEST_F(MapDocumentTest, AreaRememberedOutsideASmallerNewMapPastesNothing) {
 
 TEST_F(MapDocumentTest, ChangeMapFormatShowsTheLayoutLockedAndKeepsTheSize) {
   doc.format.header = "AB";
-  ui.mapDialogs.push_back(MapDialogAnswer(3, 3, {MapCellsWord}, "XYZ", true));
+  ui.AnswerMapLayout(MapDialogAnswer(3, 3, {MapCellsWord}, "XYZ", true));
   doc.ChangeMapFormat(ui);
 
-  const MapLayoutFields& offered = ui.mapDialogInputs.at(0);
-  EXPECT_TRUE(ui.mapDialogLocks[0]);
+  const MapLayoutFields& offered = ui.mapLayoutsShown.at(0);
+  EXPECT_TRUE(ui.mapLayoutLocks[0]);
   EXPECT_EQ(offered.header, "AB");
   EXPECT_EQ(offered.width, 64);
   EXPECT_EQ(offered.itemCount, 3);
@@ -277,7 +277,7 @@ TEST_F(MapDocumentTest, ChangeMapFormatShowsTheLayoutLockedAndKeepsTheSize) {
 }
 
 TEST_F(MapDocumentTest, ChangeMapFormatCancelledStillMarksModified) {
-  ui.mapDialogs.push_back([](MapLayoutFields& f, bool) {
+  ui.AnswerMapLayout([](MapLayoutFields& f, bool) {
     f.itemCount = 0;
     return false;
   });

@@ -8,15 +8,16 @@
 
 #include "fake_user_interface.h"
 #include "mapcore/map_messages.h"
-#include "test_files.h"
+#include "stream_capture.h"
+#include "tile_set_fixture.h"
 #include "tilecore/tile_set.h"
 
 namespace mapcore {
 namespace {
 
 using testsupport::Bytes;
+using testsupport::Capture;
 using testsupport::FakeUserInterface;
-using testsupport::StreamBytes;
 using testsupport::StreamOf;
 
 MapGrid Grid(std::int32_t width, std::int32_t height, std::vector<std::uint16_t> cells) {
@@ -64,7 +65,7 @@ TEST(MapFileWriteTest, WritesTheHeaderThenEveryItemInOrder) {
   const tilecore::TileSet tiles;
   for (const WriteCase& c : WriteCases()) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(StreamBytes([&](std::FILE* f) { WriteMapFile(f, c.grid, c.format, tiles); }),
+    EXPECT_EQ(Capture([&](std::FILE* f) { WriteMapFile(f, c.grid, c.format, tiles); }),
               c.file);
   }
 }
@@ -106,7 +107,7 @@ TEST(MapFileReadTest, ReadsBackWhatWasWritten) {
   for (const Bytes& items : {Bytes{MapSizeWord, MapCellsWord}, Bytes{MapSizeDword, MapCellsWord},
                              Bytes{MapSizeByte, MapSizeWord, MapCellsWord, MapSizeByte}}) {
     const MapFormat layout = Layout(items);
-    const Bytes file = StreamBytes([&](std::FILE* f) { WriteMapFile(f, grid, layout, tiles); });
+    const Bytes file = Capture([&](std::FILE* f) { WriteMapFile(f, grid, layout, tiles); });
     const Read read = ReadFrom(file, layout);
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.grid.width(), 3);
@@ -266,7 +267,7 @@ TEST(MapFileReadTest, EveryLayoutKeepsCellsAndSizeInStep) {
   const tilecore::TileSet tiles;
   const MapGrid grid = Grid(300, 1, {});
   const MapFormat layout = Layout({MapSizeWord, MapCellsByte, MapSizeByte});
-  const Bytes file = StreamBytes([&](std::FILE* f) { WriteMapFile(f, grid, layout, tiles); });
+  const Bytes file = Capture([&](std::FILE* f) { WriteMapFile(f, grid, layout, tiles); });
   const Read read = ReadFrom(file, layout);
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.grid.width(), 44);
@@ -275,12 +276,12 @@ TEST(MapFileReadTest, EveryLayoutKeepsCellsAndSizeInStep) {
 
 TEST(MapFileTest, EmbeddedTileFileRoundTripsAndTheStreamGoesOnAfterIt) {
   tilecore::TileSet tiles;
-  testsupport::MakeTileSet(tiles, 4, 3, 5);
+  testsupport::MakePatternSet(tiles, 4, 3, 5);
   tiles.bmi.colors[200] = {40, 81, 122, 0};
   tiles.format.header = "TILES";
   const MapGrid grid = Grid(2, 2, {4, 0, kEmptyCell, 2});
   const MapFormat layout = Layout({MapSizeByte, MapTileFile, MapCellsWord}, "MAP");
-  const Bytes file = StreamBytes([&](std::FILE* f) { WriteMapFile(f, grid, layout, tiles); });
+  const Bytes file = Capture([&](std::FILE* f) { WriteMapFile(f, grid, layout, tiles); });
   // header, size, tile file (header, size, count, pixels, attributes, palette), cells
   EXPECT_EQ(file.size(), 3u + 2 + (5 + 2 + 2 + 5 * 12 + 5 + 768) + 8);
 
@@ -297,7 +298,7 @@ TEST(MapFileTest, EmbeddedTileFileRoundTripsAndTheStreamGoesOnAfterIt) {
   EXPECT_EQ(back.format.header, "TILES");
   EXPECT_EQ(back.tiles.GetCount(), 5);
   EXPECT_EQ(back.format.width, 4);
-  EXPECT_EQ(back.tiles.GetPixels(3)[11], testsupport::TilePixel(3, 2, 3));
+  EXPECT_EQ(back.tiles.GetPixels(3)[11], testsupport::PatternPixel(3, 2, 3));
   EXPECT_EQ(back.bmi.colors[200], (tilecore::RgbQuad{40, 80, 120, 0}));  // 6-bit palette
   EXPECT_EQ(CellsOf(gridBack), CellsOf(grid));
 }
@@ -305,7 +306,7 @@ TEST(MapFileTest, EmbeddedTileFileRoundTripsAndTheStreamGoesOnAfterIt) {
 TEST(MapFileTest, EmptyTileSetWritesAnIncompleteTileFileAndTheMapGoesOn) {
   const tilecore::TileSet empty;
   const MapGrid grid = Grid(2, 1, {1, 2});
-  const Bytes file = StreamBytes([&](std::FILE* f) {
+  const Bytes file = Capture([&](std::FILE* f) {
     WriteMapFile(f, grid, Layout({MapSizeByte, MapTileFile, MapCellsByte}), empty);
   });
   EXPECT_EQ(file, (Bytes{2, 1, 1, 2}));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "stream_capture.h"
 #include "temp_dir.h"
-#include "test_files.h"
 
 namespace mapcore {
 namespace {

@@ -2,50 +2,67 @@
 
 namespace testsupport {
 
-void FakeUserInterface::Notice(const std::string& text) { shown.push_back(text); }
+void FakeUserInterface::ChooseNext(const std::string& path) {
+  fileChoices_.push_back(tilecore::FileChoice{path, path.substr(path.find_last_of('/') + 1)});
+}
 
-bool FakeUserInterface::NextAnswer() {
-  if (answers.empty()) return false;
-  const bool answer = answers.front();
-  answers.pop_front();
-  return answer;
+void FakeUserInterface::CancelTileLayout() {
+  AnswerTileLayout([](tilecore::TileLayoutFields&, bool) { return false; });
+}
+
+void FakeUserInterface::CancelMapLayout() {
+  AnswerMapLayout([](tilecore::MapLayoutFields&, bool) { return false; });
+}
+
+template <typename T>
+T FakeUserInterface::Next(std::deque<T>& queue, T fallback) {
+  if (queue.empty()) {
+    ++unplanned;
+    return fallback;
+  }
+  T value = std::move(queue.front());
+  queue.pop_front();
+  return value;
+}
+
+void FakeUserInterface::Notice(const std::string& text) {
+  shown.push_back(text);
+  notices.push_back(text);
+}
+
+void FakeUserInterface::Ask(const std::string& text) {
+  shown.push_back(text);
+  questions.push_back(text);
 }
 
 bool FakeUserInterface::AskOkCancel(const std::string& text) {
-  shown.push_back(text);
-  return NextAnswer();
+  Ask(text);
+  return Next(okCancelAnswers_, false);
 }
 
 bool FakeUserInterface::AskYesNo(const std::string& text) {
-  shown.push_back(text);
-  return NextAnswer();
+  Ask(text);
+  return Next(yesNoAnswers_, false);
 }
 
 std::optional<tilecore::FileChoice> FakeUserInterface::ChooseFile(
     const tilecore::FileDialogRequest& request) {
   fileRequests.push_back(request);
-  if (files.empty()) return std::nullopt;
-  const auto path = files.front();
-  files.pop_front();
-  if (!path) return std::nullopt;
-  const auto slash = path->rfind('/');
-  return tilecore::FileChoice{*path, slash == std::string::npos ? *path : path->substr(slash + 1)};
+  return Next(fileChoices_, std::optional<tilecore::FileChoice>{});
 }
 
 bool FakeUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) {
   tileLayoutsShown.push_back(fields);
-  if (tileLayouts.empty()) return false;
-  auto script = std::move(tileLayouts.front());
-  tileLayouts.pop_front();
-  return script(fields, lockSize);
+  tileLayoutLocks.push_back(lockSize);
+  const TileDialog answer = Next(tileDialogs_, TileDialog{});
+  return answer && answer(fields, lockSize);
 }
 
 bool FakeUserInterface::EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) {
   mapLayoutsShown.push_back(fields);
-  if (mapLayouts.empty()) return false;
-  auto script = std::move(mapLayouts.front());
-  mapLayouts.pop_front();
-  return script(fields, lockSize);
+  mapLayoutLocks.push_back(lockSize);
+  const MapDialog answer = Next(mapDialogs_, MapDialog{});
+  return answer && answer(fields, lockSize);
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
-// A scripted stand-in for the user: records everything shown and gives the planned answers.
-// Unplanned questions are answered No/Cancel, unplanned file dialogs are cancelled.
+// A scripted stand-in for the user. A test plans each answer by the kind of question it
+// expects, and reads back everything the user was shown. Whatever was not planned is answered
+// Cancel/No (dialogs cancelled) and counted in `unplanned`.
 
 #include <deque>
 #include <functional>
@@ -14,17 +15,33 @@ namespace testsupport {
 
 class FakeUserInterface : public tilecore::UserInterface {
  public:
-  // Everything shown, in order: notices and questions by their text.
-  std::vector<std::string> shown;
+  // A dialog answer: edits the fields it is shown and returns true for OK.
+  using TileDialog = std::function<bool(tilecore::TileLayoutFields&, bool lockSize)>;
+  using MapDialog = std::function<bool(tilecore::MapLayoutFields&, bool lockSize)>;
+
+  // Planned answers, each taken by the next request of its kind.
+  void AnswerOk() { okCancelAnswers_.push_back(true); }
+  void AnswerCancel() { okCancelAnswers_.push_back(false); }
+  void AnswerYes() { yesNoAnswers_.push_back(true); }
+  void AnswerNo() { yesNoAnswers_.push_back(false); }
+  // A file dialog that picks `path`; its name is the part after the last '/'.
+  void ChooseNext(const std::string& path);
+  void CancelNextFile() { fileChoices_.push_back(std::nullopt); }
+  void AnswerTileLayout(TileDialog answer) { tileDialogs_.push_back(std::move(answer)); }
+  void CancelTileLayout();
+  void AnswerMapLayout(MapDialog answer) { mapDialogs_.push_back(std::move(answer)); }
+  void CancelMapLayout();
+
+  // What the user was shown.
+  std::vector<std::string> shown;      // notices and questions, in the order they came
+  std::vector<std::string> notices;    // notices only
+  std::vector<std::string> questions;  // OK/Cancel and Yes/No questions only
   std::vector<tilecore::FileDialogRequest> fileRequests;
-  std::deque<bool> answers;                     // for AskOkCancel and AskYesNo
-  std::deque<std::optional<std::string>> files;  // paths for ChooseFile; nullopt cancels
-  // Dialog scripts: edit the fields and return OK (true) or Cancel (false).
-  std::deque<std::function<bool(tilecore::TileLayoutFields&, bool lockSize)>> tileLayouts;
-  std::deque<std::function<bool(tilecore::MapLayoutFields&, bool lockSize)>> mapLayouts;
-  // What the dialogs were opened with.
-  std::vector<tilecore::TileLayoutFields> tileLayoutsShown;
+  std::vector<tilecore::TileLayoutFields> tileLayoutsShown;  // as each dialog opened
+  std::vector<bool> tileLayoutLocks;
   std::vector<tilecore::MapLayoutFields> mapLayoutsShown;
+  std::vector<bool> mapLayoutLocks;
+  int unplanned = 0;
 
   void Notice(const std::string& text) override;
   bool AskOkCancel(const std::string& text) override;
@@ -34,7 +51,15 @@ class FakeUserInterface : public tilecore::UserInterface {
   bool EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) override;
 
  private:
-  bool NextAnswer();
+  void Ask(const std::string& text);
+  template <typename T>
+  T Next(std::deque<T>& queue, T fallback);
+
+  std::deque<bool> okCancelAnswers_;
+  std::deque<bool> yesNoAnswers_;
+  std::deque<std::optional<tilecore::FileChoice>> fileChoices_;
+  std::deque<TileDialog> tileDialogs_;
+  std::deque<MapDialog> mapDialogs_;
 };
 
 }  // namespace testsupport

@@ -2,11 +2,10 @@
 // Small PCX and BMP files built byte by byte, for the picture readers and everything above.
 
 #include <cstdint>
-#include <vector>
+
+#include "bytes.h"
 
 namespace testsupport {
-
-using Bytes = std::vector<std::uint8_t>;
 
 struct PcxSpec {
   int width = 4;

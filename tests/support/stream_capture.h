@@ -2,18 +2,18 @@
 // Runs a writer on a temporary stream and gives back every byte it wrote; opens a stream on
 // given bytes for readers.
 
-#include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <vector>
+
+#include "bytes.h"
 
 namespace testsupport {
 
-inline std::vector<std::uint8_t> Capture(const std::function<void(std::FILE*)>& write) {
+inline Bytes Capture(const std::function<void(std::FILE*)>& write) {
   std::FILE* f = std::tmpfile();
   write(f);
   std::fflush(f);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::ftell(f)));
+  Bytes bytes(static_cast<std::size_t>(std::ftell(f)));
   std::rewind(f);
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
   std::fclose(f);
@@ -21,7 +21,7 @@ inline std::vector<std::uint8_t> Capture(const std::function<void(std::FILE*)>& 
 }
 
 // A read stream positioned at 0 over `bytes`; the caller closes it.
-inline std::FILE* StreamOf(const std::vector<std::uint8_t>& bytes) {
+inline std::FILE* StreamOf(const Bytes& bytes) {
   std::FILE* f = std::tmpfile();
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::rewind(f);

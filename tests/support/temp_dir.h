@@ -1,9 +1,10 @@
 #pragma once
-// A fresh folder per test, removed with everything in it afterwards.
+// A fresh folder per test, removed with everything in it afterwards, and whole-file reads and
+// writes for the files in it.
 
-#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "bytes.h"
 
 namespace testsupport {
 
@@ -21,8 +22,8 @@ class TempDir {
   std::string path_;
 };
 
-std::vector<std::uint8_t> ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+Bytes ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const Bytes& bytes);
 bool Exists(const std::string& path);
 
 }  // namespace testsupport

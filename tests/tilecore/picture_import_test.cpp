@@ -99,8 +99,8 @@ class Import : public ::testing::Test {
 TEST_F(Import, PictureTilesFromBmpAndPcxKeepTheSetsPalette) {
   Bytes quads(1024, 0);
   quads[6] = 200;
-  ui.files = {File("a.bmp", MakeBmp({.width = 4, .height = 2}, {1, 1, 2, 2, 1, 1, 2, 2}, quads)),
-              File("b.PCX", MakePcx({.width = 2, .height = 2}, EncodePcxRuns({3, 3, 3, 3}), Bytes(768, 60)))};
+  ui.ChooseNext(File("a.bmp", MakeBmp({.width = 4, .height = 2}, {1, 1, 2, 2, 1, 1, 2, 2}, quads)));
+  ui.ChooseNext(File("b.PCX", MakePcx({.width = 2, .height = 2}, EncodePcxRuns({3, 3, 3, 3}), Bytes(768, 60))));
   const RgbQuad before = set.bmi.colors[1];
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);
@@ -115,7 +115,7 @@ TEST_F(Import, PictureTilesFromBmpAndPcxKeepTheSetsPalette) {
 TEST_F(Import, ReadFailuresNameThePictureKind) {
   const std::string bad = File("bad.bmp", {1, 2, 3});
   const std::string badPcx = File("bad.pcx", {1, 2, 3});
-  ui.files = {bad, badPcx, bad, badPcx};
+  for (const std::string& path : {bad, badPcx, bad, badPcx}) ui.ChooseNext(path);
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Failed);
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Failed);
   EXPECT_EQ(ImportPalette(set, ui), ImportResult::Failed);
@@ -125,12 +125,14 @@ TEST_F(Import, ReadFailuresNameThePictureKind) {
 }
 
 TEST_F(Import, OtherNamesReadNothing) {
-  ui.files = {File("pic.gif", {}), File("pic.gif", {})};
+  ui.ChooseNext(File("pic.gif", {}));
+  ui.ChooseNext(File("pic.gif", {}));
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);  // the editor still redraws
   EXPECT_EQ(ImportPalette(set, ui), ImportResult::Cancelled);
   EXPECT_EQ(set.tiles.GetCount(), 0);
   EXPECT_TRUE(ui.shown.empty());
-  EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Cancelled);  // no file chosen
+  ui.CancelNextFile();
+  EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Cancelled);
 }
 
 TEST_F(Import, PaletteFromPcxReplacesAllEntries) {
@@ -138,7 +140,7 @@ TEST_F(Import, PaletteFromPcxReplacesAllEntries) {
   palette[3] = 255;
   palette[4] = 128;
   palette[5] = 4;
-  ui.files = {File("p.pcx", MakePcx({.width = 2, .height = 1}, {0xC2, 0}, palette))};
+  ui.ChooseNext(File("p.pcx", MakePcx({.width = 2, .height = 1}, {0xC2, 0}, palette)));
   set.bmi.colors[200] = {9, 9, 9, 9};
   EXPECT_EQ(ImportPalette(set, ui), ImportResult::Done);
   EXPECT_EQ(set.bmi.colors[1], (RgbQuad{4, 128, 252, 0}));

@@ -94,7 +94,7 @@ TEST(TileBitmap, CommandWritesWhereTheUserChose) {
   TileSet set;
   MakeTiles(set, 2, 2, 3);
   FakeUserInterface ui;
-  ui.files = {dir.File("t.bmp")};
+  ui.ChooseNext(dir.File("t.bmp"));
   ExportTileBitmapCommand(set, ui);
   EXPECT_EQ(ReadBytes(dir.File("t.bmp")), Export(set));
   EXPECT_TRUE(ui.fileRequests.at(0).save);

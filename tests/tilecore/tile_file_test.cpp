@@ -293,18 +293,20 @@ TEST(LoadTileFile, MissingFormatFileAsksForTheLayout) {
 
   TileSet back;
   FakeUserInterface declined;
+  declined.AnswerCancel();
   EXPECT_FALSE(back.LoadTileFile(dir.File("s.til"), declined));
   EXPECT_EQ(declined.shown, std::vector<std::string>{msg::kNoTileFormatFile});
   EXPECT_TRUE(declined.tileLayoutsShown.empty());
 
   FakeUserInterface cancelled;
-  cancelled.answers = {true};
+  cancelled.AnswerOk();
+  cancelled.CancelTileLayout();
   EXPECT_FALSE(back.LoadTileFile(dir.File("s.til"), cancelled));
   EXPECT_EQ(cancelled.tileLayoutsShown.size(), 1u);
 
   FakeUserInterface manual;
-  manual.answers = {true};
-  manual.tileLayouts.push_back([](TileLayoutFields& f, bool lockSize) {
+  manual.AnswerOk();
+  manual.AnswerTileLayout([](TileLayoutFields& f, bool lockSize) {
     EXPECT_FALSE(lockSize);
     f.items = {SizeByte, CountByte, TileData};
     f.itemCount = 3;
@@ -322,7 +324,7 @@ TEST(SaveTileFileCommand, WritesDataAndFormatFileWhereTheUserChose) {
   TileSet set;
   MakeSet(set, 2, 2, kDefault, {1});
   FakeUserInterface ui;
-  ui.files = {dir.File("out.til")};
+  ui.ChooseNext(dir.File("out.til"));
   SaveTileFileCommand(set, ui);
   EXPECT_EQ(ReadBytes(dir.File("out.til")), Write(set));
   EXPECT_EQ(ReadBytes(dir.File("out.tfx")).size(), 8u);

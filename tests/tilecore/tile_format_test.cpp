@@ -99,7 +99,7 @@ TEST(EditTileFormat, ChangeLayoutMarksTheListEndAndCancelKeepsTheLayout) {
   format.width = 24;
   format.header = "HDR";
   format.attrWidth = 1;
-  ui.tileLayouts.push_back([](TileLayoutFields& f, bool lockSize) {
+  ui.AnswerTileLayout([](TileLayoutFields& f, bool lockSize) {
     EXPECT_TRUE(lockSize);
     f.itemCount = 1;
     f.header = "other";
@@ -122,7 +122,7 @@ TEST(EditTileFormat, OkTakesTheLayoutAndTheSizeOnlyInNewLayoutMode) {
     TileFormat format;
     format.width = format.height = 32;
     format.header = "old";
-    ui.tileLayouts.push_back([](TileLayoutFields& f, bool) {
+    ui.AnswerTileLayout([](TileLayoutFields& f, bool) {
       f.width = 8;
       f.height = 4;
       f.attrWidth = 2;

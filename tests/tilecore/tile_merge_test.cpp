@@ -25,7 +25,7 @@ class Merge : public ::testing::Test {
   }
 
   MergeResult Run(const std::string& path, EditorKind editor = EditorKind::TileEditor) {
-    ui.files = {path};
+    ui.ChooseNext(path);
     return MergeTileFile(set, editor, ui);
   }
 
@@ -120,11 +120,12 @@ TEST_F(Merge, MissingFormatFileAsksForTheLayout) {
   const std::string path = Save("o.til", other);
   std::remove(FormatFileName(path, ".tfx").c_str());
 
+  ui.AnswerCancel();
   EXPECT_EQ(Run(path), MergeResult::Cancelled);
   EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kNoTileFormatFile});
 
-  ui.answers = {true};
-  ui.tileLayouts.push_back([](TileLayoutFields& f, bool) {
+  ui.AnswerOk();
+  ui.AnswerTileLayout([](TileLayoutFields& f, bool) {
     f.items = {SizeByte, CountByte, TileData};
     f.itemCount = 3;
     return true;
@@ -143,7 +144,7 @@ TEST_F(Merge, LayoutErrorsAndUnreadableFilesChangeNothing) {
 
   WriteBytes(dir.File("gone.tfx"), {0, 0, 0});
   EXPECT_EQ(Run(dir.File("gone.til")), MergeResult::Failed);
-  ui.files.clear();
+  ui.CancelNextFile();
   EXPECT_EQ(MergeTileFile(set, EditorKind::TileEditor, ui), MergeResult::Cancelled);
   EXPECT_EQ(set.tiles.GetCount(), 2);
 }

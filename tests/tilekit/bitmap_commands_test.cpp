@@ -26,7 +26,7 @@ void ExportAsMapEditor(const std::string& set, const std::string& map, const std
     ASSERT_TRUE(tiles.LoadTileFile(set, ui));
   }
   mapcore::MapDocument document;
-  ui.files.push_back(map);
+  ui.ChooseNext(map);
   ASSERT_TRUE(document.OpenMap(tiles, ui));
   ASSERT_TRUE(mapcore::ExportMapBitmap(document.grid, tiles, bmp));
 }

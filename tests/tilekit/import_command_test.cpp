@@ -18,11 +18,11 @@ void SaveAsTileEditor(const std::string& path, const TileFormat& format,
   set.InitTileSet();
   testsupport::FakeUserInterface ui;
   for (const std::string& picture : pictures) {
-    ui.files.push_back(picture);
+    ui.ChooseNext(picture);
     ASSERT_EQ(tilecore::ImportPictureTiles(set, ui), tilecore::ImportResult::Done);
   }
   if (!palette.empty()) {
-    ui.files.push_back(palette);
+    ui.ChooseNext(palette);
     ASSERT_EQ(tilecore::ImportPalette(set, ui), tilecore::ImportResult::Done);
   }
   ASSERT_TRUE(set.SaveTileFile(path));
@@ -121,7 +121,7 @@ TEST_F(TilekitTest, IntoExtendsAnExistingSetAndKeepsItsLayout) {
   ASSERT_TRUE(set.SaveTileFile(File("set.til")));
 
   testsupport::FakeUserInterface ui;
-  ui.files.push_back(File("p.bmp"));
+  ui.ChooseNext(File("p.bmp"));
   ASSERT_EQ(tilecore::ImportPictureTiles(set, ui), tilecore::ImportResult::Done);
   ASSERT_EQ(set.tiles.GetCount(), 3);
   ASSERT_TRUE(set.SaveTileFile(File("expected.til")));

@@ -15,7 +15,7 @@ void SaveAsTileEditor(const std::string& path, const std::string& set,
   tilecore::TileSet tiles;
   ASSERT_TRUE(tiles.LoadTileFile(set, ui));
   for (const std::string& other : others) {
-    ui.files.push_back(other);
+    ui.ChooseNext(other);
     ASSERT_EQ(tilecore::MergeTileFile(tiles, tilecore::EditorKind::TileEditor, ui),
               tilecore::MergeResult::Merged);
   }
@@ -59,8 +59,8 @@ TEST_F(MergeTest, MergingASetIntoItselfAddsNothing) {
 TEST_F(MergeTest, AFileWithoutFormatFileIsReadByTheLayoutGiven) {
   std::filesystem::remove(File("third.tfx"));
   testsupport::FakeUserInterface ui;
-  ui.answers.push_back(true);
-  ui.tileLayouts.push_back([](tilecore::TileLayoutFields& fields, bool) {
+  ui.AnswerOk();
+  ui.AnswerTileLayout([](tilecore::TileLayoutFields& fields, bool) {
     fields.width = fields.height = 8;
     return true;
   });
