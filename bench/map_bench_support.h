@@ -1,6 +1,6 @@
 #pragma once
-// Fixtures for the map benchmarks: a user who always picks one file, scratch paths, tile sets
-// and the process's peak memory.
+// Fixtures for the map benchmarks: a user who answers nothing, scratch paths, tile sets and
+// the process's peak memory.
 
 #include <cstdint>
 #include <string>
@@ -10,21 +10,17 @@
 
 namespace mapbench {
 
-// Picks `path` in every file dialog and answers every question with No/Cancel.
-class PickingUserInterface : public tilecore::UserInterface {
+// A user who is not there: every question is answered No/Cancel, every dialog cancelled.
+class AbsentUserInterface : public tilecore::UserInterface {
  public:
-  explicit PickingUserInterface(std::string path) : path_(std::move(path)) {}
   void Notice(const std::string&) override {}
   bool AskOkCancel(const std::string&) override { return false; }
   bool AskYesNo(const std::string&) override { return false; }
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest&) override {
-    return tilecore::FileChoice{path_, path_};
+    return std::nullopt;
   }
   bool EditTileLayout(tilecore::TileLayoutFields&, bool) override { return false; }
   bool EditMapLayout(tilecore::MapLayoutFields&, bool) override { return false; }
-
- private:
-  std::string path_;
 };
 
 // A path in a scratch folder made once per process and removed at exit.

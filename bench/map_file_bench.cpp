@@ -13,9 +13,9 @@ namespace {
 constexpr int kSide = 4096;
 constexpr std::int64_t kCellBytes = std::int64_t{kSide} * kSide * 2;
 
-// A full map in the layout "WORD size, WORD cells", saved once as `name`.
-mapcore::MapDocument& SavedMap(const std::string& name) {
-  static mapcore::MapDocument doc = [&] {
+// A full map in the layout "WORD size, WORD cells".
+mapcore::MapDocument& FullMap() {
+  static mapcore::MapDocument doc = [] {
     mapcore::MapDocument d;
     const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord};
     d.format.SetItems(items, 2);
@@ -24,32 +24,30 @@ mapcore::MapDocument& SavedMap(const std::string& name) {
     for (std::size_t i = 0; i < d.grid.cells().size(); ++i) {
       d.grid.cells()[i] = static_cast<std::uint16_t>(i * 7);
     }
-    d.filePath = mapbench::ScratchPath(name);
-    d.fileName = name;
     return d;
   }();
   return doc;
 }
 
 void BM_SaveMap4096(benchmark::State& state) {
-  mapcore::MapDocument& doc = SavedMap("big.map");
+  mapcore::MapDocument& doc = FullMap();
+  const std::string path = mapbench::ScratchPath("big.map");
   tilecore::TileSet tiles;
-  mapbench::PickingUserInterface ui(doc.filePath);
   for (auto _ : state) {
-    if (!doc.SaveMap(tiles, ui)) state.SkipWithError("save failed");
+    if (!doc.SaveMapTo(path, tiles)) state.SkipWithError("save failed");
   }
   state.SetBytesProcessed(state.iterations() * kCellBytes);
 }
 BENCHMARK(BM_SaveMap4096)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMap4096(benchmark::State& state) {
-  mapcore::MapDocument& saved = SavedMap("big.map");
+  const std::string path = mapbench::ScratchPath("big.map");
   tilecore::TileSet tiles;
-  mapbench::PickingUserInterface ui(saved.filePath);
-  if (!saved.SaveMap(tiles, ui)) state.SkipWithError("save failed");
+  if (!FullMap().SaveMapTo(path, tiles)) state.SkipWithError("save failed");
   mapcore::MapDocument doc;
+  mapbench::AbsentUserInterface ui;
   for (auto _ : state) {
-    if (!doc.OpenMap(tiles, ui)) state.SkipWithError("open failed");
+    if (!doc.OpenMapFrom(path, tiles, ui)) state.SkipWithError("open failed");
   }
   state.SetBytesProcessed(state.iterations() * kCellBytes);
 }

@@ -62,18 +62,30 @@ class MapDocument {
   // Marks the map modified, then lets the user change layout and header (not the size).
   void ChangeMapFormat(tilecore::UserInterface& ui);
 
-  // Writes map file and format file, asking for a name when the map has none. The map file is
-  // replaced only when completely written; on success `modified` is cleared.
+  // Writes map file and format file as SaveMapTo does, to the map's file or, when it has none,
+  // to a path the user is asked for. Nothing without cells.
   bool SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
   // Always asks for a name; on failure the earlier name and path are restored.
   bool SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
-  // Asks for a map file and reads it with its format file, or with a layout the user sets by
-  // hand when that is missing. Discards the current map without asking; after a failure past
-  // the file dialog the map has no cells and already carries the chosen name.
+  // `path` becomes the map's file (also when the write then fails), and map file and format
+  // file are written there. The map file is replaced only when completely written; on success
+  // `modified` is cleared. Nothing without cells.
+  bool SaveMapTo(const std::string& path, const tilecore::TileSet& tiles);
+
+  // Asks for a map file and opens it as OpenMapFrom does; a cancelled dialog changes nothing.
   bool OpenMap(tilecore::TileSet& tiles, tilecore::UserInterface& ui);
-  // Asks for a ".bmp" path and writes the map as a picture. Nothing without cells; a picture
-  // too large for the BMP format is refused with a message before the dialog.
+  // Reads the map at `path` with its format file, or with a layout the user sets by hand when
+  // that is missing. Discards the current map without asking; after a failure the map has no
+  // cells and already carries the new name.
+  bool OpenMapFrom(const std::string& path, tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+
+  // Asks for a ".bmp" path and writes the map as a picture, after the checks of
+  // ExportMapBitmapTo, which come before the dialog.
   void ExportMapBitmap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  // Writes the map as a picture at `path`. Nothing without cells; a picture too large for the
+  // BMP format is refused with a message. False when nothing was written.
+  bool ExportMapBitmapTo(const std::string& path, const tilecore::TileSet& tiles,
+                         tilecore::UserInterface& ui) const;
 
   // Area commands. Each returns true when the view should redraw the whole map.
   void CopyArea(std::int32_t tileWidth, std::int32_t tileHeight);
@@ -85,6 +97,10 @@ class MapDocument {
  private:
   // Brings `current` back inside a map that has shrunk.
   void KeepCurrentInside();
+  // Makes `path` the map's file; its name is the part after the folder.
+  void UseFile(const std::string& path);
+  // True when the map has cells and fits a BMP picture; the message for a picture too large.
+  bool CanExportBitmap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) const;
   // The selection in cells; nothing without a selection or a tile size.
   std::optional<MapRect> SelectedCells(std::int32_t tileWidth, std::int32_t tileHeight) const;
 };

@@ -1,6 +1,8 @@
-// The file commands of MapDocument: save, save as, open, bitmap export, unsaved changes.
+// The file operations of MapDocument: save, save as, open and bitmap export, by path and as
+// commands that ask for the path, and the unsaved-changes question.
 
 #include <cstdio>
+#include <filesystem>
 
 #include "mapcore/map_bitmap.h"
 #include "mapcore/map_document.h"
@@ -42,12 +44,14 @@ void MapDocument::AskSaveChanges(const tilecore::TileSet& tiles, tilecore::UserI
 
 bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
   if (!grid.HasCells()) return false;
-  if (!HasFile()) {
-    const auto choice = ui.ChooseFile(FileRequest(true, "map"));
-    if (!choice) return false;
-    fileName = choice->name;
-    filePath = choice->path;
-  }
+  if (HasFile()) return SaveMapTo(filePath, tiles);
+  const auto choice = ui.ChooseFile(FileRequest(true, "map"));
+  return choice && SaveMapTo(choice->path, tiles);
+}
+
+bool MapDocument::SaveMapTo(const std::string& path, const tilecore::TileSet& tiles) {
+  if (!grid.HasCells()) return false;
+  UseFile(path);
   if (!WriteMapFileAt(filePath, grid, format, tiles)) return false;
   const std::string formatPath = tilecore::FormatFileName(filePath, kFormatExtension);
   if (!WriteMapFormatFile(formatPath, format, tiles.format)) return false;
@@ -67,10 +71,13 @@ bool MapDocument::SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterf
 
 bool MapDocument::OpenMap(tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
   const auto choice = ui.ChooseFile(FileRequest(false, "map"));
-  if (!choice) return false;
+  return choice && OpenMapFrom(choice->path, tiles, ui);
+}
+
+bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
+                              tilecore::UserInterface& ui) {
   grid.ReleaseCells();
-  fileName = choice->name;
-  filePath = choice->path;
+  UseFile(path);
   format.header.clear();
 
   HeaderLengths lengths;
@@ -98,13 +105,27 @@ bool MapDocument::OpenMap(tilecore::TileSet& tiles, tilecore::UserInterface& ui)
 }
 
 void MapDocument::ExportMapBitmap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
-  if (!grid.HasCells()) return;
-  if (!MapBitmapSizeOf(grid, tiles).Fits()) {
-    ui.Notice(msg::kBitmapTooLarge);
-    return;
-  }
+  if (!CanExportBitmap(tiles, ui)) return;
   const auto choice = ui.ChooseFile(FileRequest(true, "bmp"));
   if (choice) mapcore::ExportMapBitmap(grid, tiles, choice->path);
+}
+
+bool MapDocument::ExportMapBitmapTo(const std::string& path, const tilecore::TileSet& tiles,
+                                    tilecore::UserInterface& ui) const {
+  return CanExportBitmap(tiles, ui) && mapcore::ExportMapBitmap(grid, tiles, path);
+}
+
+bool MapDocument::CanExportBitmap(const tilecore::TileSet& tiles,
+                                  tilecore::UserInterface& ui) const {
+  if (!grid.HasCells()) return false;
+  if (MapBitmapSizeOf(grid, tiles).Fits()) return true;
+  ui.Notice(msg::kBitmapTooLarge);
+  return false;
+}
+
+void MapDocument::UseFile(const std::string& path) {
+  filePath = path;
+  fileName = std::filesystem::path(path).filename().string();
 }
 
 }  // namespace mapcore

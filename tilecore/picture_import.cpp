@@ -31,16 +31,19 @@ PictureKind PictureKindOf(const std::string& path) {
 
 ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui) {
   const auto choice = ChoosePicture(ui);
-  if (!choice) return ImportResult::Cancelled;
-  switch (PictureKindOf(choice->path)) {
+  return choice ? ImportPictureTilesFrom(set, choice->path, ui) : ImportResult::Cancelled;
+}
+
+ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserInterface& ui) {
+  switch (PictureKindOf(path)) {
     case PictureKind::Pcx:
-      if (!set.tiles.AddPcxPicture(choice->path)) {
+      if (!set.tiles.AddPcxPicture(path)) {
         ui.Notice(msg::kOnlyPcx256);
         return ImportResult::Failed;
       }
       break;
     case PictureKind::Bmp:
-      if (!set.tiles.AddBmpPicture(choice->path)) {
+      if (!set.tiles.AddBmpPicture(path)) {
         ui.Notice(msg::kOnlyBitmap256);
         return ImportResult::Failed;
       }
@@ -52,17 +55,20 @@ ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui) {
 
 ImportResult ImportPalette(TileSet& set, UserInterface& ui) {
   const auto choice = ChoosePicture(ui);
-  if (!choice) return ImportResult::Cancelled;
+  return choice ? ImportPaletteFrom(set, choice->path, ui) : ImportResult::Cancelled;
+}
+
+ImportResult ImportPaletteFrom(TileSet& set, const std::string& path, UserInterface& ui) {
   Picture picture;
-  switch (PictureKindOf(choice->path)) {
+  switch (PictureKindOf(path)) {
     case PictureKind::Pcx:
-      if (!ReadPcx(choice->path, picture)) {
+      if (!ReadPcx(path, picture)) {
         ui.Notice(msg::kOnlyPcx256);
         return ImportResult::Failed;
       }
       break;
     case PictureKind::Bmp:
-      if (!ReadBmp(choice->path, picture)) {
+      if (!ReadBmp(path, picture)) {
         ui.Notice(msg::kOnlyBmp256);
         return ImportResult::Failed;
       }

@@ -1,5 +1,6 @@
 #pragma once
-// The picture and palette import commands: file choice, reader choice and messages.
+// Picture and palette import: reader choice and messages, and the commands that ask for the
+// picture first.
 
 #include <string>
 
@@ -13,15 +14,19 @@ enum class PictureKind { None, Pcx, Bmp };
 PictureKind PictureKindOf(const std::string& path);
 
 enum class ImportResult {
-  Cancelled,  // dialog cancelled
+  Cancelled,  // dialog cancelled; for the palette also a name that is neither pcx nor bmp
   Failed,     // the picture could not be read (message shown)
-  Done,       // read and applied, or a name that is neither pcx nor bmp
+  Done,       // read and applied; for the tiles also a name that is neither pcx nor bmp
 };
 
-// Cuts a chosen picture into the set's tiles (the tile editor's picture import). On Done the
-// caller redraws and marks the document modified, also for a name that read nothing.
+// Cuts the picture at `path` into the set's tiles (the tile editor's picture import). On Done
+// the caller redraws and marks the document modified, also for a name that read nothing.
+ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserInterface& ui);
+// Takes the palette of the picture at `path`. Returns Done only when the palette was replaced.
+ImportResult ImportPaletteFrom(TileSet& set, const std::string& path, UserInterface& ui);
+
+// The commands: ask for a picture, then do the above with it.
 ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui);
-// Takes the palette of a chosen picture. Returns Done only when the palette was replaced.
 ImportResult ImportPalette(TileSet& set, UserInterface& ui);
 
 }  // namespace tilecore

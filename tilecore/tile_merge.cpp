@@ -58,7 +58,11 @@ MergeResult MergeTileFile(TileSet& set, EditorKind editor, UserInterface& ui) {
   const auto choice = ui.ChooseFile({.save = false, .defaultExt = "til", .initialName = "*.til",
                                      .filter = {}, .overwritePrompt = true});
   if (!choice) return MergeResult::Cancelled;
+  return MergeTileFileFrom(set, choice->path, editor, ui);
+}
 
+MergeResult MergeTileFileFrom(TileSet& set, const std::string& path, EditorKind editor,
+                              UserInterface& ui) {
   const std::int32_t width = set.format.width;
   const std::int32_t height = set.format.height;
   const std::int32_t attrWidth = set.format.attrWidth;
@@ -66,9 +70,9 @@ MergeResult MergeTileFile(TileSet& set, EditorKind editor, UserInterface& ui) {
 
   MergeResult result = MergeResult::Cancelled;
   OtherLayout other;
-  if (OtherFileLayout(choice->path, set, ui, other)) {
+  if (OtherFileLayout(path, set, ui, other)) {
     result = MergeResult::Failed;
-    if (std::FILE* f = std::fopen(choice->path.c_str(), "rb")) {
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
       result = ReadOtherFile(f, other, width, height, set, editor, ui);
       std::fclose(f);
     }

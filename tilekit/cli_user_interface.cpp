@@ -11,11 +11,6 @@
 namespace tilekit {
 namespace {
 
-std::string FileNameOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The dialogs take the items up to the end mark.
 void PutItems(const std::vector<std::uint8_t>& codes, std::array<std::uint8_t, 256>& items,
               std::int8_t& count) {
@@ -39,8 +34,6 @@ void CliUserInterface::Begin(const std::string& path) {
   notices_.clear();
   missingFormat_.clear();
 }
-
-void CliUserInterface::AnswerFileWith(const std::string& path) { nextFile_ = path; }
 
 std::string CliUserInterface::Problem() const {
   if (!missingFormat_.empty()) return missingFormat_;
@@ -68,10 +61,7 @@ bool CliUserInterface::AskOkCancel(const std::string& text) { return AnswerForma
 bool CliUserInterface::AskYesNo(const std::string& text) { return AnswerFormatQuestion(text); }
 
 std::optional<tilecore::FileChoice> CliUserInterface::ChooseFile(const tilecore::FileDialogRequest&) {
-  if (!nextFile_) return std::nullopt;
-  tilecore::FileChoice choice{*nextFile_, FileNameOf(*nextFile_)};
-  nextFile_.reset();
-  return choice;
+  return std::nullopt;
 }
 
 bool CliUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) {

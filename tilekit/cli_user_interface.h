@@ -1,7 +1,8 @@
 #pragma once
 // The data core's user without a window: notices are kept for the error line, questions are
-// answered No/Cancel unless the command line gives what they ask for (a manual layout, the
-// file to merge or import), and the manual layout dialogs are filled from the options.
+// answered No/Cancel unless the command line gives what they ask for (a manual layout), and the
+// manual layout dialogs are filled from the options. File dialogs are cancelled: the commands
+// name their files to the core's by-path operations.
 
 #include <optional>
 #include <string>
@@ -18,8 +19,6 @@ class CliUserInterface : public tilecore::UserInterface {
 
   // Starts an operation on `path`: earlier notices are forgotten.
   void Begin(const std::string& path);
-  // The next file dialog, and only that one, is answered with `path`.
-  void AnswerFileWith(const std::string& path);
   // What went wrong, in English: the first notice shown since Begin, or the missing format
   // file with the options that stand in for it. Empty when the core said nothing.
   std::string Problem() const;
@@ -36,7 +35,6 @@ class CliUserInterface : public tilecore::UserInterface {
 
   ManualLayout manual_;
   std::string path_;
-  std::optional<std::string> nextFile_;
   std::vector<std::string> notices_;
   std::string missingFormat_;  // the problem when a format file was missing and not replaced
 };

@@ -91,15 +91,13 @@ int RunImport(const CommandLine& line, std::ostream&, std::ostream& err) {
   for (const std::string& picture : line.positional) {
     CheckPicture(picture);
     ui.Begin(picture);
-    ui.AnswerFileWith(picture);
-    if (tilecore::ImportPictureTiles(set, ui) != tilecore::ImportResult::Done)
+    if (tilecore::ImportPictureTilesFrom(set, picture, ui) != tilecore::ImportResult::Done)
       FailData(picture, ui.Problem());
   }
   if (const auto palette = line.Value("palette-from")) {
     CheckPicture(*palette);
     ui.Begin(*palette);
-    ui.AnswerFileWith(*palette);
-    if (tilecore::ImportPalette(set, ui) != tilecore::ImportResult::Done)
+    if (tilecore::ImportPaletteFrom(set, *palette, ui) != tilecore::ImportResult::Done)
       FailData(*palette, ui.Problem());
   }
 

@@ -4,16 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "mapcore/map_bitmap.h"
 #include "mapcore/map_document.h"
-#include "mapcore/map_messages.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/command_line.h"
 #include "tilekit/commands.h"
 #include "tilekit/map_input.h"
-#include "tilekit/message_text.h"
 #include "tilekit/tile_input.h"
 
 namespace tilekit {
@@ -37,12 +34,12 @@ int RunMapBmp(const CommandLine& line, std::ostream&, std::ostream& err) {
         << " is not used\n";
   if (!EmbedsTileFile(map) && !tilesPath)
     FailData(mapPath, "the map embeds no tile file; name its tile set with --tiles SET.til");
-  if (!mapcore::MapBitmapSizeOf(map.grid, tiles).Fits())
-    FailData(mapPath, EnglishText(mapcore::msg::kBitmapTooLarge));
+  ui.Begin(mapPath);
   errno = 0;
-  if (!mapcore::ExportMapBitmap(map.grid, tiles, output))
-    FailData(output, std::string("cannot be written: ") + std::strerror(errno));
-  return kExitOk;
+  if (map.ExportMapBitmapTo(output, tiles, ui)) return kExitOk;
+  // A refused picture size is told as a notice; anything else is the write.
+  if (const std::string problem = ui.Problem(); !problem.empty()) FailData(mapPath, problem);
+  FailData(output, std::string("cannot be written: ") + std::strerror(errno));
 }
 
 }  // namespace tilekit

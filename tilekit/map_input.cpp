@@ -14,8 +14,7 @@ void LoadMapInput(const std::string& path, mapcore::MapDocument& map, tilecore::
                   CliUserInterface& ui) {
   CheckReadable(path);
   ui.Begin(path);
-  ui.AnswerFileWith(path);
-  if (map.OpenMap(tiles, ui)) return;
+  if (map.OpenMapFrom(path, tiles, ui)) return;
   const std::string problem = ui.Problem();
   FailData(path, problem.empty() ? "cannot be read" : problem);
 }

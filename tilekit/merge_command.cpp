@@ -27,8 +27,7 @@ int RunMerge(const CommandLine& line, std::ostream&, std::ostream&) {
     const std::string& other = line.positional[i];
     CheckReadable(other);
     ui.Begin(other);
-    ui.AnswerFileWith(other);
-    if (tilecore::MergeTileFile(set, tilecore::EditorKind::TileEditor, ui) ==
+    if (tilecore::MergeTileFileFrom(set, other, tilecore::EditorKind::TileEditor, ui) ==
         tilecore::MergeResult::Merged)
       continue;
     std::string problem = ui.Problem();

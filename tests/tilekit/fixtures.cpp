@@ -3,7 +3,6 @@
 #include "mapcore/map_document.h"
 #include "picture_files.h"
 #include "temp_dir.h"
-#include "tilecore/user_interface.h"
 
 namespace tilekittest {
 namespace {
@@ -11,23 +10,6 @@ namespace {
 std::uint8_t PatternPixel(int id, int x, int y) {
   return static_cast<std::uint8_t>(id * 11 + y * 3 + x + 1);
 }
-
-// Answers the one save dialog of SaveMap with the fixture's path.
-class SaveTo : public tilecore::UserInterface {
- public:
-  explicit SaveTo(std::string path) : path_(std::move(path)) {}
-  void Notice(const std::string&) override {}
-  bool AskOkCancel(const std::string&) override { return false; }
-  bool AskYesNo(const std::string&) override { return false; }
-  std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest&) override {
-    return tilecore::FileChoice{path_, path_};
-  }
-  bool EditTileLayout(tilecore::TileLayoutFields&, bool) override { return false; }
-  bool EditMapLayout(tilecore::MapLayoutFields&, bool) override { return false; }
-
- private:
-  std::string path_;
-};
 
 }  // namespace
 
@@ -125,8 +107,7 @@ void SaveMap(const std::string& path, const mapcore::MapFormat& format, int widt
       map.grid.Set(c, r, value == emptyAt ? mapcore::kEmptyCell : static_cast<std::uint16_t>(value));
     }
   }
-  SaveTo ui(path);
-  map.SaveMap(tiles, ui);
+  map.SaveMapTo(path, tiles);
 }
 
 }  // namespace tilekittest
