@@ -28,18 +28,22 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
 
 AtomicFile::~AtomicFile() { Discard(); }
 
-bool AtomicFile::Commit() {
-  if (!file_) return false;
+bool AtomicFile::Finish() {
+  if (!file_) return !tempPath_.empty();  // finished before, or never opened
   const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  if (!written || !closed || std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-    std::remove(tempPath_.c_str());
-    tempPath_.clear();
-    return false;
-  }
+  if (written && closed) return true;
+  Discard();
+  return false;
+}
+
+bool AtomicFile::Commit() {
+  if (!Finish()) return false;
+  const bool renamed = std::rename(tempPath_.c_str(), path_.c_str()) == 0;
+  if (!renamed) std::remove(tempPath_.c_str());
   tempPath_.clear();
-  return true;
+  return renamed;
 }
 
 void AtomicFile::Discard() {

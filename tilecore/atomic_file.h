@@ -16,7 +16,12 @@ class AtomicFile {
 
   // The stream to write to, or nullptr when the temporary file could not be created.
   std::FILE* stream() const { return file_; }
-  // Flushes, closes and renames over the target; false (target untouched) on any error.
+  // Flushes and closes the temporary file, which waits for Commit; false (and discarded) when
+  // the bytes could not all be written. Lets several files be complete before any replaces its
+  // target.
+  bool Finish();
+  // Finishes if not yet done, then renames over the target; false (target untouched) on any
+  // error.
   bool Commit();
   void Discard();
 

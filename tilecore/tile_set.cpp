@@ -67,12 +67,23 @@ bool TileSet::CheckFormat(std::int64_t count, UserInterface& ui) const {
   return true;
 }
 
-bool TileSet::SaveTileFile(const std::string& path) const {
+TileSaveResult TileSet::SaveTileFilePair(const std::string& path) const {
   AtomicFile data(path);
-  if (!data.stream()) return false;
-  if (!WriteTileFile(data.stream())) return false;  // the earlier file stays as it was
-  if (!data.Commit()) return false;
-  return WriteFormatFile(FormatFileName(path, ".tfx"), format);
+  if (!data.stream()) return TileSaveResult::DataFileFailed;
+  if (!WriteTileFile(data.stream())) return TileSaveResult::EmptySet;
+  const std::string formatPath = FormatFileName(path, ".tfx");
+  AtomicFile formatFile(formatPath);
+  if (!formatFile.stream()) return TileSaveResult::FormatFileFailed;
+  WriteTileFormatFields(formatFile.stream(), format);
+  // Both complete before either replaces anything.
+  if (!data.Finish()) return TileSaveResult::DataFileFailed;
+  if (!formatFile.Finish()) return TileSaveResult::FormatFileFailed;
+  if (!data.Commit()) return TileSaveResult::DataFileFailed;
+  return formatFile.Commit() ? TileSaveResult::Saved : TileSaveResult::FormatFileFailed;
+}
+
+bool TileSet::SaveTileFile(const std::string& path) const {
+  return SaveTileFilePair(path) == TileSaveResult::Saved;
 }
 
 bool TileSet::LoadTileFile(const std::string& path, UserInterface& ui) {

@@ -14,6 +14,13 @@ namespace tilecore {
 
 class UserInterface;
 
+enum class TileSaveResult {
+  Saved,
+  EmptySet,          // the layout holds items that need tiles, and there are none
+  DataFileFailed,    // the data file could not be written (errno tells why)
+  FormatFileFailed,  // the format file could not be written (errno tells why)
+};
+
 struct RgbQuad {
   std::uint8_t blue = 0;
   std::uint8_t green = 0;
@@ -66,8 +73,12 @@ class TileSet {
   // shown) or a tile size that cannot be held; tiles and palette are then untouched.
   bool ReadTileFile(std::FILE* f, int headerLength, UserInterface& ui);
 
-  // The tile editor's save: data file, then its ".tfx". A failed data write leaves any earlier
-  // file in place and writes no format file.
+  // The tile editor's save: the data file and its ".tfx" are both written in full to temporary
+  // files before either replaces the earlier one, so a failed write leaves the earlier files and
+  // writes no format file. Only a format file that cannot be put in place after its data file
+  // was leaves the new data file beside the earlier format file.
+  TileSaveResult SaveTileFilePair(const std::string& path) const;
+  // As above, true when saved.
   bool SaveTileFile(const std::string& path) const;
   // The tile editor's open, asking for a manual layout when the format file is missing.
   bool LoadTileFile(const std::string& path, UserInterface& ui);

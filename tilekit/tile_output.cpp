@@ -3,18 +3,15 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tilecore/atomic_file.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/command_error.h"
 
 namespace tilekit {
 namespace {
 
-void FailCreate(const std::string& path) {
+[[noreturn]] void FailCreate(const std::string& path) {
   FailData(path, std::string("cannot be written: ") + std::strerror(errno));
 }
-
-bool Flushed(std::FILE* f) { return std::fflush(f) == 0 && !std::ferror(f); }
 
 }  // namespace
 
@@ -24,19 +21,14 @@ void CheckTileOutputName(const std::string& path) {
 }
 
 void WriteTileOutput(const tilecore::TileSet& set, const std::string& path) {
-  tilecore::AtomicFile data(path);
-  if (!data.stream()) FailCreate(path);
-  if (!set.WriteTileFile(data.stream()))
-    FailData(path, "not written: the tile set is empty, and its layout holds items that need tiles");
-  const std::string formatPath = tilecore::FormatFileName(path, ".tfx");
-  tilecore::AtomicFile format(formatPath);
-  if (!format.stream()) FailCreate(formatPath);
-  tilecore::WriteTileFormatFields(format.stream(), set.format);
-  // Both complete before either replaces anything.
-  if (!Flushed(data.stream())) FailCreate(path);
-  if (!Flushed(format.stream())) FailCreate(formatPath);
-  if (!data.Commit()) FailCreate(path);
-  if (!format.Commit()) FailCreate(formatPath);
+  errno = 0;
+  switch (set.SaveTileFilePair(path)) {
+    case tilecore::TileSaveResult::Saved: return;
+    case tilecore::TileSaveResult::EmptySet:
+      FailData(path, "not written: the tile set is empty, and its layout holds items that need tiles");
+    case tilecore::TileSaveResult::DataFileFailed: FailCreate(path);
+    case tilecore::TileSaveResult::FormatFileFailed: FailCreate(tilecore::FormatFileName(path, ".tfx"));
+  }
 }
 
 std::string UnreadableLayoutWarning(const tilecore::TileSet& set) {

@@ -9,8 +9,8 @@ class TileSet;
 
 namespace tilekit {
 
-// Both files are written in full to temporary files first and only then put in place, so a
-// failure leaves any earlier files as they were. Fails naming the file and the reason.
+// Saves as the tile editor does (both files complete before either is put in place). Fails
+// naming the file and the reason.
 void WriteTileOutput(const tilecore::TileSet& set, const std::string& path);
 
 // A usage error when `path`'s format file would be the path itself (a name ending in ".tfx").

@@ -1,0 +1,95 @@
+// Saving a tile set's data and format file together: neither replaces anything until both are
+// complete, and the result tells which file failed.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "temp_dir.h"
+#include "tile_set_fixture.h"
+#include "tilecore/atomic_file.h"
+
+namespace {
+
+using namespace tilecore;
+using namespace testsupport;
+
+const std::vector<std::uint8_t> kDefault = {SizeByte, CountWord, TileData, AttrData, PaletteRgb};
+const Bytes kEarlier = {1, 2, 3};
+
+int EntriesIn(const std::string& folder) {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+struct PairCase {
+  const char* name;
+  int tiles;
+  const char* file;
+  std::function<void(const TempDir&)> prepare;
+  TileSaveResult result;
+};
+
+class TileFilePair : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(TileFilePair, ResultNamesWhatFailed) {
+  const PairCase& c = GetParam();
+  TempDir dir;
+  c.prepare(dir);
+  TileSet set;
+  MakeSet(set, 2, 2, kDefault, std::vector<std::uint32_t>(static_cast<std::size_t>(c.tiles), 0));
+  EXPECT_EQ(set.SaveTileFilePair(dir.File(c.file)), c.result);
+  EXPECT_EQ(set.SaveTileFile(dir.File(c.file)), c.result == TileSaveResult::Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TileFilePair,
+    ::testing::Values(
+        PairCase{"Saved", 1, "t.til", [](const TempDir&) {}, TileSaveResult::Saved},
+        PairCase{"EmptySet", 0, "t.til", [](const TempDir&) {}, TileSaveResult::EmptySet},
+        PairCase{"MissingFolder", 1, "no/such/t.til", [](const TempDir&) {},
+                 TileSaveResult::DataFileFailed},
+        PairCase{"FormatFileInTheWay", 1, "t.til",
+                 [](const TempDir& d) { std::filesystem::create_directory(d.File("t.tfx")); },
+                 TileSaveResult::FormatFileFailed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TileFilePairTest, FormatFileThatCannotBeCreatedLeavesTheEarlierDataFile) {
+  TempDir dir;
+  WriteBytes(dir.File("t.til"), kEarlier);
+  TileSet set;
+  MakeSet(set, 2, 2, kDefault, {0});
+  // Room for one more open file: the data file's temporary takes it.
+  const int lowestFree = open("/dev/null", O_RDONLY);
+  ASSERT_GE(lowestFree, 0);
+  close(lowestFree);
+  rlimit old{};
+  getrlimit(RLIMIT_NOFILE, &old);
+  rlimit tight = old;
+  tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
+  setrlimit(RLIMIT_NOFILE, &tight);
+  const TileSaveResult result = set.SaveTileFilePair(dir.File("t.til"));
+  setrlimit(RLIMIT_NOFILE, &old);
+
+  EXPECT_EQ(result, TileSaveResult::FormatFileFailed);
+  EXPECT_EQ(ReadBytes(dir.File("t.til")), kEarlier);
+  EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+
+TEST(TileFilePairTest, FinishedFileReplacesTheTargetOnlyOnCommit) {
+  TempDir dir;
+  WriteBytes(dir.File("a"), {1});
+  AtomicFile out(dir.File("a"));
+  std::fputc(2, out.stream());
+  ASSERT_TRUE(out.Finish());
+  EXPECT_EQ(ReadBytes(dir.File("a")), Bytes{1});
+  ASSERT_TRUE(out.Commit());
+  EXPECT_EQ(ReadBytes(dir.File("a")), Bytes{2});
+  EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+
+}  // namespace
