@@ -68,7 +68,7 @@ class MapDocument {
   // Always asks for a name; on failure the earlier name and path are restored.
   bool SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
   // `path` becomes the map's file (also when the write then fails), and map file and format
-  // file are written there. The map file is replaced only when completely written; on success
+  // file are written there, both in full before either replaces an earlier file; on success
   // `modified` is cleared. Nothing without cells.
   bool SaveMapTo(const std::string& path, const tilecore::TileSet& tiles);
 

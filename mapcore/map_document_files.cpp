@@ -28,12 +28,16 @@ tilecore::FileDialogRequest FileRequest(bool save, const char* extension) {
   return request;
 }
 
-bool WriteMapFileAt(const std::string& path, const MapGrid& grid, const MapFormat& format,
-                    const tilecore::TileSet& tiles) {
-  tilecore::AtomicFile file(path);
-  if (!file.stream()) return false;
-  WriteMapFile(file.stream(), grid, format, tiles);
-  return file.Commit();
+// Map file and format file, both complete before either replaces an earlier file.
+bool WriteMapFiles(const std::string& path, const MapGrid& grid, const MapFormat& format,
+                   const tilecore::TileSet& tiles) {
+  tilecore::AtomicFile mapFile(path);
+  if (!mapFile.stream()) return false;
+  tilecore::AtomicFile formatFile(tilecore::FormatFileName(path, kFormatExtension));
+  if (!formatFile.stream()) return false;
+  WriteMapFile(mapFile.stream(), grid, format, tiles);
+  WriteMapFormatFields(formatFile.stream(), format, tiles.format);
+  return mapFile.Finish() && formatFile.Finish() && mapFile.Commit() && formatFile.Commit();
 }
 
 }  // namespace
@@ -52,9 +56,7 @@ bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterfac
 bool MapDocument::SaveMapTo(const std::string& path, const tilecore::TileSet& tiles) {
   if (!grid.HasCells()) return false;
   UseFile(path);
-  if (!WriteMapFileAt(filePath, grid, format, tiles)) return false;
-  const std::string formatPath = tilecore::FormatFileName(filePath, kFormatExtension);
-  if (!WriteMapFormatFile(formatPath, format, tiles.format)) return false;
+  if (!WriteMapFiles(filePath, grid, format, tiles)) return false;
   modified = false;
   return true;
 }

@@ -1,7 +1,10 @@
 // Save, open and bitmap export of the map document on a named file: no file dialog, and with
 // a format file beside the map no question either.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -84,6 +87,30 @@ TEST_F(MapDocumentPaths, FailedSaveKeepsTheNewNameAndTheMapUnsaved) {
   EXPECT_FALSE(doc.SaveMapTo(dir.File("missing/town.map"), tiles));
   EXPECT_EQ(doc.filePath, dir.File("missing/town.map"));
   EXPECT_TRUE(doc.modified);
+}
+
+TEST_F(MapDocumentPaths, FormatFileThatCannotBeCreatedLeavesTheEarlierMapFile) {
+  ASSERT_TRUE(doc.SaveMapTo(dir.File("town.map"), tiles));
+  fs::remove(dir.File("town.mfx"));
+  const auto before = fs::file_size(dir.File("town.map"));
+  doc.grid.SetSize(2, 2);
+  ASSERT_TRUE(doc.grid.ResetMapCells(user));
+
+  // Room for one more open file: the map file's temporary takes it.
+  const int lowestFree = open("/dev/null", O_RDONLY);
+  ASSERT_GE(lowestFree, 0);
+  close(lowestFree);
+  rlimit old{};
+  getrlimit(RLIMIT_NOFILE, &old);
+  rlimit tight = old;
+  tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
+  setrlimit(RLIMIT_NOFILE, &tight);
+  const bool saved = doc.SaveMapTo(dir.File("town.map"), tiles);
+  setrlimit(RLIMIT_NOFILE, &old);
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(fs::file_size(dir.File("town.map")), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.File("")), {}), 1);
 }
 
 struct ExportCase {
