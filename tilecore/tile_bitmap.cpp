@@ -1,5 +1,6 @@
 #include "tilecore/tile_bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +32,33 @@ void WriteHeaders(std::FILE* f, const TileSet& set, std::uint32_t width, std::ui
   std::fwrite(set.bmi.colors.data(), 1, sizeof set.bmi.colors, f);
 }
 
+// Line y of the ten tiles of a band side by side; a missing tile gives zeros. The common tile
+// widths get fixed-size copies, which the compiler turns into plain moves.
+template <std::size_t W>
+void FillRowFixed(std::uint8_t* row, const std::uint8_t* const* band, std::size_t y) {
+  for (int c = 0; c < kTilesPerRow; ++c, row += W) {
+    if (band[c])
+      std::memcpy(row, band[c] + y * W, W);
+    else
+      std::memset(row, 0, W);
+  }
+}
+
+void FillRow(std::uint8_t* row, const std::uint8_t* const* band, std::size_t y, std::size_t w) {
+  switch (w) {
+    case 8: return FillRowFixed<8>(row, band, y);
+    case 16: return FillRowFixed<16>(row, band, y);
+    case 32: return FillRowFixed<32>(row, band, y);
+    default: break;
+  }
+  for (int c = 0; c < kTilesPerRow; ++c, row += w) {
+    if (band[c])
+      std::memcpy(row, band[c] + y * w, w);
+    else
+      std::memset(row, 0, w);
+  }
+}
+
 }  // namespace
 
 void WriteTileBitmap(const TileSet& set, std::FILE* f) {
@@ -42,22 +70,23 @@ void WriteTileBitmap(const TileSet& set, std::FILE* f) {
   const std::uint32_t stride = (kTilesPerRow * w + 3) & ~3u;
   WriteHeaders(f, set, kTilesPerRow * w, bands * h, stride * bands * h);
 
-  std::vector<std::uint8_t> row(stride, 0);
+  // Rows are gathered into large blocks: a write per short row costs more than the copying.
+  const std::size_t rowsPerBlock = std::max<std::size_t>(1, (std::size_t{256} << 10) / std::max<std::uint32_t>(stride, 1));
+  std::vector<std::uint8_t> block(rowsPerBlock * stride, 0);
+  std::size_t filled = 0;
   for (std::uint32_t b = bands; b-- > 0;) {
     const std::uint8_t* band[kTilesPerRow];
     for (int c = 0; c < kTilesPerRow; ++c)
       band[c] = tiles.GetPixels(static_cast<std::int32_t>(b * kTilesPerRow + static_cast<std::uint32_t>(c)));
     for (std::uint32_t y = h; y-- > 0;) {
-      for (int c = 0; c < kTilesPerRow; ++c) {
-        std::uint8_t* out = row.data() + static_cast<std::size_t>(c) * w;
-        if (band[c])
-          std::memcpy(out, band[c] + std::size_t{y} * w, w);
-        else
-          std::memset(out, 0, w);
+      FillRow(block.data() + filled * stride, band, y, w);
+      if (++filled == rowsPerBlock) {
+        std::fwrite(block.data(), 1, block.size(), f);
+        filled = 0;
       }
-      std::fwrite(row.data(), 1, row.size(), f);
     }
   }
+  std::fwrite(block.data(), 1, filled * stride, f);
 }
 
 bool ExportTileBitmap(const TileSet& set, const std::string& path) {

@@ -104,3 +104,37 @@ TEST(TileBitmap, CommandWritesWhereTheUserChose) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture rows as a reader sees them: band by band from the bottom, line by line.
+Bytes ExpectedRows(const TileSet& set) {
+  const int w = set.format.width, h = set.format.height, n = set.tiles.GetCount();
+  const int bands = (n + 9) / 10, stride = (10 * w + 3) & ~3;
+  Bytes rows;
+  for (int b = bands - 1; b >= 0; --b)
+    for (int y = h - 1; y >= 0; --y) {
+      for (int c = 0; c < 10; ++c) {
+        const std::uint8_t* tile = set.tiles.GetPixels(b * 10 + c);
+        for (int x = 0; x < w; ++x) rows.push_back(tile ? tile[y * w + x] : 0);
+      }
+      rows.resize(rows.size() + static_cast<std::size_t>(stride - 10 * w), 0);
+    }
+  return rows;
+}
+
+TEST(TileBitmap, RowsForEveryTileWidth) {
+  for (int w : {1, 2, 8, 9, 16, 32, 33}) {
+    TileSet set;
+    MakeSet(set, w, 3, {SizeByte}, {});
+    Bytes tile(static_cast<std::size_t>(w * 3));
+    for (int k = 0; k < 13; ++k) {
+      for (std::size_t i = 0; i < tile.size(); ++i) tile[i] = static_cast<std::uint8_t>(k * 7 + i);
+      set.tiles.Append(tile.data(), 0);
+    }
+    const Bytes b = Export(set);
+    EXPECT_EQ(Bytes(b.begin() + 1078, b.end()), ExpectedRows(set)) << "width " << w;
+  }
+}
+
+}  // namespace
