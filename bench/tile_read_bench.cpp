@@ -49,6 +49,7 @@ void BM_ReadTileFile(benchmark::State& state) {
     set.ReadTileFile(f, 0, user);
     std::fclose(f);
     benchmark::DoNotOptimize(set.tiles.GetCount());
+    if (state.range(1) != 0) set.tiles.Destroy();  // its memory goes back as well
     ColdMemory(state);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

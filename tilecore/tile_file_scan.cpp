@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "tilecore/byte_io.h"
@@ -134,10 +135,15 @@ void ReadTileSections(std::FILE* f, const TileSections& s, int attrBytes, bool u
   const auto ab = static_cast<std::size_t>(attrBytes);
   const bool interleaved = s.pixels != kNoSection && s.pixels == s.attrs;
   const std::size_t record = interleaved ? tileBytes + ab : tileBytes;
-  const std::size_t batch = std::max<std::size_t>(1, (std::size_t{64} << 10) / std::max<std::size_t>(record + ab, 1));
+  // Few large reads: on some systems a read call costs as much as copying many tiles.
+  const std::int64_t wanted = std::min<std::int64_t>(s.count, tiles.Capacity());
+  const std::size_t batch = static_cast<std::size_t>(std::clamp<std::int64_t>(
+      static_cast<std::int64_t>((std::size_t{64} << 10) / std::max<std::size_t>(record + ab, 1)), 1,
+      std::max<std::int64_t>(wanted, 1)));
   std::vector<std::uint8_t> tile(tileBytes, 0);
-  std::vector<std::uint8_t> pixelBuf(batch * record);
-  std::vector<std::uint8_t> attrBuf(interleaved ? 0 : batch * ab);
+  // Left uninitialised: only the bytes a read delivered are ever looked at.
+  const std::unique_ptr<std::uint8_t[]> pixelBuf(new std::uint8_t[batch * record]);
+  const std::unique_ptr<std::uint8_t[]> attrBuf(new std::uint8_t[interleaved ? 0 : batch * ab]);
   tiles.Reserve(s.count);
 
   const std::uint8_t* previous = tile.data();
@@ -148,15 +154,15 @@ void ReadTileSections(std::FILE* f, const TileSections& s, int attrBytes, bool u
     std::size_t gotPixels = 0;
     std::size_t gotAttrs = 0;
     if (s.pixels != kNoSection)
-      gotPixels = ReadAt(f, SatAdd(s.pixels, SatMul(j, static_cast<std::int64_t>(record))), pixelBuf.data(), n * record);
+      gotPixels = ReadAt(f, SatAdd(s.pixels, SatMul(j, static_cast<std::int64_t>(record))), pixelBuf.get(), n * record);
     if (!interleaved && s.attrs != kNoSection)
-      gotAttrs = ReadAt(f, SatAdd(s.attrs, SatMul(j, static_cast<std::int64_t>(ab))), attrBuf.data(), n * ab);
+      gotAttrs = ReadAt(f, SatAdd(s.attrs, SatMul(j, static_cast<std::int64_t>(ab))), attrBuf.get(), n * ab);
     for (std::size_t i = 0; i < n && !tiles.IsFull(); ++i) {
       const std::size_t at = i * record;
-      previous = PixelsOf(pixelBuf.data() + at, Available(gotPixels, at), previous, tile);
+      previous = PixelsOf(pixelBuf.get() + at, Available(gotPixels, at), previous, tile);
       const std::uint32_t attr =
-          interleaved ? AttrFrom(pixelBuf.data() + at + tileBytes, Available(gotPixels, at + tileBytes), attrBytes)
-                      : AttrFrom(attrBuf.data() + i * ab, Available(gotAttrs, i * ab), attrBytes);
+          interleaved ? AttrFrom(pixelBuf.get() + at + tileBytes, Available(gotPixels, at + tileBytes), attrBytes)
+                      : AttrFrom(attrBuf.get() + i * ab, Available(gotAttrs, i * ab), attrBytes);
       if (unique)
         tiles.AppendUnique(previous, attr);
       else
