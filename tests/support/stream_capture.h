@@ -23,7 +23,7 @@ inline Bytes Capture(const std::function<void(std::FILE*)>& write) {
 // A read stream positioned at 0 over `bytes`; the caller closes it.
 inline std::FILE* StreamOf(const Bytes& bytes) {
   std::FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::rewind(f);
   return f;
 }
