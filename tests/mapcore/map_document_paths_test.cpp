@@ -1,16 +1,14 @@
 // Save, open and bitmap export of the map document on a named file: no file dialog, and with
 // a format file beside the map no question either.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "mapcore/map_document.h"
 #include "mapcore/map_messages.h"
+#include "open_file_limit.h"
 #include "temp_dir.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
@@ -97,16 +95,7 @@ TEST_F(MapDocumentPaths, FormatFileThatCannotBeCreatedLeavesTheEarlierMapFile) {
   ASSERT_TRUE(doc.grid.ResetMapCells(user));
 
   // Room for one more open file: the map file's temporary takes it.
-  const int lowestFree = open("/dev/null", O_RDONLY);
-  ASSERT_GE(lowestFree, 0);
-  close(lowestFree);
-  rlimit old{};
-  getrlimit(RLIMIT_NOFILE, &old);
-  rlimit tight = old;
-  tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
-  setrlimit(RLIMIT_NOFILE, &tight);
-  const bool saved = doc.SaveMapTo(dir.File("town.map"), tiles);
-  setrlimit(RLIMIT_NOFILE, &old);
+  const bool saved = testsupport::WithOneMoreOpenFile([&] { return doc.SaveMapTo(dir.File("town.map"), tiles); });
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(fs::file_size(dir.File("town.map")), before);

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "open_file_limit.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
 #include "tilecore/atomic_file.h"
@@ -64,16 +62,7 @@ TEST(TileFilePairTest, FormatFileThatCannotBeCreatedLeavesTheEarlierDataFile) {
   TileSet set;
   MakeSet(set, 2, 2, kDefault, {0});
   // Room for one more open file: the data file's temporary takes it.
-  const int lowestFree = open("/dev/null", O_RDONLY);
-  ASSERT_GE(lowestFree, 0);
-  close(lowestFree);
-  rlimit old{};
-  getrlimit(RLIMIT_NOFILE, &old);
-  rlimit tight = old;
-  tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
-  setrlimit(RLIMIT_NOFILE, &tight);
-  const TileSaveResult result = set.SaveTileFilePair(dir.File("t.til"));
-  setrlimit(RLIMIT_NOFILE, &old);
+  const TileSaveResult result = WithOneMoreOpenFile([&] { return set.SaveTileFilePair(dir.File("t.til")); });
 
   EXPECT_EQ(result, TileSaveResult::FormatFileFailed);
   EXPECT_EQ(ReadBytes(dir.File("t.til")), kEarlier);
