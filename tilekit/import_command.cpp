@@ -1,5 +1,6 @@
 // tilekit import: pictures cut into tiles, as the tile editor's picture import does.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -63,15 +64,16 @@ void CheckPicture(const std::string& path) {
     FailData(path, "the name ends in neither pcx nor bmp, so the picture type is unknown");
 }
 
-// The pictures' pixels, the tiles cut from them and their index: about twice the pictures' bytes.
+// One picture's pixels at a time, the tiles cut from them and their index: about twice the
+// largest picture's bytes.
 std::size_t ExpectedMemory(const CommandLine& line) {
-  std::size_t bytes = std::size_t{4} << 20;
+  std::size_t largest = 0;
   for (const std::string& picture : line.positional) {
     std::error_code error;
     const auto size = std::filesystem::file_size(picture, error);
-    if (!error) bytes += 2 * static_cast<std::size_t>(size);
+    if (!error) largest = std::max(largest, static_cast<std::size_t>(size));
   }
-  return bytes;
+  return (std::size_t{4} << 20) + 2 * largest;
 }
 
 }  // namespace
