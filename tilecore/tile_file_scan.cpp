@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tilecore/byte_io.h"
 #include "tilecore/tile_set.h"
 
@@ -53,7 +55,19 @@ std::int64_t PixelBytes(const TileSet& set, std::int64_t count) {
 }
 
 // Reads up to `bytes` at `pos`; returns how many came (0 when the position is unreachable).
+// Reads straight from the file where the stream has one (one call instead of a seek and a
+// read); the stream's own position is set again by the caller's final seek. Callers flush the
+// stream first, so that bytes written through it have reached the file.
 std::size_t ReadAt(std::FILE* f, std::int64_t pos, std::uint8_t* out, std::size_t bytes) {
+  if (const int fd = fileno(f); fd >= 0 && pos >= 0) {
+    std::size_t got = 0;
+    while (got < bytes) {
+      const ssize_t n = pread(fd, out + got, bytes - got, static_cast<off_t>(pos) + static_cast<off_t>(got));
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return got;
+  }
   if (!SeekTo(f, pos)) return 0;
   return std::fread(out, 1, bytes, f);
 }
@@ -145,6 +159,7 @@ void ReadTileSections(std::FILE* f, const TileSections& s, int attrBytes, bool u
   const std::unique_ptr<std::uint8_t[]> pixelBuf(new std::uint8_t[batch * record]);
   const std::unique_ptr<std::uint8_t[]> attrBuf(new std::uint8_t[interleaved ? 0 : batch * ab]);
   tiles.Reserve(s.count);
+  std::fflush(f);
 
   const std::uint8_t* previous = tile.data();
   for (std::int64_t j = 0; j < s.count && !tiles.IsFull();) {
@@ -176,6 +191,7 @@ void ReadTileSections(std::FILE* f, const TileSections& s, int attrBytes, bool u
 }
 
 void ReadPalettes(std::FILE* f, const TileSections& s, TileSet& set) {
+  std::fflush(f);
   if (s.paletteRgb != kNoSection) {
     std::uint8_t rgb[768] = {};
     ReadAt(f, s.paletteRgb, rgb, sizeof rgb);

@@ -336,3 +336,27 @@ TEST(SaveTileFileCommand, WritesDataAndFormatFileWhereTheUserChose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TileFile, ReadsFromAStreamWithoutAFile) {
+  // A memory stream has no file descriptor: the reader seeks and reads through the stream.
+  TileSet set;
+  MakeSet(set, 2, 2, {SizeByte, CountByte, PaletteQuad, TileData, AttrData}, {4, 5, 6});
+  set.bmi.colors[9] = {1, 2, 3, 4};
+  Bytes bytes = Write(set);
+  std::FILE* f = fmemopen(bytes.data(), bytes.size(), "rb");
+  ASSERT_NE(f, nullptr);
+  TileSet back;
+  LayoutFrom(back, set);
+  FakeUserInterface ui;
+  ASSERT_TRUE(back.ReadTileFile(f, 0, ui));
+  EXPECT_EQ(std::ftell(f), static_cast<long>(bytes.size()));
+  std::fclose(f);
+  ASSERT_EQ(back.tiles.GetCount(), 3);
+  EXPECT_EQ(back.tiles.GetAttr(2), 6u);
+  EXPECT_EQ(back.tiles.GetPixels(1)[3], 2);
+  EXPECT_EQ(back.bmi.colors[9], (RgbQuad{1, 2, 3, 4}));
+}
+
+}  // namespace
