@@ -1,7 +1,10 @@
 #include "bench_files.h"
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 namespace bench {
@@ -17,25 +20,42 @@ void TileBytes(int id, std::uint8_t* out, int bytes) {
   }
 }
 
+struct ScratchFolder {
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessel-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::string path;
+};
+
 }  // namespace
 
-std::string TempPath(const std::string& name) {
-  static const std::string dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessel-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()));
-  }();
-  return dir + "/" + name;
+std::string ScratchPath(const std::string& name) {
+  static const ScratchFolder folder;
+  return folder.path + "/" + name;
 }
 
-void FillTileSet(tilecore::TileSet& set, int count) {
+void MakeTiles(tilecore::TileSet& set, int width, int height, int count) {
   set.format = tilecore::TileFormat::Default();
-  set.format.width = set.format.height = 8;
+  set.format.width = width;
+  set.format.height = height;
   set.InitTileSet();
-  std::uint8_t tile[64];
+  std::vector<std::uint8_t> tile(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int k = 0; k < count; ++k) {
-    TileBytes(k, tile, 64);
-    set.tiles.Append(tile, static_cast<std::uint32_t>(k));
+    TileBytes(k, tile.data(), static_cast<int>(tile.size()));
+    set.tiles.Append(tile.data(), static_cast<std::uint32_t>(k));
   }
+}
+
+std::int64_t PeakRssKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 tilecore::Picture MakePicture(int width, int height, int distinct) {

@@ -1,18 +1,37 @@
 #pragma once
-// Fixture files for the benchmarks, made once per process in a temporary folder.
+// Fixtures shared by the benchmarks: scratch paths, tile sets, pictures, a user who answers
+// nothing, and the process's peak memory.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tilecore/picture.h"
 #include "tilecore/tile_set.h"
+#include "tilecore/user_interface.h"
 
 namespace bench {
 
-std::string TempPath(const std::string& name);
-// A set of `count` distinct 8 x 8 tiles with the default layout.
-void FillTileSet(tilecore::TileSet& set, int count);
+// A path in a scratch folder made once per process and removed at exit.
+std::string ScratchPath(const std::string& name);
+// `count` distinct tiles of width x height in the default layout; tile k has attribute k.
+void MakeTiles(tilecore::TileSet& set, int width, int height, int count);
 // A picture of width x height whose 8 x 8 tiles repeat after `distinct` tiles.
 tilecore::Picture MakePicture(int width, int height, int distinct);
+// The process's peak resident memory so far, in KiB.
+std::int64_t PeakRssKiB();
+
+// A user who is not there: every question is answered No/Cancel, every dialog cancelled.
+class AbsentUserInterface : public tilecore::UserInterface {
+ public:
+  void Notice(const std::string&) override {}
+  bool AskOkCancel(const std::string&) override { return false; }
+  bool AskYesNo(const std::string&) override { return false; }
+  std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  bool EditTileLayout(tilecore::TileLayoutFields&, bool) override { return false; }
+  bool EditMapLayout(tilecore::MapLayoutFields&, bool) override { return false; }
+};
 
 }  // namespace bench

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "map_bench_support.h"
+#include "bench_files.h"
 #include "mapcore/map_bitmap.h"
 #include "mapcore/map_grid.h"
 
@@ -34,16 +34,16 @@ std::int64_t FileBytes(int side) {
 void BM_ExportMapBitmap(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   tilecore::TileSet tiles;
-  mapbench::MakeTiles(tiles, kTile, kTile, 200);
+  bench::MakeTiles(tiles, kTile, kTile, 200);
   const mapcore::MapGrid grid = FilledGrid(side, 200);
-  const std::string path = mapbench::ScratchPath("map.bmp");
-  const std::int64_t rssBefore = mapbench::PeakRssKiB();
+  const std::string path = bench::ScratchPath("map.bmp");
+  const std::int64_t rssBefore = bench::PeakRssKiB();
   for (auto _ : state) {
     if (!mapcore::ExportMapBitmap(grid, tiles, path)) state.SkipWithError("export failed");
   }
   state.counters["peak_rss_growth_KiB"] =
-      static_cast<double>(mapbench::PeakRssKiB() - rssBefore);
-  state.counters["peak_rss_KiB"] = static_cast<double>(mapbench::PeakRssKiB());
+      static_cast<double>(bench::PeakRssKiB() - rssBefore);
+  state.counters["peak_rss_KiB"] = static_cast<double>(bench::PeakRssKiB());
   state.SetBytesProcessed(state.iterations() * FileBytes(side));
 }
 BENCHMARK(BM_ExportMapBitmap)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
@@ -51,7 +51,7 @@ BENCHMARK(BM_ExportMapBitmap)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond
 void BM_PlainFwriteBitmapBytes(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   const std::vector<char> data(static_cast<std::size_t>(FileBytes(side)), 1);
-  const std::string path = mapbench::ScratchPath("plain.bmp");
+  const std::string path = bench::ScratchPath("plain.bmp");
   for (auto _ : state) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(data.data(), 1, data.size(), f);

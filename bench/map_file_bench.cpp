@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "map_bench_support.h"
+#include "bench_files.h"
 #include "mapcore/map_document.h"
 
 namespace {
@@ -31,7 +31,7 @@ mapcore::MapDocument& FullMap() {
 
 void BM_SaveMap4096(benchmark::State& state) {
   mapcore::MapDocument& doc = FullMap();
-  const std::string path = mapbench::ScratchPath("big.map");
+  const std::string path = bench::ScratchPath("big.map");
   tilecore::TileSet tiles;
   for (auto _ : state) {
     if (!doc.SaveMapTo(path, tiles)) state.SkipWithError("save failed");
@@ -41,11 +41,11 @@ void BM_SaveMap4096(benchmark::State& state) {
 BENCHMARK(BM_SaveMap4096)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMap4096(benchmark::State& state) {
-  const std::string path = mapbench::ScratchPath("big.map");
+  const std::string path = bench::ScratchPath("big.map");
   tilecore::TileSet tiles;
   if (!FullMap().SaveMapTo(path, tiles)) state.SkipWithError("save failed");
   mapcore::MapDocument doc;
-  mapbench::AbsentUserInterface ui;
+  bench::AbsentUserInterface ui;
   for (auto _ : state) {
     if (!doc.OpenMapFrom(path, tiles, ui)) state.SkipWithError("open failed");
   }
@@ -55,7 +55,7 @@ BENCHMARK(BM_OpenMap4096)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFwrite32MiB(benchmark::State& state) {
   const std::vector<char> data(kCellBytes + 4, 1);
-  const std::string path = mapbench::ScratchPath("plain.bin");
+  const std::string path = bench::ScratchPath("plain.bin");
   for (auto _ : state) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(data.data(), 1, data.size(), f);
@@ -67,7 +67,7 @@ BENCHMARK(BM_PlainFwrite32MiB)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFread32MiB(benchmark::State& state) {
   std::vector<char> data(kCellBytes + 4, 1);
-  const std::string path = mapbench::ScratchPath("plain_read.bin");
+  const std::string path = bench::ScratchPath("plain_read.bin");
   std::FILE* out = std::fopen(path.c_str(), "wb");
   std::fwrite(data.data(), 1, data.size(), out);
   std::fclose(out);

@@ -1,9 +1,8 @@
 # Map data core benchmarks; included from bench/CMakeLists.txt when the mapcore target exists.
 add_executable(bench_mapcore
   ${CMAKE_CURRENT_LIST_DIR}/map_area_bench.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/map_bench_main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/map_bench_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bench_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_bitmap_bench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_file_bench.cpp
 )
-target_link_libraries(bench_mapcore PRIVATE mapcore benchmark::benchmark)
+target_link_libraries(bench_mapcore PRIVATE mapcore benchmark::benchmark_main)

@@ -7,19 +7,8 @@
 #include <vector>
 
 #include "bench_files.h"
-#include "tilecore/user_interface.h"
 
 namespace {
-
-class SilentUser : public tilecore::UserInterface {
- public:
-  void Notice(const std::string&) override {}
-  bool AskOkCancel(const std::string&) override { return false; }
-  bool AskYesNo(const std::string&) override { return false; }
-  std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest&) override { return {}; }
-  bool EditTileLayout(tilecore::TileLayoutFields&, bool) override { return false; }
-  bool EditMapLayout(tilecore::MapLayoutFields&, bool) override { return false; }
-};
 
 // With cold = 1 both sides start each run on memory the process has not touched yet, as a reader that
 // opens a file once does; otherwise the allocator's recycling decides the comparison.
@@ -31,16 +20,16 @@ void ColdMemory(benchmark::State& state) {
 }
 
 std::string TileFile(int count) {
-  const std::string path = bench::TempPath("set" + std::to_string(count) + ".til");
+  const std::string path = bench::ScratchPath("set" + std::to_string(count) + ".til");
   tilecore::TileSet set;
-  bench::FillTileSet(set, count);
+  bench::MakeTiles(set, 8, 8, count);
   set.SaveTileFile(path);
   return path;
 }
 
 void BM_ReadTileFile(benchmark::State& state) {
   const std::string path = TileFile(static_cast<int>(state.range(0)));
-  SilentUser user;
+  bench::AbsentUserInterface user;
   tilecore::TileSet set;
   for (auto _ : state) {
     set.format = tilecore::TileFormat::Default();

@@ -71,12 +71,12 @@ void WritePcx(const std::string& path, const tilecore::Picture& picture) {
 
 const std::string& Picture(bool pcx) {
   static const std::string bmp = [] {
-    const std::string path = bench::TempPath("import.bmp");
+    const std::string path = bench::ScratchPath("import.bmp");
     WriteBmp(path, bench::MakePicture(kSide, kSide, kSide / 8 * (kSide / 8) / 2));
     return path;
   }();
   static const std::string pcxPath = [] {
-    const std::string path = bench::TempPath("import.pcx");
+    const std::string path = bench::ScratchPath("import.pcx");
     WritePcx(path, bench::MakePicture(kSide, kSide, kSide / 8 * (kSide / 8) / 2));
     return path;
   }();
@@ -106,7 +106,7 @@ int RunProcess(const std::vector<std::string>& args, double& cpuSeconds) {
 
 void BM_ImportProcess(benchmark::State& state) {
   const std::string& picture = Picture(state.range(0) != 0);
-  const std::string out = bench::TempPath("process.til");
+  const std::string out = bench::ScratchPath("process.til");
   double cpuSeconds = 0;
   for (auto _ : state) {
     if (RunProcess({"import", picture, "--tile", "8x8", "-o", out}, cpuSeconds) != 0)
@@ -120,7 +120,7 @@ BENCHMARK(BM_ImportProcess)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMil
 
 void BM_ImportInProcess(benchmark::State& state) {
   const std::string& picture = Picture(state.range(0) != 0);
-  const std::string out = bench::TempPath("inprocess.til");
+  const std::string out = bench::ScratchPath("inprocess.til");
   for (auto _ : state) {
     std::ostringstream text;
     if (tilekit::Run({"import", picture, "--tile", "8x8", "-o", out}, text, text) != 0)
