@@ -107,6 +107,20 @@ bool ReadFormatFile(const std::string& path, TileFormat& format, int& headerLeng
   return ok;
 }
 
+LayoutGap FindLayoutGap(const TileFormat& format) {
+  bool size = false;
+  bool count = false;
+  for (int i = 0; i < format.itemCount; ++i) {
+    const auto code = static_cast<std::int8_t>(format.items[static_cast<std::size_t>(i)]);
+    size = size || (code >= SizeByte && code <= SizeDword);
+    count = count || (code >= CountByte && code <= CountDword);
+    if (code >= TileData && code <= TileAttrData && !(size && count))
+      return size ? LayoutGap::NoCountBeforeData : LayoutGap::NoSizeBeforeData;
+  }
+  if (!size) return LayoutGap::NoSize;
+  return count ? LayoutGap::None : LayoutGap::NoCount;
+}
+
 bool EditTileFormat(TileFormat& format, LayoutMode mode, UserInterface& ui) {
   TileLayoutFields fields;
   if (mode == LayoutMode::NewLayout) {

@@ -73,6 +73,11 @@ bool WriteFormatFile(const std::string& path, const TileFormat& format);
 // height alone.
 bool ReadFormatFile(const std::string& path, TileFormat& format, int& headerLength);
 
+// What keeps a layout from being read back from its data file: the reader needs a size and a
+// count item, both before the first TileData, AttrData or TileAttrData item.
+enum class LayoutGap { None, NoSizeBeforeData, NoCountBeforeData, NoSize, NoCount };
+LayoutGap FindLayoutGap(const TileFormat& format);
+
 enum class LayoutMode { NewLayout, ChangeLayout };
 // The tile format dialog round trip; true on OK, with the layout taken over as the mode says.
 bool EditTileFormat(TileFormat& format, LayoutMode mode, UserInterface& ui);

@@ -32,19 +32,13 @@ void WriteTileOutput(const tilecore::TileSet& set, const std::string& path) {
 }
 
 std::string UnreadableLayoutWarning(const tilecore::TileSet& set) {
-  bool size = false;
-  bool count = false;
-  const int itemCount = set.format.itemCount;
-  for (int i = 0; i < itemCount; ++i) {
-    const int code = set.format.items[static_cast<std::size_t>(i)];
-    if (code <= tilecore::SizeDword) size = true;
-    if (code >= tilecore::CountByte && code <= tilecore::CountDword) count = true;
-    if (code >= tilecore::TileData && code <= tilecore::TileAttrData && (!size || !count))
-      return !size ? "the layout has no size item before the tile data"
-                   : "the layout has no count item before the tile data";
+  switch (tilecore::FindLayoutGap(set.format)) {
+    case tilecore::LayoutGap::None: return {};
+    case tilecore::LayoutGap::NoSizeBeforeData: return "the layout has no size item before the tile data";
+    case tilecore::LayoutGap::NoCountBeforeData: return "the layout has no count item before the tile data";
+    case tilecore::LayoutGap::NoSize: return "the layout has no size item";
+    case tilecore::LayoutGap::NoCount: return "the layout has no count item";
   }
-  if (!size) return "the layout has no size item";
-  if (!count) return "the layout has no count item";
   return {};
 }
 

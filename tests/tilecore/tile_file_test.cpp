@@ -89,6 +89,7 @@ TEST(TileFile, LayoutsWithoutSizeOrCountAheadOfTheDataAreRefused) {
     TileSet back;
     MakeSet(back, 4, 4, kDefault, {1});
     FakeUserInterface ui;
+    EXPECT_NE(FindLayoutGap(set.format), LayoutGap::None) << c.what;
     EXPECT_FALSE(Read(back, set, Write(set), ui)) << c.what;
     EXPECT_EQ(ui.shown, std::vector<std::string>{c.message}) << c.what;
     EXPECT_EQ(back.tiles.GetCount(), 1) << c.what << ": tiles untouched";

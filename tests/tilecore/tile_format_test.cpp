@@ -160,3 +160,26 @@ TEST(EditTileFormat, NewLayoutOffersTheDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FindLayoutGap, NamesWhatTheReaderWouldMiss) {
+  using Items = std::vector<std::uint8_t>;
+  const std::vector<std::pair<Items, LayoutGap>> cases = {
+      {{SizeByte, CountWord, TileData, AttrData, PaletteRgb}, LayoutGap::None},
+      {{CountDword, PaletteQuad, SizeWord}, LayoutGap::None},  // no data at all, but readable
+      {{PaletteRgb}, LayoutGap::NoSize},
+      {{SizeByte, PaletteRgb}, LayoutGap::NoCount},
+      {{SizeByte, TileData, CountWord}, LayoutGap::NoCountBeforeData},
+      {{CountByte, AttrData, SizeByte}, LayoutGap::NoSizeBeforeData},
+      {{TileAttrData, SizeByte, CountByte}, LayoutGap::NoSizeBeforeData},
+      {{0xFF, SizeByte, 0x80, CountByte, TileData}, LayoutGap::None},  // unknown codes are skipped
+  };
+  for (const auto& [items, gap] : cases) {
+    TileFormat format;
+    format.SetItems(items.data(), static_cast<int>(items.size()));
+    EXPECT_EQ(FindLayoutGap(format), gap) << items.size() << " items";
+  }
+}
+
+}  // namespace
