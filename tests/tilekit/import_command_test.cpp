@@ -50,11 +50,7 @@ TEST_P(ImportMatchesEditor, WritesTheEditorsFilesByteForByte) {
   std::vector<std::string> args{"import", picture, "--tile", std::to_string(c.tile) + "x" + std::to_string(c.tile),
                                 "-o", "out.til"};
   args.insert(args.end(), c.options.begin(), c.options.end());
-  const ProcessResult result = Run(args);
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(Read("out.til"), Read("expected.til"));
-  EXPECT_EQ(Read("out.tfx"), Read("expected.tfx"));
+  ExpectWritesExpected(args);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,8 +124,7 @@ TEST_F(TilekitTest, IntoExtendsAnExistingSetAndKeepsItsLayout) {
 
   const ProcessResult result = Run({"import", "p.bmp", "--into", "set.til", "-o", "set.til"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(Read("set.til"), Read("expected.til"));
-  EXPECT_EQ(Read("set.tfx"), Read("expected.tfx"));
+  ExpectSameTileFiles("set", "expected");
 }
 
 }  // namespace

@@ -42,8 +42,7 @@ TEST_F(MergeTest, AppendsNewTilesAndKeepsTheSetsPaletteHeaderAndLayout) {
   SaveAsTileEditor(File("expected.til"), File("set.til"), {File("other.til"), File("third.til")}, ui);
   const ProcessResult result = Run({"merge", "set.til", "other.til", "third.til", "-o", "out.til"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(Read("out.til"), Read("expected.til"));
-  EXPECT_EQ(Read("out.tfx"), Read("expected.tfx"));
+  ExpectSameTileFiles("out", "expected");
   EXPECT_EQ(Read("out.tfx"), Read("set.tfx"));
   const Bytes data = Read("out.til");
   EXPECT_EQ(Bytes(data.begin(), data.begin() + 7), (Bytes{'S', 'E', 'T', 8, 8, 7, 0}));

@@ -28,11 +28,7 @@ TEST_P(RelayoutMatchesEditor, WritesTheEditorsFiles) {
 
   std::vector<std::string> args{"relayout", "set.til", "-o", "out.til"};
   args.insert(args.end(), c.options.begin(), c.options.end());
-  const ProcessResult result = Run(args);
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(Read("out.til"), Read("expected.til"));
-  EXPECT_EQ(Read("out.tfx"), Read("expected.tfx"));
+  ExpectWritesExpected(args);
 }
 
 INSTANTIATE_TEST_SUITE_P(
