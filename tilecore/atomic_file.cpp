@@ -1,49 +1,157 @@
 #include "tilecore/atomic_file.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tilecore {
+namespace {
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
-  tempPath_ = path_ + ".XXXXXX";
-  const int fd = mkstemp(tempPath_.data());
-  if (fd < 0) {
-    tempPath_.clear();
-    return;
+constexpr int kMaxLinkHops = 40;  // as the system allows when it resolves a path
+
+// `path` with the symbolic links of its last part followed, so that the temporary file lands
+// beside the real file and the link stays a link. Empty, with errno ELOOP, for a loop.
+std::string FollowLinks(std::string path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = readlink(path.c_str(), link.data(), link.size());
+    if (n <= 0) return path;
+    link.resize(static_cast<std::size_t>(n));
+    const auto slash = path.rfind('/');
+    if (link.front() != '/' && slash != std::string::npos) link = path.substr(0, slash + 1) + link;
+    path = std::move(link);
   }
-  // mkstemp makes the file private; a saved document gets the usual permissions.
+  errno = ELOOP;
+  return {};
+}
+
+mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  file_ = fdopen(fd, "wb");
-  if (!file_) {
-    close(fd);
-    std::remove(tempPath_.c_str());
-    tempPath_.clear();
+  return 0666 & ~mask;
+}
+
+// The replacement takes over the earlier file's owner and mode. Where the owner cannot be
+// given away, the set-id bits are not handed to a file of another owner.
+void KeepOwnerAndMode(int fd, const struct stat& earlier) {
+  bool sameOwner = fchown(fd, earlier.st_uid, earlier.st_gid) == 0;
+  if (!sameOwner && fchown(fd, static_cast<uid_t>(-1), earlier.st_gid) != 0) {
+    // The group cannot be kept either; the file keeps the process's own.
   }
+  sameOwner = sameOwner || earlier.st_uid == geteuid();
+  mode_t mode = earlier.st_mode & 07777;
+  if (!sameOwner) mode &= static_cast<mode_t>(~(S_ISUID | S_ISGID));
+  fchmod(fd, mode);
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::string path) : target_(FollowLinks(std::move(path))) {
+  if (target_.empty()) return;
+  struct stat earlier {};
+  const bool exists = stat(target_.c_str(), &earlier) == 0;
+  if (exists) {
+    // The effective ids decide, as they would for opening the file itself.
+    if (faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return;
+    // A device or a pipe is written, never replaced by a plain file. A folder in the file's
+    // place is left to the rename, which refuses it.
+    inPlace_ = !S_ISREG(earlier.st_mode) && !S_ISDIR(earlier.st_mode);
+  }
+  if (!inPlace_) {
+    tempPath_ = target_ + ".XXXXXX";
+    const int fd = mkstemp(tempPath_.data());
+    if (fd < 0) {
+      tempPath_.clear();
+      // A folder that takes no new file: a file that may be written is written in place.
+      if (!exists || (errno != EACCES && errno != EPERM)) return;
+      inPlace_ = true;
+    } else {
+      if (exists)
+        KeepOwnerAndMode(fd, earlier);
+      else
+        fchmod(fd, NewFileMode());  // mkstemp makes the file private
+      file_ = fdopen(fd, "wb");
+      if (!file_) {
+        const int error = errno;
+        close(fd);
+        std::remove(tempPath_.c_str());
+        tempPath_.clear();
+        errno = error;
+      }
+      return;
+    }
+  }
+  file_ = std::tmpfile();  // unlinked from the start: nothing to leave behind
 }
 
 AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Finish() {
-  if (!file_) return !tempPath_.empty();  // finished before, or never opened
+  if (finished_) return true;
+  if (!file_) return false;
   const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
+  if (inPlace_) {
+    if (!written) {
+      Discard();
+      return false;
+    }
+    scratch_ = file_;
+    file_ = nullptr;
+    finished_ = true;
+    return true;
+  }
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  if (written && closed) return true;
+  if (written && closed) {
+    finished_ = true;
+    return true;
+  }
   Discard();
   return false;
 }
 
+bool AtomicFile::CommitInPlace() {
+  const int fd = open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::rewind(scratch_);
+  char buffer[1 << 16];
+  bool ok = true;
+  std::size_t n = 0;
+  while (ok && (n = std::fread(buffer, 1, sizeof buffer, scratch_)) > 0) ok = WriteAll(fd, buffer, n);
+  ok = ok && !std::ferror(scratch_);
+  return close(fd) == 0 && ok;
+}
+
 bool AtomicFile::Commit() {
   if (!Finish()) return false;
-  const bool renamed = std::rename(tempPath_.c_str(), path_.c_str()) == 0;
-  if (!renamed) std::remove(tempPath_.c_str());
-  tempPath_.clear();
-  return renamed;
+  bool ok = false;
+  if (inPlace_) {
+    ok = CommitInPlace();
+  } else {
+    ok = std::rename(tempPath_.c_str(), target_.c_str()) == 0;
+    if (ok) tempPath_.clear();
+  }
+  const int error = errno;
+  Discard();
+  errno = error;
+  return ok;
 }
 
 void AtomicFile::Discard() {
@@ -51,10 +159,15 @@ void AtomicFile::Discard() {
     std::fclose(file_);
     file_ = nullptr;
   }
+  if (scratch_) {
+    std::fclose(scratch_);
+    scratch_ = nullptr;
+  }
   if (!tempPath_.empty()) {
     std::remove(tempPath_.c_str());
     tempPath_.clear();
   }
+  finished_ = false;
 }
 
 }  // namespace tilecore

@@ -1,6 +1,15 @@
 #pragma once
-// A file written by path: the bytes go to a temporary file in the same folder, which replaces
-// the target only on Commit, so a failed write never destroys the file that was there.
+// A file written by path: the bytes go to a temporary file in the target's folder, which
+// replaces the target only on Commit, so a failed write never destroys the file that was there.
+//
+// It keeps the promises of a careful save: a symbolic link is written through to its target
+// (the link stays a link); an existing file keeps its permission bits, and its owner and group
+// where the process may set them; a file the process may not write is refused (errno EACCES);
+// a folder in the target's place fails the Commit. Where the folder is not writable but the file
+// is, or the target is not a regular file (a device, a pipe), the bytes are gathered in an
+// anonymous scratch file and written over the target in place on Commit: the target is still
+// untouched until then, but a write that fails half-way through Commit leaves it cut. No
+// temporary file is left behind on any path.
 
 #include <cstdio>
 #include <string>
@@ -14,21 +23,27 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
   ~AtomicFile();  // discards the temporary file unless committed
 
-  // The stream to write to, or nullptr when the temporary file could not be created.
+  // The stream to write to, or nullptr when the target is refused or the temporary file could
+  // not be created (errno tells why).
   std::FILE* stream() const { return file_; }
   // Flushes and closes the temporary file, which waits for Commit; false (and discarded) when
   // the bytes could not all be written. Lets several files be complete before any replaces its
   // target.
   bool Finish();
-  // Finishes if not yet done, then renames over the target; false (target untouched) on any
-  // error.
+  // Finishes if not yet done, then puts the bytes in place; false (target untouched, except
+  // for an in-place write that fails part-way) on any error.
   bool Commit();
   void Discard();
 
  private:
-  std::string path_;
-  std::string tempPath_;
-  std::FILE* file_ = nullptr;
+  bool CommitInPlace();
+
+  std::string target_;    // the path written: `path` with its symbolic links followed
+  std::string tempPath_;  // the temporary file beside the target; empty in place
+  std::FILE* file_ = nullptr;     // open while bytes may be written
+  std::FILE* scratch_ = nullptr;  // in place: the finished bytes, waiting for Commit
+  bool inPlace_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace tilecore
