@@ -63,13 +63,15 @@ class MapDocument {
   void ChangeMapFormat(tilecore::UserInterface& ui);
 
   // Writes map file and format file as SaveMapTo does, to the map's file or, when it has none,
-  // to a path the user is asked for. Nothing without cells.
+  // to a path the user is asked for. Nothing without cells. A path named like its own format
+  // file (".mfx") is refused with a message before anything is written.
   bool SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
   // Always asks for a name; on failure the earlier name and path are restored.
   bool SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
   // `path` becomes the map's file (also when the write then fails), and map file and format
   // file are written there, both in full before either replaces an earlier file; on success
-  // `modified` is cleared. Nothing without cells.
+  // `modified` is cleared. Nothing without cells, and nothing (the name unchanged, no message)
+  // for a path named like its own format file.
   bool SaveMapTo(const std::string& path, const tilecore::TileSet& tiles);
 
   // Asks for a map file and opens it as OpenMapFrom does; a cancelled dialog changes nothing.

@@ -11,6 +11,7 @@
 #include "mapcore/map_layout_fields.h"
 #include "mapcore/map_messages.h"
 #include "tilecore/atomic_file.h"
+#include "tilecore/format_file_clash.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
 
@@ -48,13 +49,22 @@ void MapDocument::AskSaveChanges(const tilecore::TileSet& tiles, tilecore::UserI
 
 bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
   if (!grid.HasCells()) return false;
-  if (HasFile()) return SaveMapTo(filePath, tiles);
-  const auto choice = ui.ChooseFile(FileRequest(true, "map"));
-  return choice && SaveMapTo(choice->path, tiles);
+  std::string path = filePath;
+  if (!HasFile()) {
+    const auto choice = ui.ChooseFile(FileRequest(true, "map"));
+    if (!choice) return false;
+    path = choice->path;
+  }
+  if (tilecore::FormatFileClashes(path, kFormatExtension)) {
+    ui.Notice(msg::kMapFileNamedLikeFormatFile);
+    return false;
+  }
+  return SaveMapTo(path, tiles);
 }
 
 bool MapDocument::SaveMapTo(const std::string& path, const tilecore::TileSet& tiles) {
   if (!grid.HasCells()) return false;
+  if (tilecore::FormatFileClashes(path, kFormatExtension)) return false;
   UseFile(path);
   if (!WriteMapFiles(filePath, grid, format, tiles)) return false;
   modified = false;

@@ -15,5 +15,6 @@ inline constexpr const char* kSaveChanges = "변경된 파일을 저장할까요
 // The bitmap would not fit the 32-bit size fields of a BMP file.
 inline constexpr const char* kBitmapTooLarge =
     "지도가 너무 커서 비트맵 파일로 저장할 수 없습니다.";
+inline constexpr const char* kMapFileNamedLikeFormatFile = "지도 파일을 포맷 파일(.mfx)과 같은 이름으로 저장할 수 없습니다.";
 
 }  // namespace mapcore::msg

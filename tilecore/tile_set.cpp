@@ -1,6 +1,7 @@
 #include "tilecore/tile_set.h"
 
 #include "tilecore/atomic_file.h"
+#include "tilecore/format_file_clash.h"
 #include "tilecore/messages.h"
 #include "tilecore/user_interface.h"
 
@@ -68,6 +69,7 @@ bool TileSet::CheckFormat(std::int64_t count, UserInterface& ui) const {
 }
 
 TileSaveResult TileSet::SaveTileFilePair(const std::string& path) const {
+  if (FormatFileClashes(path, ".tfx")) return TileSaveResult::NamedLikeFormatFile;
   AtomicFile data(path);
   if (!data.stream()) return TileSaveResult::DataFileFailed;
   if (!WriteTileFile(data.stream())) return TileSaveResult::EmptySet;
@@ -107,9 +109,10 @@ void SaveTileFileCommand(const TileSet& set, UserInterface& ui) {
   const auto choice = ui.ChooseFile({.save = true, .defaultExt = "til", .initialName = "*.til",
                                      .filter = {}, .overwritePrompt = true});
   if (!choice) return;
-  // Unlike the editors' own save, nothing is reported here; a set that cannot be written
+  // Unlike the editors' own save, nothing else is reported here; a set that cannot be written
   // (an empty one) leaves the earlier files as they were.
-  set.SaveTileFile(choice->path);
+  if (set.SaveTileFilePair(choice->path) == TileSaveResult::NamedLikeFormatFile)
+    ui.Notice(msg::kTileFileNamedLikeFormatFile);
 }
 
 }  // namespace tilecore

@@ -19,6 +19,7 @@ enum class TileSaveResult {
   EmptySet,          // the layout holds items that need tiles, and there are none
   DataFileFailed,    // the data file could not be written (errno tells why)
   FormatFileFailed,  // the format file could not be written (errno tells why)
+  NamedLikeFormatFile,  // the data file would be its own format file: nothing was written
 };
 
 struct RgbQuad {
@@ -70,13 +71,15 @@ class TileSet {
   bool WriteTileFile(std::FILE* f) const;
   // Reads a tile file at the stream's position in the layout held in `format` (width and height
   // -1 unless known) and leaves the stream at its end. False after a refused layout (message
-  // shown) or a tile size that cannot be held; tiles and palette are then untouched.
+  // shown) or a tile size or memory that cannot be had; tiles and palette are then untouched,
+  // and format.width and height are again those of the tiles held.
   bool ReadTileFile(std::FILE* f, int headerLength, UserInterface& ui);
 
   // The tile editor's save: the data file and its ".tfx" are both written in full to temporary
   // files before either replaces the earlier one, so a failed write leaves the earlier files and
   // writes no format file. Only a format file that cannot be put in place after its data file
-  // was leaves the new data file beside the earlier format file.
+  // was leaves the new data file beside the earlier format file. A path whose ".tfx" would be
+  // the data file itself is refused before anything is written.
   TileSaveResult SaveTileFilePair(const std::string& path) const;
   // As above, true when saved.
   bool SaveTileFile(const std::string& path) const;
@@ -85,7 +88,8 @@ class TileSet {
 };
 
 // The map editor's "save tiles" command: asks for a path and writes the data and format files.
-// Nothing is reported to the user.
+// Only a path named like its own format file is reported (and refused); other failures are
+// silent.
 void SaveTileFileCommand(const TileSet& set, UserInterface& ui);
 
 }  // namespace tilecore

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tilecore/format_file_clash.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/command_error.h"
 
@@ -13,11 +14,14 @@ namespace {
   FailData(path, std::string("cannot be written: ") + std::strerror(errno));
 }
 
+[[noreturn]] void FailNamedLikeFormatFile(const std::string& path) {
+  FailUsage(path + ": a tile file cannot be named like its own format file (.tfx)");
+}
+
 }  // namespace
 
 void CheckTileOutputName(const std::string& path) {
-  if (tilecore::FormatFileName(path, ".tfx") == path)
-    FailUsage(path + ": a tile file cannot be named like its own format file (.tfx)");
+  if (tilecore::FormatFileClashes(path, ".tfx")) FailNamedLikeFormatFile(path);
 }
 
 void WriteTileOutput(const tilecore::TileSet& set, const std::string& path) {
@@ -28,6 +32,7 @@ void WriteTileOutput(const tilecore::TileSet& set, const std::string& path) {
       FailData(path, "not written: the tile set is empty, and its layout holds items that need tiles");
     case tilecore::TileSaveResult::DataFileFailed: FailCreate(path);
     case tilecore::TileSaveResult::FormatFileFailed: FailCreate(tilecore::FormatFileName(path, ".tfx"));
+    case tilecore::TileSaveResult::NamedLikeFormatFile: FailNamedLikeFormatFile(path);
   }
 }
 

@@ -108,6 +108,33 @@ TEST_F(MapDocumentFilesTest, SaveAsThatCannotWriteRestoresNameAndPath) {
   EXPECT_EQ(doc.filePath, dir.File("a.map"));
 }
 
+// The format file is written after the map file, so a map file that is its own format file
+// would lose the map: save, save as and the save by path write nothing, and the dialog's
+// saves say why.
+TEST_F(MapDocumentFilesTest, MapFileNamedLikeItsFormatFileIsRefusedBeforeAnythingIsWritten) {
+  const Bytes earlier = {1, 2, 3};
+  WriteBytes(dir.File("town.mfx"), earlier);
+  doc.modified = true;
+
+  ui.ChooseNext(dir.File("town.mfx"));
+  EXPECT_FALSE(doc.SaveMap(tiles, ui));
+  ui.ChooseNext(dir.File("town.mfx"));
+  EXPECT_FALSE(doc.SaveMapAs(tiles, ui));
+  EXPECT_FALSE(doc.SaveMapTo(dir.File("town.mfx"), tiles));
+
+  EXPECT_EQ(ui.notices, std::vector<std::string>(2, msg::kMapFileNamedLikeFormatFile));
+  EXPECT_EQ(ReadBytes(dir.File("town.mfx")), earlier);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  EXPECT_TRUE(doc.modified);
+  EXPECT_FALSE(doc.HasFile());
+
+  // Through a link the two names are one file as well.
+  std::filesystem::create_symlink("town.mfx", dir.File("town.map"));
+  ui.ChooseNext(dir.File("town.map"));
+  EXPECT_FALSE(doc.SaveMap(tiles, ui));
+  EXPECT_EQ(ReadBytes(dir.File("town.mfx")), earlier);
+}
+
 TEST_F(MapDocumentFilesTest, FormatFileThatCannotBeWrittenFailsTheSaveAfterTheMapFile) {
   std::filesystem::create_directory(dir.File("town.mfx"));  // in the way of the format file
   doc.modified = true;

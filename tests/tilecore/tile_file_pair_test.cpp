@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "fake_user_interface.h"
 #include "open_file_limit.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
 #include "tilecore/atomic_file.h"
+#include "tilecore/messages.h"
 
 namespace {
 
@@ -53,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
                  TileSaveResult::DataFileFailed},
         PairCase{"FormatFileInTheWay", 1, "t.til",
                  [](const TempDir& d) { std::filesystem::create_directory(d.File("t.tfx")); },
-                 TileSaveResult::FormatFileFailed}),
+                 TileSaveResult::FormatFileFailed},
+        PairCase{"NamedLikeFormatFile", 1, "t.tfx", [](const TempDir&) {},
+                 TileSaveResult::NamedLikeFormatFile},
+        PairCase{"LinkToItsFormatFile", 1, "t.til",
+                 [](const TempDir& d) { std::filesystem::create_symlink("t.tfx", d.File("t.til")); },
+                 TileSaveResult::NamedLikeFormatFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TileFilePairTest, FormatFileThatCannotBeCreatedLeavesTheEarlierDataFile) {
@@ -79,6 +86,38 @@ TEST(TileFilePairTest, FinishedFileReplacesTheTargetOnlyOnCommit) {
   ASSERT_TRUE(out.Commit());
   EXPECT_EQ(ReadBytes(dir.File("a")), Bytes{2});
   EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+
+// The format file is written after the data file: a data file that is its own format file
+// would lose its data, so such a save writes nothing and says why.
+TEST(TileFilePairTest, DataFileNamedLikeItsFormatFileIsRefusedBeforeAnythingIsWritten) {
+  struct NameCase {
+    const char* name;
+    bool refused;
+  };
+  // The rule cuts at the last dot and appends ".tfx" as it stands.
+  const NameCase cases[] = {{"set.tfx", true}, {"a.b.tfx", true}, {"set.TFX", false},
+                            {"set.tfx.til", false}};
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteBytes(dir.File(c.name), kEarlier);
+    TileSet set;
+    MakeSet(set, 2, 2, kDefault, {0});
+    FakeUserInterface ui;
+    ui.ChooseNext(dir.File(c.name));
+    SaveTileFileCommand(set, ui);
+    if (c.refused) {
+      EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kTileFileNamedLikeFormatFile});
+      EXPECT_EQ(ReadBytes(dir.File(c.name)), kEarlier);
+      EXPECT_EQ(EntriesIn(dir.path()), 1);
+      EXPECT_FALSE(set.SaveTileFile(dir.File(c.name)));
+    } else {
+      EXPECT_TRUE(ui.notices.empty());
+      EXPECT_NE(ReadBytes(dir.File(c.name)), kEarlier);
+      EXPECT_EQ(EntriesIn(dir.path()), 2);
+    }
+  }
 }
 
 }  // namespace
