@@ -1,6 +1,7 @@
 #include "mapcore/map_format_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "tilecore/atomic_file.h"
@@ -16,20 +17,52 @@ void WriteMapFormatFields(std::FILE* f, const MapFormat& map, const tilecore::Ti
   tilecore::WriteTileFormatFields(f, tile);
 }
 
+namespace {
+
+// One single-byte field; false, the field untouched, once the file has ended.
+bool ReadByte(std::FILE* f, std::uint8_t& field) {
+  const int c = std::fgetc(f);
+  if (c == EOF) return false;
+  field = static_cast<std::uint8_t>(c);
+  return true;
+}
+
+// `count` codes into the front of `items`; false when the file ends first, the codes it did
+// hold taken.
+bool ReadCodes(std::FILE* f, std::array<std::uint8_t, 256>& items, int count) {
+  const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+  return std::fread(items.data(), 1, wanted, f) == wanted;
+}
+
+// The tile part, laid out as a whole ".tfx", read field by field as the map part is.
+bool ReadTileFields(std::FILE* f, tilecore::TileFormat& tile, int& headerLength) {
+  std::uint8_t length = 0;
+  if (!ReadByte(f, length)) return false;
+  headerLength = length;
+  std::uint8_t attrWidth = 0;
+  if (!ReadByte(f, attrWidth)) return false;
+  tile.attrWidth = attrWidth;
+  std::uint8_t count = 0;
+  if (!ReadByte(f, count)) return false;
+  // As a ".tfx" reads it: a count byte of 128 or more is a negative count, with no codes.
+  tile.itemCount = static_cast<std::int8_t>(count);
+  return ReadCodes(f, tile.items, tile.itemCount);
+}
+
+}  // namespace
+
 HeaderLengths ReadMapFormatFields(std::FILE* f, MapFormat& map, tilecore::TileFormat& tile) {
   HeaderLengths lengths;
-  std::uint64_t value = 0;
-  if (tilecore::ReadLE(f, 1, value) == 1) lengths.map = static_cast<int>(value);
-  if (tilecore::ReadLE(f, 1, value) == 1) {
-    // A count the model cannot hold reads as no items; its codes are not taken as such.
-    const int count = value < 128 ? static_cast<int>(value) : 0;
-    const std::size_t got = std::fread(map.items.data(), 1, count, f);
-    map.itemCount = static_cast<std::int8_t>(count);
-    if (got < static_cast<std::size_t>(count)) return lengths;
-  }
-  int tileHeaderLength = 0;
-  tilecore::ReadTileFormatFields(f, tile, tileHeaderLength);
-  lengths.tile = tileHeaderLength;
+  lengths.complete = false;
+  std::uint8_t length = 0;
+  if (!ReadByte(f, length)) return lengths;
+  lengths.map = length;
+  std::uint8_t count = 0;
+  if (!ReadByte(f, count)) return lengths;
+  // A count the model cannot hold reads as no items; its codes are not taken as such.
+  map.itemCount = static_cast<std::int8_t>(count < 128 ? count : 0);
+  if (!ReadCodes(f, map.items, map.itemCount)) return lengths;
+  lengths.complete = ReadTileFields(f, tile, lengths.tile);
   return lengths;
 }
 

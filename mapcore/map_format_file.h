@@ -14,13 +14,16 @@ namespace mapcore {
 struct HeaderLengths {
   int map = 0;
   int tile = 0;
+  bool complete = true;  // false when the format file ended before its last field
 };
 
 void WriteMapFormatFields(std::FILE* f, const MapFormat& map, const tilecore::TileFormat& tile);
 // Replaces the map's item list and the tile layout's attribute width and item list with what
-// the stream holds. A stream that ends early leaves the fields it does not reach as they were,
-// and a length it does not reach reads as 0. A count byte of 128 or more is a layout without
-// items. Header texts, sizes and the tile size are not touched.
+// the stream holds, field by field in both parts. A stream that ends early leaves the fields
+// it does not reach as they were (of a list it ends in, the codes it holds are taken), a length
+// it does not reach reads as 0, and `complete` is false. A map count byte of 128 or more is a
+// layout without items; a tile count byte reads as a ".tfx" reads it. Header texts, sizes and
+// the tile size are not touched.
 HeaderLengths ReadMapFormatFields(std::FILE* f, MapFormat& map, tilecore::TileFormat& tile);
 
 // Writes the file by path, atomically; false when it could not be written.

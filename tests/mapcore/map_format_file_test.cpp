@@ -132,12 +132,32 @@ TEST(MapFormatFileTest, ShortFileLeavesTheFieldsItDoesNotReach) {
     EXPECT_EQ(map.itemCount, cut >= 2 ? 2 : 1);
     EXPECT_EQ(map.items[0], cut >= 3 ? 5 : 0x33);
     EXPECT_EQ(map.items[1], cut >= 4 ? 4 : 0x33);
-    const bool tileRead = cut == full.size();  // the tile fields are taken whole or not at all
-    EXPECT_EQ(lengths.tile, tileRead ? 9 : 0);
-    EXPECT_EQ(tile.attrWidth, tileRead ? 1 : 2);
-    EXPECT_EQ(tile.itemCount, tileRead ? 3 : 1);
-    EXPECT_EQ(tile.items[2], tileRead ? 8 : 0x44);
+    // The tile part is read field by field too.
+    EXPECT_EQ(lengths.tile, cut >= 5 ? 9 : 0);
+    EXPECT_EQ(tile.attrWidth, cut >= 6 ? 1 : 2);
+    EXPECT_EQ(tile.itemCount, cut >= 7 ? 3 : 1);
+    EXPECT_EQ(tile.items[0], cut >= 8 ? 0 : 0x44);
+    EXPECT_EQ(tile.items[2], cut >= 10 ? 8 : 0x44);
+    EXPECT_EQ(lengths.complete, cut == full.size());
   }
+}
+
+// The smallest file cut inside its tile part: the tile header length and attribute width it
+// holds are kept, the tile item list it does not reach stays.
+TEST(MapFormatFileTest, FileCutInsideTheTilePartKeepsTheTileFieldsItHolds) {
+  MapFormat map;
+  tilecore::TileFormat tile = tilecore::TileFormat::Default();
+  std::FILE* f = StreamOf({0x00, 0x03, 0x00, 0x04, 0x03, 0x05, 0x02});
+  const HeaderLengths lengths = ReadMapFormatFields(f, map, tile);
+  std::fclose(f);
+  const auto items = map.UsedItems();
+  EXPECT_EQ(std::vector<std::uint8_t>(items.begin(), items.end()),
+            (std::vector<std::uint8_t>{MapSizeByte, MapCellsByte, MapTileFile}));
+  EXPECT_EQ(lengths.tile, 5);
+  EXPECT_EQ(tile.attrWidth, 2);
+  EXPECT_EQ(tile.itemCount, tilecore::TileFormat::Default().itemCount);
+  EXPECT_EQ(tile.items, tilecore::TileFormat::Default().items);
+  EXPECT_FALSE(lengths.complete);
 }
 
 TEST(MapFormatFileTest, CountOf128OrMoreIsALayoutWithoutItems) {
