@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "mapcore/map_messages.h"
 #include "tilecore/byte_io.h"
 #include "tilecore/tile_set.h"
+#include "tilecore/user_interface.h"
 
 namespace mapcore {
 namespace {
@@ -21,6 +23,14 @@ void ReadHeader(std::FILE* f, int length, MapFormat& format) {
   format.header.assign(bytes.c_str());  // the text ends at the first zero byte
 }
 
+// Cells of the size read. EnsureMapCells reports an unknown size itself; memory it could not
+// have (also a size above the model's cap) it leaves to the reader, which says it once.
+bool EnsureCells(MapGrid& grid, tilecore::UserInterface& ui) {
+  if (grid.EnsureMapCells(ui)) return true;
+  if (grid.width() >= 1 && grid.height() >= 1) ui.Notice(msg::kAllocFailed);
+  return false;
+}
+
 // A size the file does not supply in full keeps its earlier value. A size that differs from
 // that of cells already read replaces them by empty cells of the new size.
 bool ReadSize(std::FILE* f, int bytes, MapGrid& grid, tilecore::UserInterface& ui) {
@@ -31,7 +41,7 @@ bool ReadSize(std::FILE* f, int bytes, MapGrid& grid, tilecore::UserInterface& u
   if (tilecore::ReadLE(f, bytes, value) == bytes) height = static_cast<std::int32_t>(value);
   const bool hadCells = grid.HasCells();
   grid.SetSize(width, height);
-  return !hadCells || grid.EnsureMapCells(ui);
+  return !hadCells || EnsureCells(grid, ui);
 }
 
 void ReadCellsByte(std::FILE* f, std::span<std::uint16_t> cells) {
@@ -96,11 +106,11 @@ bool ReadMapFile(std::FILE* f, MapGrid& grid, MapFormat& format, tilecore::TileS
         ok = tiles.ReadTileFile(f, tileHeaderLength, ui);
         break;
       case MapCellsByte:
-        ok = grid.EnsureMapCells(ui);
+        ok = EnsureCells(grid, ui);
         if (ok) ReadCellsByte(f, grid.cells());
         break;
       case MapCellsWord:
-        ok = grid.EnsureMapCells(ui);
+        ok = EnsureCells(grid, ui);
         if (ok) ReadCellsWord(f, grid.cells());
         break;
       default: break;
@@ -108,7 +118,7 @@ bool ReadMapFile(std::FILE* f, MapGrid& grid, MapFormat& format, tilecore::TileS
     if (!ok) break;
   }
   // A layout without a cells item still yields a map of empty cells of the size read.
-  if (ok) ok = grid.EnsureMapCells(ui);
+  if (ok) ok = EnsureCells(grid, ui);
   if (!ok) grid.ReleaseCells();
   return ok;
 }

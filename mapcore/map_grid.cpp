@@ -49,11 +49,7 @@ bool MapGrid::EnsureMapCells(tilecore::UserInterface& ui) {
     return false;
   }
   if (HasCells()) return true;
-  if (!IsValidMapSize(width_, height_)) {
-    ui.Notice(msg::kAllocFailed);
-    return false;
-  }
-  return AllocateCells();
+  return AllocateCells();  // the reader, not this step, tells the user why it failed
 }
 
 void MapGrid::RenumberCells(std::int32_t removed) {

@@ -59,8 +59,8 @@ class MapGrid {
   // size below 1 or above kMaxMapCells) says so and leaves the map without cells.
   bool ResetMapCells(tilecore::UserInterface& ui);
   // For the map reader: keeps existing cells; otherwise allocates empty ones. A size not known
-  // yet (or below 1) gets the size message; a size above kMaxMapCells the memory message; a
-  // plain allocation failure is silent.
+  // yet (or below 1) gets the size message; a size above kMaxMapCells and a plain allocation
+  // failure are silent (the reader reports them, once).
   bool EnsureMapCells(tilecore::UserInterface& ui);
 
   // Tile `removed` has left the tile set: its cells become empty, higher numbers move down one.

@@ -178,6 +178,8 @@ const RefusedSize kRefusedSizes[] = {
      {MapSizeDword, MapCellsByte}, msg::kAllocFailed},
     {"one cell over the cap", {0x01, 0x00, 0x00, 0x10, 1, 0, 0, 0}, {MapSizeDword},
      msg::kAllocFailed},
+    {"a later size over the cap after the cells", {1, 1, 7, 0xFF, 0xFF, 0xFF, 0xFF},
+     {MapSizeByte, MapCellsByte, MapSizeWord}, msg::kAllocFailed},
 };
 
 TEST(MapFileReadTest, SizesTheModelCannotHoldAreRefusedWithAMessage) {

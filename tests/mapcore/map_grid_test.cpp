@@ -98,12 +98,14 @@ TEST(MapGridTest, EnsureNeedsAKnownSize) {
   }
 }
 
-TEST(MapGridTest, EnsureRefusesATooLargeSizeWithTheMemoryMessage) {
+// The memory message is the map reader's to give (once); here the refusal is silent.
+TEST(MapGridTest, EnsureRefusesATooLargeSizeWithoutAMessage) {
   FakeUserInterface ui;
   MapGrid grid;
   grid.SetSize(65535, 65535);
   EXPECT_FALSE(grid.EnsureMapCells(ui));
-  EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kAllocFailed});
+  EXPECT_TRUE(ui.notices.empty());
+  EXPECT_FALSE(grid.HasCells());
 }
 
 TEST(MapGridTest, EnsureKeepsExistingCellsAndAllocatesOtherwise) {
