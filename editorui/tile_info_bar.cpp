@@ -1,0 +1,172 @@
+#include "editorui/tile_info_bar.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <cmath>
+
+#include "appframe/data_exchange.h"
+#include "appframe/dialog_builder.h"
+#include "appframe/message_service.h"
+#include "editorui/tile_info_bar_templates.h"
+
+namespace editorui {
+
+// The controls of template 135 sit on a dialog page embedded in the bar. The page is a
+// plain child widget: Esc and Enter must not close it.
+class CTileInfoBar::Page final : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { QWidget::keyPressEvent(event); }
+};
+
+namespace {
+
+// The bar's fields always fit its read-only controls; nothing is ever reported.
+class SilentMessages final : public appframe::MessageService {
+ public:
+  bool Show(const QString&, appframe::MessageButtons, appframe::MessageIcon) override {
+    return false;
+  }
+};
+
+// Clears the margin (left, top, right, bottom; right and bottom excluded) when it has area.
+void ClearBox(QPainter& painter, int left, int top, int right, int bottom) {
+  if (right > left && bottom > top)
+    painter.fillRect(left, top, right - left, bottom - top, Qt::white);
+}
+
+}  // namespace
+
+QRect FitPreview(int tileWidth, int tileHeight, int areaWidth, int areaHeight) {
+  if (tileWidth <= 0 || tileHeight <= 0) return {};
+  int fw = static_cast<int>(std::trunc(tileWidth * (static_cast<double>(areaHeight) / tileHeight)));
+  int fh = areaHeight;
+  if (fw > areaWidth) {
+    fw = areaWidth;
+    fh = static_cast<int>(std::trunc(tileHeight * (static_cast<double>(areaWidth) / tileWidth)));
+  }
+  return QRect((areaWidth - fw) / 2, (areaHeight - fh) / 2, fw, fh);
+}
+
+CTileInfoBar::CTileInfoBar(TileViewRole role, QWidget* parent)
+    : QWidget(parent), role_(role), page_(new Page(this)) {
+  const appframe::DialogTemplate& layout = role == TileViewRole::TileEditor
+                                               ? kTileEditorInfoBarTemplate
+                                               : kMapEditorInfoBarTemplate;
+  controls_ = appframe::BuildDialog(*page_, layout);
+  page_->setWindowFlags(Qt::Widget);
+  page_->move(0, 0);
+  setFont(page_->font());
+  setFixedSize(page_->size());
+  if (auto* number = Control<QLineEdit>(kIdTileNumber)) number->setAlignment(Qt::AlignCenter);
+  if (QWidget* preview = Preview()) preview->installEventFilter(this);
+}
+
+CTileInfoBar::~CTileInfoBar() = default;
+
+void CTileInfoBar::Exchange(bool save) {
+  SilentMessages silent;
+  appframe::DataExchange dx(controls_, save, silent);
+  for (int bit = 0; bit < kAttrBitCount; ++bit) {
+    bool ticked = checks[static_cast<std::size_t>(bit)] != 0;
+    dx.Check(AttrCheckId(bit), ticked);
+    if (save) checks[static_cast<std::size_t>(bit)] = ticked ? 1 : 0;
+  }
+  dx.Integer(kIdTileNumber, tileNumber);
+  if (role_ == TileViewRole::TileEditor) dx.Text(kIdTileTitle, title);
+}
+
+// Bits 0..7 are always on; the attribute width decides the rest. Boxes that do not take part
+// are shown cleared, since a commit forms the word from all 32 of them.
+void CTileInfoBar::EnableBits(int attrWidth) {
+  const int bits = attrWidth == 2 ? 32 : attrWidth == 1 ? 16 : 8;
+  for (int bit = 8; bit < kAttrBitCount; ++bit) {
+    const bool used = bit < bits;
+    if (QWidget* box = Control(AttrCheckId(bit))) box->setEnabled(used);
+    if (!used) checks[static_cast<std::size_t>(bit)] = 0;
+  }
+}
+
+void CTileInfoBar::SetCurrentTile(CTesselView& v) {
+  const bool editor = role_ == TileViewRole::TileEditor;
+  if (editor) CommitAttr();
+  view = &v;
+  tileNumber = v.currentTile();
+  const tilecore::TileSet& set = v.Tiles();
+  pixels = set.tiles.GetPixels(tileNumber);
+  if (!pixels) return;
+  tileWidth = set.tiles.width();
+  tileHeight = set.tiles.height();
+  attr = set.tiles.GetAttr(tileNumber);
+  for (int bit = 8; bit < kAttrBitCount; ++bit)
+    if (!Control(AttrCheckId(bit))) return;
+  // The map editor shows a width it does not know as 4 bytes; the tile editor edits only the
+  // bits its files keep (one byte for an unknown width).
+  const int width = set.format.attrWidth;
+  const int known = width >= 0 && width <= 2 ? width : (editor ? 0 : 2);
+  const int shown = known == 2 ? 32 : known == 1 ? 16 : 8;
+  for (int bit = 0; bit < kAttrBitCount; ++bit)
+    checks[static_cast<std::size_t>(bit)] = bit < shown ? ((attr >> bit) & 1u) : 0;
+  if (editor) {
+    EnableBits(known);
+    title = v.Owner().Title();
+  }
+  Exchange(false);
+  show();
+  if (QWidget* preview = Preview()) preview->update();
+}
+
+void CTileInfoBar::CommitAttr() {
+  if (role_ != TileViewRole::TileEditor || !view) return;
+  Exchange(true);
+  std::uint32_t bits = 0;
+  for (int bit = 0; bit < kAttrBitCount; ++bit)
+    if (checks[static_cast<std::size_t>(bit)] != 0) bits |= 1u << bit;
+  view->raise();
+  const tilecore::TileList& tiles = view->Tiles().tiles;
+  if (!pixels || tiles.GetPixels(tileNumber) != pixels || tiles.GetAttr(tileNumber) == bits) return;
+  view->SetTileAttr(tileNumber, bits);
+  view->Owner().MarkModified();
+}
+
+void CTileInfoBar::ClearView() { view = nullptr; }
+
+bool CTileInfoBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == Preview()) {
+    PaintPreview(*Preview());
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The black frame, then the tile fitted with its aspect ratio and white margins beside it.
+void CTileInfoBar::PaintPreview(QWidget& preview) {
+  QPainter painter(&preview);
+  const int ws = preview.width();
+  const int hs = preview.height();
+  painter.setPen(Qt::black);
+  painter.drawRect(0, 0, ws - 1, hs - 1);
+  if (!view) return;
+  tileWidth = view->TileWidth();
+  tileHeight = view->TileHeight();
+  const QRect fit = FitPreview(tileWidth, tileHeight, ws, hs);
+  if (fit.width() < 2 || fit.height() < 2) return;  // no room for even one pixel
+  const int mx = fit.x();
+  const int my = fit.y();
+  if (my < mx) {
+    ClearBox(painter, 1, 1, mx, hs - 1);
+    ClearBox(painter, mx + fit.width(), 1, ws - 1, hs - 1);
+  } else {
+    ClearBox(painter, 1, 1, ws - 1, my);
+    ClearBox(painter, 1, my + fit.height(), ws - 1, hs - 1);
+  }
+  view->DrawTile(painter, tileNumber, mx, my, fit.width() - 1, fit.height() - 1);
+}
+
+}  // namespace editorui
