@@ -12,6 +12,7 @@ inline constexpr const char* kTileSizeMismatch = "타일의 크기가 일치하�
 inline constexpr const char* kOnlyPcx256 = "256컬러 PCX만을 지원합니다.";
 inline constexpr const char* kOnlyBmp256 = "256컬러 BMP만을 지원합니다.";
 inline constexpr const char* kOnlyBitmap256 = "256컬러 비트맵만을 지원합니다.";
+inline constexpr const char* kTileSetFull = "타일 세트가 가득 찼거나 이 크기의 타일을 담을 수 없습니다.";
 inline constexpr const char* kTileFileNamedLikeFormatFile = "타일 파일을 포맷 파일(.tfx)과 같은 이름으로 저장할 수 없습니다.";
 
 }  // namespace tilecore::msg

@@ -95,10 +95,22 @@ void ReadBmpRows(std::FILE* f, std::uint32_t stride, bool topDown, Picture& pict
   for (std::int32_t k = 0; k < picture.height; ++k) {
     const std::int32_t row = topDown ? k : picture.height - 1 - k;
     std::uint8_t* out = picture.pixels.data() + static_cast<std::size_t>(row) * width;
-    std::fread(out, 1, take, f);  // a short read leaves 255 in place
+    // Once the file has ended, the rows still missing keep their 255 all at once.
+    if (std::fread(out, 1, take, f) < take) return;
     if (stride > take) fseeko(f, static_cast<off_t>(stride - take), SEEK_CUR);
   }
 }
+
+// Where the colour table starts: right after the information header, whose own size says how
+// long it is (40, or 108 and 124 in today's files), as long as it ends before the pixel data.
+std::uint32_t BmpPaletteOffset(std::uint32_t headerSize, std::uint32_t offBits) {
+  constexpr std::uint32_t kOldPaletteOffset = 14 + 40;
+  if (headerSize < 40 || offBits < 14 || headerSize > offBits - 14) return kOldPaletteOffset;
+  return 14 + headerSize;
+}
+
+// The 12-byte header of the oldest BMPs holds its fields elsewhere: it is not read.
+constexpr std::uint32_t kCoreHeaderSize = 12;
 
 }  // namespace
 
@@ -132,14 +144,16 @@ bool ReadBmp(const std::string& path, Picture& picture) {
   const bool signature = header[0] == 'B' && header[1] == 'M';
   const std::uint32_t fileSize = Le32(header + 2);
   const std::uint32_t offBits = Le32(header + 10);
+  const std::uint32_t headerSize = Le32(header + 14);
   const auto width = static_cast<std::int32_t>(Le32(header + 18));
   const auto height = static_cast<std::int32_t>(Le32(header + 22));
   const int bitsPerPixel = header[28] | (header[29] << 8);
   const std::uint32_t compression = Le32(header + 30);
-  if (!signature || bitsPerPixel != 8 || compression != 0) return false;
+  if (!signature || headerSize == kCoreHeaderSize || bitsPerPixel != 8 || compression != 0) return false;
 
   std::uint8_t quads[1024] = {};
-  std::fread(quads, 1, sizeof quads, f.get());
+  const std::uint32_t paletteAt = BmpPaletteOffset(headerSize, offBits);
+  if (paletteAt == sizeof header || SeekTo(f.get(), paletteAt)) std::fread(quads, 1, sizeof quads, f.get());
   for (std::size_t i = 0; i < 256; ++i) {
     picture.palette[3 * i] = quads[4 * i + 2] >> 2;
     picture.palette[3 * i + 1] = quads[4 * i + 1] >> 2;

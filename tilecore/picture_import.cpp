@@ -35,20 +35,20 @@ ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui) {
 }
 
 ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserInterface& ui) {
-  switch (PictureKindOf(path)) {
-    case PictureKind::Pcx:
-      if (!set.tiles.AddPcxPicture(path)) {
-        ui.Notice(msg::kOnlyPcx256);
-        return ImportResult::Failed;
-      }
-      break;
-    case PictureKind::Bmp:
-      if (!set.tiles.AddBmpPicture(path)) {
-        ui.Notice(msg::kOnlyBitmap256);
-        return ImportResult::Failed;
-      }
-      break;
-    case PictureKind::None: break;
+  const PictureKind kind = PictureKindOf(path);
+  if (kind == PictureKind::None) return ImportResult::Done;
+  Picture picture;
+  const bool read = kind == PictureKind::Pcx ? ReadPcx(path, picture) : ReadBmp(path, picture);
+  if (!read) {
+    ui.Notice(kind == PictureKind::Pcx ? msg::kOnlyPcx256 : msg::kOnlyBitmap256);
+    return ImportResult::Failed;
+  }
+  // A picture that was read is not to blame when the set has no room for a tile of its size.
+  const bool cut = set.tiles.AddPictureTiles(picture);
+  ReleasePicture(picture);
+  if (!cut) {
+    ui.Notice(msg::kTileSetFull);
+    return ImportResult::Failed;
   }
   return ImportResult::Done;
 }

@@ -15,7 +15,7 @@ PictureKind PictureKindOf(const std::string& path);
 
 enum class ImportResult {
   Cancelled,  // dialog cancelled; for the palette also a name that is neither pcx nor bmp
-  Failed,     // the picture could not be read (message shown)
+  Failed,     // the picture could not be read, or the set holds no room for a tile (message shown)
   Done,       // read and applied; for the tiles also a name that is neither pcx nor bmp
 };
 

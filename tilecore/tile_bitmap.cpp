@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "tilecore/atomic_file.h"
@@ -61,17 +62,42 @@ void FillRow(std::uint8_t* row, const std::uint8_t* const* band, std::size_t y, 
 
 }  // namespace
 
-void WriteTileBitmap(const TileSet& set, std::FILE* f) {
-  const TileList& tiles = set.tiles;
-  const auto w = static_cast<std::uint32_t>(set.format.width);
-  const auto h = static_cast<std::uint32_t>(set.format.height);
-  const auto n = static_cast<std::uint32_t>(tiles.GetCount());
-  const std::uint32_t bands = (n + kTilesPerRow - 1) / kTilesPerRow;
-  const std::uint32_t stride = (kTilesPerRow * w + 3) & ~3u;
-  WriteHeaders(f, set, kTilesPerRow * w, bands * h, stride * bands * h);
+bool TileBitmapSize::Fits() const {
+  return width <= std::numeric_limits<std::int32_t>::max() &&
+         height <= std::numeric_limits<std::int32_t>::max() &&
+         fileBytes <= std::numeric_limits<std::uint32_t>::max();
+}
 
+TileBitmapSize TileBitmapSizeOf(const TileSet& set) {
+  const std::int64_t w = std::max(set.tiles.width(), 0);
+  const std::int64_t h = std::max(set.tiles.height(), 0);
+  const std::int64_t bands = (std::int64_t{set.tiles.GetCount()} + kTilesPerRow - 1) / kTilesPerRow;
+  TileBitmapSize size;
+  size.width = kTilesPerRow * w;
+  size.height = bands * h;
+  size.stride = (size.width + 3) / 4 * 4;
+  size.fileBytes = kHeaderBytes + size.stride * size.height;
+  return size;
+}
+
+bool WriteTileBitmap(const TileSet& set, std::FILE* f) {
+  const TileBitmapSize size = TileBitmapSizeOf(set);
+  if (!size.Fits()) return false;
+  const auto imageBytes = static_cast<std::uint32_t>(size.fileBytes - kHeaderBytes);
+  WriteHeaders(f, set, static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height),
+               imageBytes);
+  // Rows of no bytes, or no rows: nothing more to write.
+  if (imageBytes == 0) return true;
+
+  const TileList& tiles = set.tiles;
+  const auto w = static_cast<std::size_t>(tiles.width());
+  const auto h = static_cast<std::uint32_t>(tiles.height());
+  const auto stride = static_cast<std::size_t>(size.stride);
+  const auto bands = static_cast<std::uint32_t>(size.height / h);
   // Rows are gathered into large blocks: a write per short row costs more than the copying.
-  const std::size_t rowsPerBlock = std::max<std::size_t>(1, (std::size_t{256} << 10) / std::max<std::uint32_t>(stride, 1));
+  // Memory goes by the rows there are, not by the block size.
+  const std::size_t rowsPerBlock = std::clamp<std::size_t>((std::size_t{256} << 10) / stride, 1,
+                                                           static_cast<std::size_t>(size.height));
   std::vector<std::uint8_t> block(rowsPerBlock * stride, 0);
   std::size_t filled = 0;
   for (std::uint32_t b = bands; b-- > 0;) {
@@ -86,10 +112,12 @@ void WriteTileBitmap(const TileSet& set, std::FILE* f) {
       }
     }
   }
-  std::fwrite(block.data(), 1, filled * stride, f);
+  if (filled > 0) std::fwrite(block.data(), 1, filled * stride, f);
+  return true;
 }
 
 bool ExportTileBitmap(const TileSet& set, const std::string& path) {
+  if (!TileBitmapSizeOf(set).Fits()) return false;
   AtomicFile out(path);
   if (!out.stream()) return false;
   WriteTileBitmap(set, out.stream());

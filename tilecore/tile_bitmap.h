@@ -1,6 +1,8 @@
 #pragma once
-// The whole tile set as one 8-bit BMP, ten tiles to a row.
+// The whole tile set as one 8-bit BMP, ten tiles to a row. The tile size is that of the tiles
+// held, whatever the set's format records.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -9,9 +11,22 @@ namespace tilecore {
 class TileSet;
 class UserInterface;
 
-// Writes the picture at the stream's position.
-void WriteTileBitmap(const TileSet& set, std::FILE* f);
-// Writes the file atomically; false when it could not be written.
+// Sizes of the picture, in 64 bits: W x H pixels, rows of S bytes, the whole file.
+struct TileBitmapSize {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  std::int64_t stride = 0;
+  std::int64_t fileBytes = 0;
+  // False when the file would not fit the BMP header's 32-bit fields.
+  bool Fits() const;
+};
+TileBitmapSize TileBitmapSizeOf(const TileSet& set);
+
+// Writes the picture at the stream's position; false, with nothing written, when it does not
+// fit a BMP.
+bool WriteTileBitmap(const TileSet& set, std::FILE* f);
+// Writes the file atomically; false when the picture does not fit a BMP (nothing is written)
+// or the file could not be written.
 bool ExportTileBitmap(const TileSet& set, const std::string& path);
 // The export command: asks for a path, then writes. No message on any path.
 void ExportTileBitmapCommand(const TileSet& set, UserInterface& ui);

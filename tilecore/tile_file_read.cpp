@@ -1,20 +1,48 @@
-#include "tilecore/tile_file_scan.h"
+#include <new>
+
 #include "tilecore/byte_io.h"
+#include "tilecore/tile_file_scan.h"
 #include "tilecore/tile_set.h"
 
 namespace tilecore {
+namespace {
 
-bool TileSet::ReadTileFile(std::FILE* f, int headerLength, UserInterface& ui) {
-  if (headerLength > 0) format.header = ReadHeaderText(f, headerLength);
+bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) {
+  if (headerLength > 0) set.format.header = ReadHeaderText(f, headerLength);
   TileSections sections;
-  if (!ScanTileSections(f, format.items.data(), format.itemCount, *this, ui, sections)) return false;
-  if (!CheckFormat(sections.count, ui)) return false;
-  if (TileBufferBytes(format.width, format.height) < 0) return false;
-  InitTileSet();
-  ReadPalettes(f, sections, *this);
-  ReadTileSections(f, sections, GetAttrBytes(), false, tiles);
+  if (!ScanTileSections(f, set.format.items.data(), set.format.itemCount, set, ui, sections)) return false;
+  if (!set.CheckFormat(sections.count, ui)) return false;
+  const std::int32_t width = set.format.width;
+  const std::int32_t height = set.format.height;
+  const std::int64_t tileBytes = TileBufferBytes(width, height);
+  if (tileBytes < 0) return false;
+  // Memory first: a read that fails for want of it leaves the tiles as they were.
+  TileSectionReader reader;
+  if (!reader.Prepare(sections, tileBytes, set.GetAttrBytes(), TileList::CapacityFor(width, height)))
+    return false;
+  set.InitTileSet();
+  ReadPalettes(f, sections, set);
+  reader.Read(f, false, set.tiles);
   SeekTo(f, sections.end);
   return true;
+}
+
+}  // namespace
+
+bool TileSet::ReadTileFile(std::FILE* f, int headerLength, UserInterface& ui) {
+  bool ok = false;
+  try {
+    ok = ReadTiles(f, headerLength, *this, ui);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  // Whatever sizes a refused file held, the recorded size stays that of the tiles held, which
+  // drawing, export and merge go by.
+  if (!ok) {
+    format.width = tiles.width();
+    format.height = tiles.height();
+  }
+  return ok;
 }
 
 }  // namespace tilecore

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <unistd.h>
@@ -41,11 +42,12 @@ void ReadSize(Cursor& in, int bytes, TileSet& set) {
   set.format.height = static_cast<std::int32_t>(static_cast<std::uint32_t>(h));
 }
 
+// A count the file holds only part of keeps the earlier value, as a short size does.
 void ReadCount(Cursor& in, int bytes, std::int64_t& count) {
   std::uint64_t v = 0;
   const std::int64_t before = in.pos();
   in.Read(bytes, v);
-  if (in.pos() == before) return;
+  if (in.pos() - before != bytes) return;
   count = bytes == 4 ? std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(v))}
                      : static_cast<std::int64_t>(v);
 }
@@ -82,11 +84,11 @@ std::uint32_t AttrFrom(const std::uint8_t* p, std::size_t available, int attrByt
 // The pixels of the tile at `record`, of which `available` bytes were read. A whole record is
 // used where it lies; a partial one is laid over the previous tile's pixels in `tile`.
 const std::uint8_t* PixelsOf(const std::uint8_t* record, std::size_t available,
-                             const std::uint8_t* previous, std::vector<std::uint8_t>& tile) {
-  if (available >= tile.size()) return record;
-  if (previous != tile.data()) std::memcpy(tile.data(), previous, tile.size());
-  std::memcpy(tile.data(), record, available);
-  return tile.data();
+                             const std::uint8_t* previous, std::uint8_t* tile, std::size_t tileBytes) {
+  if (available >= tileBytes) return record;
+  if (previous != tile) std::memcpy(tile, previous, tileBytes);
+  if (available > 0) std::memcpy(tile, record, available);
+  return tile;
 }
 
 std::size_t Available(std::size_t got, std::size_t offset) { return got > offset ? got - offset : 0; }
@@ -143,41 +145,66 @@ std::int64_t TileBufferBytes(std::int32_t width, std::int32_t height) {
   return bytes;
 }
 
-void ReadTileSections(std::FILE* f, const TileSections& s, int attrBytes, bool unique,
-                      TileList& tiles) {
-  const auto tileBytes = static_cast<std::size_t>(tiles.tileBytes());
-  const auto ab = static_cast<std::size_t>(attrBytes);
-  const bool interleaved = s.pixels != kNoSection && s.pixels == s.attrs;
-  const std::size_t record = interleaved ? tileBytes + ab : tileBytes;
+bool TileSectionReader::Prepare(const TileSections& s, std::int64_t tileBytes, int attrBytes,
+                                std::int64_t capacity) {
+  sections_ = s;
+  tileBytes_ = static_cast<std::size_t>(std::max<std::int64_t>(tileBytes, 0));
+  attrBytes_ = static_cast<std::size_t>(std::max(attrBytes, 0));
+  interleaved_ = s.pixels != kNoSection && s.pixels == s.attrs;
+  record_ = interleaved_ ? tileBytes_ + attrBytes_ : tileBytes_;
+  attrRecord_ = interleaved_ ? 0 : attrBytes_;
+  batch_ = 0;
+  tile_.clear();
+  pixelBuf_.reset();
+  attrBuf_.reset();
+  // A file may claim any size and count: memory is taken only for tiles that will be read.
+  const std::int64_t wanted = std::min(s.count, capacity);
+  if (wanted <= 0) return true;
   // Few large reads: on some systems a read call costs as much as copying many tiles.
-  const std::int64_t wanted = std::min<std::int64_t>(s.count, tiles.Capacity());
-  const std::size_t batch = static_cast<std::size_t>(std::clamp<std::int64_t>(
-      static_cast<std::int64_t>((std::size_t{64} << 10) / std::max<std::size_t>(record + ab, 1)), 1,
-      std::max<std::int64_t>(wanted, 1)));
-  std::vector<std::uint8_t> tile(tileBytes, 0);
-  // Left uninitialised: only the bytes a read delivered are ever looked at.
-  const std::unique_ptr<std::uint8_t[]> pixelBuf(new std::uint8_t[batch * record]);
-  const std::unique_ptr<std::uint8_t[]> attrBuf(new std::uint8_t[interleaved ? 0 : batch * ab]);
+  batch_ = static_cast<std::size_t>(std::clamp<std::int64_t>(
+      static_cast<std::int64_t>((std::size_t{64} << 10) / std::max<std::size_t>(record_ + attrBytes_, 1)),
+      1, wanted));
+  try {
+    // Never empty, so that tiles of no pixels still have a buffer to point at.
+    tile_.assign(std::max<std::size_t>(tileBytes_, 1), 0);
+    // Left uninitialised: only the bytes a read delivered are ever looked at.
+    pixelBuf_.reset(new std::uint8_t[batch_ * record_]);
+    attrBuf_.reset(new std::uint8_t[batch_ * attrRecord_]);
+  } catch (const std::bad_alloc&) {
+    batch_ = 0;
+    tile_.clear();
+    pixelBuf_.reset();
+    attrBuf_.reset();
+    return false;
+  }
+  return true;
+}
+
+void TileSectionReader::Read(std::FILE* f, bool unique, TileList& tiles) {
+  if (batch_ == 0) return;
+  const TileSections& s = sections_;
   tiles.Reserve(s.count);
   std::fflush(f);
 
-  const std::uint8_t* previous = tile.data();
+  std::uint8_t* const tile = tile_.data();
+  const std::uint8_t* previous = tile;
   for (std::int64_t j = 0; j < s.count && !tiles.IsFull();) {
     // The batch buffer is about to be overwritten: keep the last tile where it stays.
-    if (previous != tile.data()) previous = PixelsOf(previous, 0, previous, tile);
-    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(batch), s.count - j));
+    if (previous != tile) previous = PixelsOf(previous, 0, previous, tile, tileBytes_);
+    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(batch_), s.count - j));
     std::size_t gotPixels = 0;
     std::size_t gotAttrs = 0;
     if (s.pixels != kNoSection)
-      gotPixels = ReadAt(f, SatAdd(s.pixels, SatMul(j, static_cast<std::int64_t>(record))), pixelBuf.get(), n * record);
-    if (!interleaved && s.attrs != kNoSection)
-      gotAttrs = ReadAt(f, SatAdd(s.attrs, SatMul(j, static_cast<std::int64_t>(ab))), attrBuf.get(), n * ab);
+      gotPixels = ReadAt(f, SatAdd(s.pixels, SatMul(j, static_cast<std::int64_t>(record_))), pixelBuf_.get(), n * record_);
+    if (!interleaved_ && s.attrs != kNoSection)
+      gotAttrs = ReadAt(f, SatAdd(s.attrs, SatMul(j, static_cast<std::int64_t>(attrBytes_))), attrBuf_.get(), n * attrBytes_);
+    const int ab = static_cast<int>(attrBytes_);
     for (std::size_t i = 0; i < n && !tiles.IsFull(); ++i) {
-      const std::size_t at = i * record;
-      previous = PixelsOf(pixelBuf.get() + at, Available(gotPixels, at), previous, tile);
+      const std::size_t at = i * record_;
+      previous = PixelsOf(pixelBuf_.get() + at, Available(gotPixels, at), previous, tile, tileBytes_);
       const std::uint32_t attr =
-          interleaved ? AttrFrom(pixelBuf.get() + at + tileBytes, Available(gotPixels, at + tileBytes), attrBytes)
-                      : AttrFrom(attrBuf.get() + i * ab, Available(gotAttrs, i * ab), attrBytes);
+          interleaved_ ? AttrFrom(pixelBuf_.get() + at + tileBytes_, Available(gotPixels, at + tileBytes_), ab)
+                       : AttrFrom(attrBuf_.get() + i * attrBytes_, Available(gotAttrs, i * attrBytes_), ab);
       if (unique)
         tiles.AppendUnique(previous, attr);
       else

@@ -16,13 +16,26 @@ std::size_t NodeStride(std::int32_t tileBytes) {
   return (raw + alignof(TileNode) - 1) / alignof(TileNode) * alignof(TileNode);
 }
 
+// Bytes of one tile, or -1 for a size no list can hold.
+std::int64_t TileBytesOf(std::int32_t width, std::int32_t height) {
+  const std::int64_t bytes = std::int64_t{width} * height;
+  if (width < 0 || height < 0 || bytes > std::numeric_limits<std::int32_t>::max() - kNodeOverhead)
+    return -1;
+  return bytes;
+}
+
 }  // namespace
+
+std::int64_t TileList::CapacityFor(std::int32_t width, std::int32_t height) {
+  const std::int64_t bytes = TileBytesOf(width, height);
+  if (bytes < 0) return 0;
+  return std::int64_t{kPoolChunkCount} * (kPoolChunkBytes / (bytes + kNodeOverhead));
+}
 
 bool TileList::Create(std::int32_t width, std::int32_t height) {
   Destroy();
-  const std::int64_t bytes = std::int64_t{width} * height;
-  if (width < 0 || height < 0 || bytes > std::numeric_limits<std::int32_t>::max() - kNodeOverhead)
-    return false;
+  const std::int64_t bytes = TileBytesOf(width, height);
+  if (bytes < 0) return false;
   width_ = width;
   height_ = height;
   tileBytes_ = static_cast<std::int32_t>(bytes);

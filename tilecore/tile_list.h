@@ -40,6 +40,8 @@ class TileList {
   const TileNode* head() const { return head_; }
   // Tiles that can be held in all (0 while the list is unusable).
   std::int64_t Capacity() const { return pool_ ? pool_->Capacity() : 0; }
+  // What Capacity would be after Create(width, height); 0 for a size Create refuses.
+  static std::int64_t CapacityFor(std::int32_t width, std::int32_t height);
   // True when no further tile can be taken from the pool.
   bool IsFull() const { return !pool_ || pool_->UsedCount() >= pool_->Capacity(); }
 

@@ -1,5 +1,7 @@
 #include "tilecore/tile_merge.h"
 
+#include <new>
+
 #include "tilecore/byte_io.h"
 #include "tilecore/messages.h"
 #include "tilecore/tile_file_scan.h"
@@ -30,8 +32,10 @@ bool OtherFileLayout(const std::string& path, TileSet& set, UserInterface& ui, O
   return true;
 }
 
-MergeResult ReadOtherFile(std::FILE* f, const OtherLayout& other, std::int32_t width,
-                          std::int32_t height, TileSet& set, EditorKind editor, UserInterface& ui) {
+// The other file's tiles must have the size of the tiles held; what the set's format records
+// plays no part, so a size left behind by a refused read cannot make the tiles be read wrongly.
+MergeResult ReadOtherFile(std::FILE* f, const OtherLayout& other, TileSet& set, EditorKind editor,
+                          UserInterface& ui) {
   if (other.headerLength > 0) {
     if (editor == EditorKind::MapEditor)
       set.format.header = ReadHeaderText(f, other.headerLength);
@@ -42,13 +46,15 @@ MergeResult ReadOtherFile(std::FILE* f, const OtherLayout& other, std::int32_t w
   if (!ScanTileSections(f, other.format.items.data(), other.format.itemCount, set, ui, sections) ||
       !set.CheckFormat(sections.count, ui))
     return MergeResult::Failed;
-  if (set.format.width != width || set.format.height != height) {
+  if (set.format.width != set.tiles.width() || set.format.height != set.tiles.height()) {
     ui.Notice(msg::kTileSizeMismatch);
     return MergeResult::Failed;
   }
-  if (TileBufferBytes(width, height) < 0) return MergeResult::Failed;
+  TileSectionReader reader;
+  if (!reader.Prepare(sections, set.tiles.tileBytes(), set.GetAttrBytes(), set.tiles.Capacity()))
+    return MergeResult::Failed;
   if (editor == EditorKind::MapEditor) ReadPalettes(f, sections, set);
-  ReadTileSections(f, sections, set.GetAttrBytes(), true, set.tiles);
+  reader.Read(f, true, set.tiles);
   return MergeResult::Merged;
 }
 
@@ -73,7 +79,11 @@ MergeResult MergeTileFileFrom(TileSet& set, const std::string& path, EditorKind 
   if (OtherFileLayout(path, set, ui, other)) {
     result = MergeResult::Failed;
     if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-      result = ReadOtherFile(f, other, width, height, set, editor, ui);
+      try {
+        result = ReadOtherFile(f, other, set, editor, ui);
+      } catch (const std::bad_alloc&) {
+        result = MergeResult::Failed;
+      }
       std::fclose(f);
     }
   }

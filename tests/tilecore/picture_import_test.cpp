@@ -148,4 +148,30 @@ TEST_F(Import, PaletteFromPcxReplacesAllEntries) {
   EXPECT_EQ(set.tiles.GetCount(), 0);
 }
 
+// A picture that was read is not to blame when the set has no room for a tile.
+TEST(ImportIntoAFullSet, SaysTheSetIsFull) {
+  TempDir dir;
+  WriteBytes(dir.File("p.bmp"), MakeBmp({.width = 4, .height = 2}, Bytes(8, 1), {}));
+  WriteBytes(dir.File("p.pcx"), MakePcx({.width = 4, .height = 2}, EncodePcxRuns(Bytes(8, 1)), Bytes(768, 0)));
+  struct Case {
+    const char* what;
+    int size;
+    int tiles;
+    const char* picture;
+  };
+  const std::vector<Case> cases = {
+      {"tiles of 1000 x 1000, BMP", 1000, 0, "p.bmp"},
+      {"tiles of 1000 x 1000, PCX", 1000, 0, "p.pcx"},
+      {"190 tiles of 128 x 128", 128, 190, "p.bmp"},
+  };
+  for (const Case& c : cases) {
+    TileSet set;
+    MakeSet(set, c.size, c.size, {SizeByte, CountByte, TileData}, std::vector<std::uint32_t>(static_cast<std::size_t>(c.tiles), 0));
+    FakeUserInterface ui;
+    EXPECT_EQ(ImportPictureTilesFrom(set, dir.File(c.picture), ui), ImportResult::Failed) << c.what;
+    EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kTileSetFull}) << c.what;
+    EXPECT_EQ(set.tiles.GetCount(), c.tiles) << c.what;
+  }
+}
+
 }  // namespace

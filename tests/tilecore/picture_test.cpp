@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "picture_files.h"
+#include "process_costs.h"
 #include "temp_dir.h"
 #include "tilecore/picture.h"
 
@@ -158,6 +160,81 @@ TEST_F(Pictures, ReleaseEmptiesThePicture) {
   EXPECT_EQ(picture.pixelCount, 0);
   EXPECT_TRUE(picture.pixels.empty());
   ReleasePicture(picture);
+}
+
+void PutU32(Bytes& b, std::size_t at, std::size_t value) {
+  for (std::size_t i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// `bmp` as MakeBmp writes it, with an information header of `headerSize` bytes (the fields
+// past the first 40 zero) and `colours` palette entries before the pixel data.
+Bytes WithInfoHeader(Bytes bmp, std::size_t headerSize, std::size_t colours = 256) {
+  bmp.erase(bmp.begin() + 54 + static_cast<long>(4 * colours), bmp.begin() + 1078);
+  bmp.insert(bmp.begin() + 54, headerSize - 40, 0);
+  PutU32(bmp, 2, bmp.size());
+  PutU32(bmp, 10, 14 + headerSize + 4 * colours);
+  PutU32(bmp, 14, headerSize);
+  return bmp;
+}
+
+TEST_F(Pictures, BmpPaletteFollowsTheInformationHeaderWhateverItsSize) {
+  const Bytes pixels = {1, 1, 1, 1};
+  const Bytes bmp = MakeBmp({.width = 4, .height = 1}, pixels, Quads(8, 16, 252));
+  const std::vector<std::pair<const char*, Bytes>> cases = {
+      {"40 bytes", bmp},
+      {"108 bytes", WithInfoHeader(bmp, 108)},
+      {"124 bytes", WithInfoHeader(bmp, 124)},
+      {"124 bytes, 16 colours", WithInfoHeader(bmp, 124, 16)},
+  };
+  for (const auto& [what, file] : cases) {
+    ASSERT_TRUE(Bmp(file)) << what;
+    EXPECT_EQ(picture.pixels, pixels) << what;
+    EXPECT_EQ((Bytes{picture.palette[3], picture.palette[4], picture.palette[5]}), (Bytes{63, 4, 2})) << what;
+  }
+}
+
+TEST_F(Pictures, BmpWithTheOldTwelveByteHeaderIsRefused) {
+  // 2 x 2, 8 bits: the header holds 16-bit sizes and the palette has 3-byte entries.
+  Bytes file = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0, 0, 0, 2, 0, 2, 0, 1, 0, 8, 0};
+  file.resize(file.size() + 768, 0);
+  PutU32(file, 10, file.size());
+  file.insert(file.end(), {1, 2, 0, 0, 3, 4, 0, 0});
+  PutU32(file, 2, file.size());
+  EXPECT_FALSE(Bmp(file));
+  EXPECT_TRUE(picture.pixels.empty());
+}
+
+// Files of a few bytes whose headers claim millions of rows or pixels: once the file has ended,
+// the missing pixels are 255 without another read per row or pixel.
+TEST_F(Pictures, ClaimedSizesBeyondTheFileCostAFewReads) {
+  Bytes bmp = MakeBmp({.width = 1, .height = 4194304}, {}, {});  // headers: rows of 4 bytes
+  bmp.push_back(7);  // 1079 bytes: the bottom row's pixel
+  Bytes rle = MakePcx({.width = 4096, .height = 4096, .encoding = 1}, {}, {});
+  rle.resize(128);
+  Bytes raw = MakePcx({.width = 4096, .height = 4096, .encoding = 0}, {}, {});
+  raw.resize(128);
+  struct Case {
+    const char* what;
+    bool bmp;
+    Bytes file;
+    std::size_t pixels;
+  };
+  const std::vector<Case> cases = {
+      {"BMP of 4,194,304 rows", true, bmp, 4194304},
+      {"run-length PCX of 4096 x 4096", false, rle, std::size_t{4096} * 4096},
+      {"raw PCX of 4096 x 4096", false, raw, std::size_t{4096} * 4096},
+  };
+  ASSERT_GE(ReadSyscalls(), 0) << "/proc/self/io is needed to count the reads";
+  for (const Case& c : cases) {
+    const std::int64_t before = ReadSyscalls();
+    ASSERT_TRUE(c.bmp ? Bmp(c.file) : Pcx(c.file)) << c.what;
+    EXPECT_LT(ReadSyscalls() - before, 64) << c.what;
+    ASSERT_EQ(picture.pixels.size(), c.pixels) << c.what;
+    const std::size_t missing = c.bmp ? c.pixels - 1 : c.pixels;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(picture.pixels.begin(), picture.pixels.end(), 255)), missing)
+        << c.what;
+    ReleasePicture(picture);
+  }
 }
 
 }  // namespace

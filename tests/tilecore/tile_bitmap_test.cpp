@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fake_user_interface.h"
+#include "process_costs.h"
 #include "stream_capture.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
@@ -135,6 +138,90 @@ TEST(TileBitmap, RowsForEveryTileWidth) {
     const Bytes b = Export(set);
     EXPECT_EQ(Bytes(b.begin() + 1078, b.end()), ExpectedRows(set)) << "width " << w;
   }
+}
+
+TEST(TileBitmap, TileSizeIsThatOfTheTilesHeldWhateverTheFormatRecords) {
+  TileSet set;
+  MakeTiles(set, 8, 8, 3);
+  const Bytes expected = Export(set);
+  for (const auto& [w, h] : {std::pair{2000, 2000}, std::pair{-1, -1}, std::pair{0, 0}}) {
+    set.format.width = w;
+    set.format.height = h;
+    EXPECT_EQ(Export(set), expected) << w << " x " << h;
+  }
+}
+
+struct SizeCase {
+  const char* what;
+  std::int32_t w;
+  std::int32_t h;
+  int tiles;
+  bool fits;
+  std::uint32_t biWidth;
+  std::uint32_t biHeight;
+};
+
+// Tiles of no pixels are the only way to sizes a BMP cannot state; such sets are written without
+// touching a row, or refused.
+TEST(TileBitmap, SizesBeyondTheBmpHeaderAreRefusedAndEmptyRowsCostNothing) {
+  const std::vector<SizeCase> cases = {
+      {"no tiles of 100,000,000 x 1", 100000000, 1, 0, true, 1000000000u, 0},
+      {"width 0", 0, 4, 3, true, 0, 4},
+      {"width 0, one band of 2^31 - 1 lines", 0, 0x7FFFFFFF, 5, true, 0, 0x7FFFFFFFu},
+      {"height 0", 3, 0, 5, true, 30, 0},
+      {"10 x width beyond 32 bits", 0x7FFFFFFF, 0, 5, false, 0, 0},
+      {"10 x width just beyond int32", 214748365, 0, 1, false, 0, 0},
+      {"two bands of 2^31 - 1 lines", 0, 0x7FFFFFFF, 11, false, 0, 0},
+  };
+  for (const SizeCase& c : cases) {
+    TileSet set;
+    MakeSet(set, c.w, c.h, {SizeByte}, std::vector<std::uint32_t>(static_cast<std::size_t>(c.tiles), 0));
+    ASSERT_EQ(set.tiles.GetCount(), c.tiles) << c.what;
+    bool written = false;
+    const Bytes b = Capture([&](std::FILE* f) { written = WriteTileBitmap(set, f); });
+    EXPECT_EQ(written, c.fits) << c.what;
+    EXPECT_EQ(TileBitmapSizeOf(set).Fits(), c.fits) << c.what;
+    if (!c.fits) {
+      EXPECT_TRUE(b.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(b.size(), 1078u) << c.what;
+    EXPECT_EQ(U32(b, 2), 1078u) << c.what;
+    EXPECT_EQ(U32(b, 18), c.biWidth) << c.what;
+    EXPECT_EQ(U32(b, 22), c.biHeight) << c.what;
+    EXPECT_EQ(U32(b, 34), 0u) << c.what;
+  }
+}
+
+TEST(TileBitmap, RefusedExportWritesNoFile) {
+  TempDir dir;
+  TileSet set;
+  MakeSet(set, 0x7FFFFFFF, 0, {SizeByte}, {0, 0, 0, 0, 0});
+  const std::string path = dir.File("t.bmp");
+  EXPECT_FALSE(ExportTileBitmap(set, path));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  FakeUserInterface ui;
+  ui.ChooseNext(path);
+  ExportTileBitmapCommand(set, ui);
+  EXPECT_FALSE(Exists(path));
+  EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST(TileBitmapDeathTest, EmptySetOfWideTilesExportsWithinAFewMegabytes) {
+  if (!kAddressSpaceCeilingWorks) GTEST_SKIP() << "the sanitizer reserves the address space itself";
+  TileSet set;
+  MakeTiles(set, 100000000, 1, 0);
+  std::FILE* f = std::tmpfile();
+  // An allocation that fails escapes as an exception and aborts the child.
+  EXPECT_EXIT(
+      {
+        LimitAddressSpaceGrowth(std::uint64_t{64} << 20);
+        const bool written = WriteTileBitmap(set, f);
+        std::fflush(f);
+        _exit(written && std::ftell(f) == 1078 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  std::fclose(f);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "stream_capture.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
+#include "process_costs.h"
 #include "tilecore/messages.h"
+#include "tilecore/tile_bitmap.h"
+#include "tilecore/tile_file_scan.h"
 #include "tilecore/tile_set.h"
 
 namespace {
@@ -358,6 +361,105 @@ TEST(TileFile, ReadsFromAStreamWithoutAFile) {
   EXPECT_EQ(back.tiles.GetAttr(2), 6u);
   EXPECT_EQ(back.tiles.GetPixels(1)[3], 2);
   EXPECT_EQ(back.bmi.colors[9], (RgbQuad{1, 2, 3, 4}));
+}
+
+struct ShortCountCase {
+  const char* what;
+  std::vector<std::uint8_t> items;
+  Bytes file;
+  bool read;
+  int tiles;
+  std::vector<std::string> shown;
+};
+
+TEST(TileFile, CountTheFileHoldsOnlyPartOfKeepsTheEarlierValue) {
+  const std::vector<ShortCountCase> cases = {
+      {"half a word, no count before", {SizeByte, CountWord, TileData}, {8, 8, 5}, false, 0, {msg::kNoTileCount}},
+      {"three bytes of a double word", {SizeByte, CountDword, TileData}, {1, 1, 5, 0, 0}, false, 0, {msg::kNoTileCount}},
+      {"half a word after a whole count", {SizeByte, CountByte, CountWord, TileData}, {1, 1, 2, 7}, true, 2, {}},
+  };
+  for (const ShortCountCase& c : cases) {
+    TileSet layout;
+    MakeSet(layout, 1, 1, c.items, {});
+    TileSet back;
+    FakeUserInterface ui;
+    EXPECT_EQ(Read(back, layout, c.file, ui), c.read) << c.what;
+    EXPECT_EQ(back.tiles.GetCount(), c.tiles) << c.what;
+    EXPECT_EQ(ui.shown, c.shown) << c.what;
+  }
+}
+
+struct RefusedReadCase {
+  const char* what;
+  std::vector<std::uint8_t> items;
+  Bytes file;
+  std::vector<std::string> shown;
+};
+
+// Drawing, export and merge go by the size of the tiles held; a refused file must not leave
+// another size recorded beside them.
+TEST(TileFile, RefusedFileLeavesTheSizeOfTheTilesHeld) {
+  const std::vector<RefusedReadCase> cases = {
+      {"2000 x 2000 and no count", {SizeWord}, {0xD0, 0x07, 0xD0, 0x07}, {msg::kNoTileCount}},
+      {"no size at all", {SizeByte, CountByte, TileData}, {}, {msg::kNoTileSize}},
+      {"a tile too large to hold", {SizeDword, CountByte, TileData},
+       {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 1}, {}},
+  };
+  for (const RefusedReadCase& c : cases) {
+    TileSet set;
+    MakeSet(set, 8, 8, kDefault, {1, 2, 3});
+    const Bytes before = Capture([&](std::FILE* f) { WriteTileBitmap(set, f); });
+    TileSet layout;
+    MakeSet(layout, 1, 1, c.items, {});
+    FakeUserInterface ui;
+    EXPECT_FALSE(Read(set, layout, c.file, ui)) << c.what;
+    EXPECT_EQ(ui.shown, c.shown) << c.what;
+    EXPECT_EQ(set.format.width, 8) << c.what;
+    EXPECT_EQ(set.format.height, 8) << c.what;
+    EXPECT_EQ(set.tiles.GetCount(), 3) << c.what;
+    EXPECT_EQ(Capture([&](std::FILE* f) { WriteTileBitmap(set, f); }), before) << c.what;
+  }
+}
+
+// SizeWord 46000 x 46000, CountByte 0: five bytes that hold no tile.
+const Bytes kEmptyHugeTiles = {0xB0, 0xB3, 0xB0, 0xB3, 0};
+
+TEST(TileFile, ClaimedTileSizeTakesNoMemoryWithoutTiles) {
+  TileSet layout;
+  MakeSet(layout, 1, 1, {SizeWord, CountByte, TileData}, {});
+  TileSet back;
+  FakeUserInterface ui;
+  ASSERT_TRUE(Read(back, layout, kEmptyHugeTiles, ui));
+  EXPECT_EQ(back.tiles.width(), 46000);
+  EXPECT_EQ(back.tiles.GetCount(), 0);
+
+  TileSections sections;
+  sections.pixels = 5;
+  sections.count = 0;
+  TileSectionReader reader;
+  ASSERT_TRUE(reader.Prepare(sections, std::int64_t{46000} * 46000, 1, 0));
+  EXPECT_EQ(reader.BufferBytes(), 0u);
+  sections.count = 3;  // tiles the set cannot hold take nothing either
+  ASSERT_TRUE(reader.Prepare(sections, std::int64_t{46000} * 46000, 1, 0));
+  EXPECT_EQ(reader.BufferBytes(), 0u);
+}
+
+TEST(TileFileDeathTest, ClaimedTileSizeReadsWithinAFewMegabytes) {
+  if (!kAddressSpaceCeilingWorks) GTEST_SKIP() << "the sanitizer reserves the address space itself";
+  TileSet back;
+  MakeSet(back, 1, 1, {SizeWord, CountByte, TileData}, {});
+  LayoutFrom(back, back);
+  std::FILE* f = StreamOf(kEmptyHugeTiles);
+  // An allocation that fails escapes as an exception and aborts the child.
+  EXPECT_EXIT(
+      {
+        LimitAddressSpaceGrowth(std::uint64_t{64} << 20);
+        FakeUserInterface ui;
+        const bool ok = back.ReadTileFile(f, 0, ui);
+        _exit(ok && back.tiles.GetCount() == 0 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  std::fclose(f);
 }
 
 }  // namespace

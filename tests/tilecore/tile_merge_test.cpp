@@ -149,4 +149,21 @@ TEST_F(Merge, LayoutErrorsAndUnreadableFilesChangeNothing) {
   EXPECT_EQ(set.tiles.GetCount(), 2);
 }
 
+// A size recorded in the format that is not that of the tiles held (what a refused read could
+// once leave behind) neither lets tiles of that size in nor keeps tiles of the held size out.
+TEST_F(Merge, TileSizeIsComparedWithTheTilesHeld) {
+  TileSet same;
+  MakeSet(same, 2, 2, kDefault, {30});
+  TileSet recorded;
+  MakeSet(recorded, 8, 8, kDefault, {40});
+  const std::string samePath = Save("same.til", same);
+  const std::string recordedPath = Save("recorded.til", recorded);
+  set.format.width = set.format.height = 8;
+  EXPECT_EQ(Run(recordedPath), MergeResult::Failed);
+  EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kTileSizeMismatch});
+  EXPECT_EQ(Run(samePath), MergeResult::Merged);
+  EXPECT_EQ(set.tiles.GetCount(), 3);
+  EXPECT_EQ(set.tiles.GetAttr(2), 30u);
+}
+
 }  // namespace
