@@ -1,0 +1,82 @@
+#include "tessel/tessel_app.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "appframe/command_ids.h"
+#include "appframe/document_strings.h"
+#include "appframe/modal_runner.h"
+#include "editorui/tile_info_bar.h"
+#include "editorui/tile_view.h"
+#include "tessel/about_dialog.h"
+#include "tessel/main_frame.h"
+#include "tessel/tessel_doc.h"
+#include "tessel/tessel_strings.h"
+
+namespace tessel {
+
+CTesselApp::CTesselApp(appframe::ModalRunner& runner)
+    : runner_(runner),
+      profile_(QString::fromUtf8(kAppTitle), kRecentFileCount),
+      ui_(QString::fromUtf8(kAppTitle), tilecore::EditorKind::TileEditor, runner),
+      files_(ui_.messages(), runner),
+      prompts_(QString::fromUtf8(kAppTitle), runner, files_),
+      manager_(appframe::DocumentStrings::Parse(QString::fromUtf8(kDocStrings)),
+               [this] { return MakeDocument(); }, prompts_, &profile_.RecentFiles()),
+      printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
+  OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
+}
+
+CTesselApp::~CTesselApp() {
+  // Windows go before the documents they show.
+  frame_.reset();
+  manager_.CloseAllDocuments();
+}
+
+std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
+  return std::make_unique<CTesselDoc>(ui_, startUp_);
+}
+
+QWidget* CTesselApp::MakeView(appframe::Document& document) {
+  auto& doc = static_cast<CTesselDoc&>(document);
+  auto* view = new editorui::CTesselView(editorui::TileViewRole::TileEditor, &doc, *infoBar_,
+                                         ui_.messages());
+  view->AttachPrinting(printing_);
+  doc.AddView(view);
+  return view;
+}
+
+bool CTesselApp::InitInstance(const QStringList& arguments) {
+  profile_.Load();
+  infoBar_ = std::make_unique<editorui::CTileInfoBar>(editorui::TileViewRole::TileEditor);
+  frame_ = std::make_unique<CMainFrame>(
+      manager_, [this](appframe::Document& document) { return MakeView(document); });
+  if (!frame_->OnCreate(*infoBar_)) return false;
+  frame_->SetApplicationTarget(this);
+  printing_.AddSetupCommand(*this, frame_.get());
+  ui_.SetParentWindow(frame_.get());
+  files_.SetParent(frame_.get());
+  prompts_.SetParent(frame_.get());
+
+  if (!arguments.isEmpty()) {
+    if (!manager_.OpenDocumentFile(arguments.first())) return false;
+  } else {
+    manager_.NewDocument();
+  }
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    frame_->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  }
+  frame_->show();
+  return true;
+}
+
+void CTesselApp::ExitInstance() { profile_.Save(); }
+
+void CTesselApp::OnAppAbout() {
+  CAboutDlg about(ui_.messages(), frame_.get());
+  about.DoModal(runner_);
+}
+
+}  // namespace tessel

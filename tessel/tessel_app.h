@@ -1,0 +1,67 @@
+#pragma once
+// The tile editor as one object: settings, the document kind, the main window, the command
+// line. main() makes one, runs InitInstance and, after the event loop, ExitInstance.
+
+#include <QStringList>
+#include <memory>
+
+#include "appframe/app_profile.h"
+#include "appframe/command_target.h"
+#include "appframe/document_manager.h"
+#include "appframe/file_dialogs.h"
+#include "appframe/print_support.h"
+#include "appframe/qt_document_prompts.h"
+#include "editorui/qt_user_interface.h"
+
+namespace appframe {
+class ModalRunner;
+}
+
+namespace editorui {
+class CTileInfoBar;
+}
+
+namespace tessel {
+
+class CMainFrame;
+
+class CTesselApp : public appframe::CommandTarget {
+ public:
+  // Every dialog and message box runs through `runner`, which must outlive the application.
+  explicit CTesselApp(appframe::ModalRunner& runner);
+  ~CTesselApp() override;
+
+  // Reads the settings, makes the main window and carries out the command line (`arguments`
+  // without the program's own name): a file name opens that tile file, otherwise the start-up
+  // request for a new document is made (and declined). False ends the start.
+  bool InitInstance(const QStringList& arguments);
+  // Writes the recent-file list and the preview page count.
+  void ExitInstance();
+
+  CMainFrame* MainFrame() const { return frame_.get(); }
+  appframe::DocumentManager& Manager() { return manager_; }
+  appframe::AppProfile& Profile() { return profile_; }
+  editorui::CTileInfoBar& InfoBar() { return *infoBar_; }
+  appframe::PrintSupport& Printing() { return printing_; }
+  editorui::QtUserInterface& UserInterface() { return ui_; }
+
+  // About (57664): the About box, modal.
+  void OnAppAbout();
+
+ private:
+  std::unique_ptr<appframe::Document> MakeDocument();
+  QWidget* MakeView(appframe::Document& document);
+
+  appframe::ModalRunner& runner_;
+  appframe::AppProfile profile_;
+  editorui::QtUserInterface ui_;
+  appframe::FileDialogs files_;
+  appframe::QtDocumentPrompts prompts_;
+  bool startUp_ = true;  // the first new-document request of this run is declined
+  appframe::DocumentManager manager_;
+  appframe::PrintSupport printing_;
+  std::unique_ptr<editorui::CTileInfoBar> infoBar_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+}  // namespace tessel

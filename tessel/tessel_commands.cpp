@@ -1,0 +1,65 @@
+#include "tessel/tessel_commands.h"
+
+#include "appframe/command_ids.h"
+#include "tessel/tessel_accelerators.h"
+#include "tessel/tessel_ids.h"
+
+namespace tessel {
+
+using namespace appframe;
+
+namespace {
+
+// Id, menu text, prompt. Commands reached only by keys have neither text nor prompt.
+const CommandInfo kCommandRows[] = {
+    {kFileNew, "새 파일(&N)\tCtrl+N", {}, "새 문서를 작성합니다.\n새 파일"},
+    {kFileOpen, "열기(&O)...\tCtrl+O", {}, "기존 문서를 엽니다.\n열기"},
+    {kFileClose, "닫기(&C)", {}, "실행중인 문서를 닫습니다.\n닫기"},
+    {kFileSave, "저장(&S)\tCtrl+S", {}, "실행 중인 문서를 저장합니다.\n저장"},
+    {kFileSaveAs, "다른 이름으로 저장(&A)...", {}, "실행 중인 문서를 다른 이름으로 저장합니다.\n다른 이름으로 저장"},
+    {kSaveBitmap, "비트맵 파일로 저장", {}, "타일을 비트맵 파일(.bmp)로 저장해 줍니다.\nbmp로 저장"},
+    {kChangeFormat, "파일포맷 변경", {}, "파일포맷을 변경합니다.\n파일포맷 변경"},
+    {kFilePrint, "인쇄(&P)...\tCtrl+P", {}, "실행 중인 문서를 인쇄합니다.\n인쇄"},
+    {kFilePrintDirect, "", {}, ""},
+    {kFilePrintPreview, "미리 보기(&V)", {}, "인쇄할 내용을 화면으로 미리 봅니다.\n미리 보기"},
+    {kFilePrintSetup, "인쇄 설정(&R)...", {}, "프린터 및 인쇄 옵션을 바꿉니다.\n인쇄 설정"},
+    {kFileMruFirst, "최근 파일", {}, "이 문서 열기"},
+    {kAppExit, "종료(&X)", {}, "문서를 저장할지 물어보고 응용 프로그램을 종료합니다.\n종료"},
+    {kAddPicture, "그림파일 추가시킴", {}, "그림화일을 타일로 추가시킵니다.\n그림추가"},
+    {kAddTileFile, "타일파일 추가시킴", {}, "타일 파일을 추가시킴니다.\n타일추가"},
+    {kLoadPalette, "팔렛읽어오기", {}, "팔렛을 읽어옵니다.\n팔렛 읽어오기"},
+    {kDeleteTile, "타일 삭제", {}, "타일 삭제\n타일 삭제"},
+    {kDuplicateTile, "타일 복제", {}, "타일 복제\n타일 복제"},
+    {kViewToolbar, "도구모음줄(&T)", {}, "도구모음줄을 보이거나 감춥니다.\n도구모음줄 전환"},
+    {kViewStatusBar, "상태표시줄(&S)", {}, "상태표시줄을 보이거나 감춥니다.\n상태표시줄 전환"},
+    {kWindowNew, "새 창(&N)", {}, "실행 중인 문서를 위해 또 하나의 창을 엽니다.\n새 창"},
+    {kWindowCascade, "계단식(&C)", {}, "창이 겹치도록 계단식으로 배열합니다.\n계단식"},
+    {kWindowTileHorz, "바둑판식(&T)", {}, "창을 겹치지 않도록 바둑판식으로 배열합니다.\n바둑판식"},
+    {kWindowArrange, "아이콘 정렬(&A)", {}, "창의 아래쪽에 아이콘을 정렬합니다.\n아이콘 정렬"},
+    {kAppAbout, "Brix 란??...", {}, "프로그램 정보, 버전 번호 및 저작권을 나타냅니다.\n정보"},
+    {kEditUndo, "", {}, ""},
+    {kEditCut, "", {}, ""},
+    {kEditCopy, "", {}, ""},
+    {kEditPaste, "", {}, ""},
+    {kNextPane, "", {}, ""},
+    {kPrevPane, "", {}, ""},
+};
+
+std::vector<CommandInfo> Build() {
+  std::vector<CommandInfo> rows(std::begin(kCommandRows), std::end(kCommandRows));
+  for (const Accelerator& accelerator : Accelerators128()) {
+    for (CommandInfo& row : rows) {
+      if (row.id == accelerator.command) row.keys.append(QKeySequence(accelerator.keys));
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+const std::vector<CommandInfo>& TesselCommands() {
+  static const std::vector<CommandInfo> kTable = Build();
+  return kTable;
+}
+
+}  // namespace tessel

@@ -1,0 +1,34 @@
+#include "tessel/tessel_menus.h"
+
+#include "tessel/tessel_ids.h"
+
+namespace tessel {
+
+using namespace appframe;
+
+MenuBarDescription Menu128() {
+  static const MenuDescription kMenu[] = {
+      {"파일(&F)",
+       {kFileNew, kFileOpen, kSeparator, kFilePrintSetup, kSeparator, kFileMruFirst, kSeparator,
+        kAppExit}},
+      {"보기(&V)", {kViewToolbar, kViewStatusBar}},
+      {"도움말(&H)", {kAppAbout}},
+  };
+  return kMenu;
+}
+
+MenuBarDescription Menu129() {
+  static const MenuDescription kMenu[] = {
+      {"파일(&F)",
+       {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSaveBitmap, kChangeFormat,
+        kSeparator, kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kFileMruFirst,
+        kSeparator, kAppExit}},
+      {"명령들..", {kAddPicture, kAddTileFile, kLoadPalette, kSeparator, kDeleteTile, kDuplicateTile}},
+      {"보기(&V)", {kViewToolbar, kViewStatusBar}},
+      {"창(&W)", {kWindowNew, kWindowCascade, kWindowTileHorz, kWindowArrange, kWindowList}},
+      {"도움말(&H)", {kAppAbout}},
+  };
+  return kMenu;
+}
+
+}  // namespace tessel
