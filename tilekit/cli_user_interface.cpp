@@ -41,6 +41,10 @@ std::string CliUserInterface::Problem() const {
   return {};
 }
 
+std::string CliUserInterface::FirstNotice() const {
+  return missingFormat_.empty() && !notices_.empty() ? notices_.front() : std::string();
+}
+
 void CliUserInterface::Notice(const std::string& text) { notices_.push_back(text); }
 
 bool CliUserInterface::AnswerFormatQuestion(const std::string& text) {

@@ -22,6 +22,9 @@ class CliUserInterface : public tilecore::UserInterface {
   // What went wrong, in English: the first notice shown since Begin, or the missing format
   // file with the options that stand in for it. Empty when the core said nothing.
   std::string Problem() const;
+  // The first notice since Begin as the core words it, for a caller that can say more; empty
+  // when there was none or a missing format file is the problem.
+  std::string FirstNotice() const;
 
   void Notice(const std::string& text) override;
   bool AskOkCancel(const std::string& text) override;

@@ -33,13 +33,13 @@ bool IsMapFile(const std::string& path) {
 }
 
 void DescribeFile(const std::string& path, const ManualLayout& manual, bool json,
-                  std::ostream& out) {
+                  std::ostream& out, std::ostream& err) {
   CliUserInterface ui(manual);
   if (IsMapFile(path)) {
     tilecore::TileSet tiles;
     InitMapEditorTiles(tiles);
     mapcore::MapDocument map;
-    LoadMapInput(path, map, tiles, ui);
+    LoadMapInput(path, map, tiles, ui, err);
     const MapFigures figures = MapFiguresOf(map, tiles, EmbedsTileFile(map));
     if (json)
       out << MapFiguresJson(path, figures) << '\n';
@@ -65,7 +65,7 @@ int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err) {
   int status = kExitOk;
   for (const std::string& path : line.positional) {
     try {
-      DescribeFile(path, manual, line.Has("json"), out);
+      DescribeFile(path, manual, line.Has("json"), out, err);
     } catch (const CommandError& error) {
       if (error.status == kExitUsageError) throw;
       out.flush();

@@ -28,7 +28,7 @@ int RunMapBmp(const CommandLine& line, std::ostream&, std::ostream& err) {
     InitMapEditorTiles(tiles);
 
   mapcore::MapDocument map;
-  LoadMapInput(mapPath, map, tiles, ui);
+  LoadMapInput(mapPath, map, tiles, ui, err);
   if (EmbedsTileFile(map) && tilesPath)
     err << "tilekit: warning: " << mapPath << " embeds its tile file; " << *tilesPath
         << " is not used\n";

@@ -30,6 +30,10 @@ constexpr Translation kTranslations[] = {
     {mapcore::msg::kAllocFailed, "the map is too large to be held in memory"},
     {mapcore::msg::kBitmapTooLarge, "the map is too large for a BMP file"},
     {mapcore::msg::kSaveChanges, "there are unsaved changes"},
+    {tilecore::msg::kTileFileNamedLikeFormatFile,
+     "a tile file cannot be named like its own format file (.tfx)"},
+    {mapcore::msg::kMapFileNamedLikeFormatFile,
+     "a map file cannot be named like its own format file (.mfx)"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
+#include "tilekit/read_problem.h"
 
 namespace tilekit {
 
@@ -20,8 +21,7 @@ void LoadTileInput(const std::string& path, tilecore::TileSet& set, CliUserInter
   CheckReadable(path);
   ui.Begin(path);
   if (set.LoadTileFile(path, ui)) return;
-  const std::string problem = ui.Problem();
-  FailData(path, problem.empty() ? "cannot be read: its tile size cannot be held in memory" : problem);
+  FailData(path, TileReadProblem(ui, set));
 }
 
 }  // namespace tilekit

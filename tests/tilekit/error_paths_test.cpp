@@ -103,6 +103,33 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CountAfterTileData", [](const std::string& d) { SetWithLayout(d, {0, 6, 4}); },
                   {"tiles-bmp", "set.til", "out.bmp"}, 1,
                   "set.til: layout refused: no tile count is known where the tile data begins"},
+        // The layout reads its size and count in time, but the file ends before them.
+        ErrorCase{"FileEndsBeforeTileCount",
+                  [](const std::string& d) {
+                    PictureBytes(d, "set.til", {8, 8});
+                    PictureBytes(d, "set.tfx", {0, 0, 3, 0, 4, 6});
+                  },
+                  {"info", "set.til"}, 1, "set.til: file too short: it ends before its tile count"},
+        ErrorCase{"FileEndsBeforeTileSize",
+                  [](const std::string& d) {
+                    PictureBytes(d, "set.til", {8});
+                    PictureBytes(d, "set.tfx", {0, 0, 3, 1, 3, 6});
+                  },
+                  {"info", "set.til"}, 1, "set.til: file too short: it ends before its tile size"},
+        ErrorCase{"MapFileEndsBeforeItsSize",
+                  [](const std::string& d) {
+                    PictureBytes(d, "town.map", {4});
+                    PictureBytes(d, "town.mfx", {0, 2, 1, 4, 0, 0, 0});
+                  },
+                  {"info", "town.map"}, 1, "town.map: file too short: it ends before its map size"},
+        // Tiles of 65535 x 65535 pixels: the map says what its tile file alone would say.
+        ErrorCase{"EmbeddedTilesTooLargeToHold",
+                  [](const std::string& d) {
+                    PictureBytes(d, "town.map", {1, 1, 0xFF, 0xFF, 0xFF, 0xFF, 1});
+                    PictureBytes(d, "town.mfx", {0, 2, 0, 3, 0, 0, 3, 1, 3, 6});
+                  },
+                  {"info", "town.map"}, 1,
+                  "town.map: cannot be read: the tile size of its tile file cannot be held in memory"},
         ErrorCase{"NoSizeItem", [](const std::string& d) { SetWithLayout(d, {4, 6}); },
                   {"merge", "set.til", "set.til", "-o", "out.til"}, 1,
                   "set.til: layout refused: no size is known"},

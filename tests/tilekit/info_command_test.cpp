@@ -73,6 +73,23 @@ TEST_F(TilekitTest, InfoDescribesAMapAndItsTileFile) {
             "    palette stored: yes (PaletteRgb)\n");
 }
 
+// The map editor reads a format file cut short as far as it goes: the map is described, and
+// the user is told that the file did not give all of the layout.
+TEST_F(TilekitTest, InfoWarnsOfAMapFormatFileThatEndsEarly) {
+  SaveTown(File("town.map"), {1, 4});
+  const Bytes whole = Read("town.mfx");
+  testsupport::WriteBytes(File("town.mfx"), Bytes(whole.begin(), whole.end() - 1));
+  const ProcessResult result = Run({"info", "town.map"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "tilekit: warning: town.map: format file town.mfx ends early; it is read as far as it "
+            "goes, and the fields it lacks keep the values they had\n");
+  EXPECT_NE(result.out.find("size: 4x3\n"), std::string::npos) << result.out;
+
+  testsupport::WriteBytes(File("town.mfx"), whole);
+  EXPECT_EQ(Run({"info", "town.map"}).err, "");
+}
+
 TEST_F(TilekitTest, InfoJsonOfAMapWithoutTileFile) {
   SaveTown(File("town.map"), {1, 4});
   const ProcessResult result = Run({"info", "--json", "town.map"});
