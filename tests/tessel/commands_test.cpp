@@ -1,0 +1,183 @@
+// The document's commands on the whole set: picture and palette import, merge, bitmap export.
+#include "picture_files.h"
+#include "tessel_fixture.h"
+
+namespace tessel::test {
+namespace {
+
+using testsupport::Bytes;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+void Put(Bytes& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// 16 x 8 pixels: the left 8 x 8 block all 7, the right one all 9.
+Bytes TwoTilePixels() {
+  Bytes pixels;
+  for (int y = 0; y < 8; ++y) {
+    pixels.insert(pixels.end(), 8, 7);
+    pixels.insert(pixels.end(), 8, 9);
+  }
+  return pixels;
+}
+
+Bytes GreyQuads() {
+  Bytes quads;
+  for (int i = 0; i < 256; ++i) quads.insert(quads.end(), {std::uint8_t(i), std::uint8_t(i), std::uint8_t(i), 0});
+  return quads;
+}
+
+class CommandsTest : public TesselTest {
+ protected:
+  // An open 8 x 8 document with tiles filled 1 and 2, not modified.
+  void StartWithTwoTiles() {
+    ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0}))}));
+    ASSERT_NE(ActiveDoc(), nullptr);
+  }
+  const tilecore::TileSet& Set() { return ActiveDoc()->TileSet(); }
+};
+
+TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
+  StartWithTwoTiles();
+  const std::string bmp = dir.File("PIC.BMP");
+  WriteBytes(bmp, testsupport::MakeBmp({.width = 16, .height = 8}, TwoTilePixels(), GreyQuads()));
+  const auto palette = Set().bmi.colors;
+  auto dialog = std::make_shared<uitest::SeenFileDialog>();
+  runner.Plan(uitest::PickFile(Q(bmp), dialog));
+  Run(kAddPicture);
+  EXPECT_EQ(dialog->nameFilters,
+            (QStringList{QStringLiteral("256 PCX files (*.pcx)"), QStringLiteral("256 BMP files (*.bmp)")}));
+  ASSERT_EQ(ActiveDoc()->GetTileCount(), 4);
+  EXPECT_EQ(Set().tiles.GetPixels(2)[0], 7);
+  EXPECT_EQ(Set().tiles.GetPixels(3)[63], 9);
+  EXPECT_EQ(Set().bmi.colors, palette);
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  // The same picture again adds nothing, and still counts as a change.
+  ActiveDoc()->SetModifiedFlag(false);
+  PlanPick(bmp);
+  Run(kAddPicture);
+  EXPECT_EQ(ActiveDoc()->GetTileCount(), 4);
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+}
+
+struct FailedImport {
+  int command;
+  const char* file;
+  const char* message;
+};
+
+class FailedImports : public CommandsTest, public ::testing::WithParamInterface<FailedImport> {};
+
+TEST_P(FailedImports, ABadPictureIsNamedAndChangesNothing) {
+  StartWithTwoTiles();
+  const std::string path = dir.File(GetParam().file);
+  WriteBytes(path, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+  const auto palette = Set().bmi.colors;
+  PlanPick(path);
+  PlanAnswer(QMessageBox::Ok);
+  Run(GetParam().command);
+  ASSERT_EQ(seen->size(), 1u);
+  EXPECT_EQ(seen->front().text, Utf8(GetParam().message));
+  EXPECT_EQ(seen->front().caption, Utf8(kAppTitle));
+  EXPECT_EQ(ActiveDoc()->GetTileCount(), 2);
+  EXPECT_EQ(Set().bmi.colors, palette);
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailedImports,
+    ::testing::Values(FailedImport{kAddPicture, "bad.bmp", "256컬러 비트맵만을 지원합니다."},
+                      FailedImport{kAddPicture, "bad.pcx", "256컬러 PCX만을 지원합니다."},
+                      FailedImport{kLoadPalette, "bad.bmp", "256컬러 BMP만을 지원합니다."},
+                      FailedImport{kLoadPalette, "bad.pcx", "256컬러 PCX만을 지원합니다."}));
+
+TEST_F(CommandsTest, PaletteImportTakesThePicturesPalette) {
+  StartWithTwoTiles();
+  Bytes palette(768, 0);
+  palette[3] = 255;
+  palette[4] = 128;
+  palette[5] = 4;
+  const std::string pcx = dir.File("colours.pcx");
+  WriteBytes(pcx, testsupport::MakePcx({}, testsupport::EncodePcxRuns(Bytes(8, 1)), palette));
+  PlanPick(pcx);
+  Run(kLoadPalette);
+  EXPECT_EQ(Set().bmi.colors[1], (tilecore::RgbQuad{.blue = 4, .green = 128, .red = 252}));
+  EXPECT_EQ(Set().bmi.colors[2], tilecore::RgbQuad{});
+  EXPECT_EQ(ActiveDoc()->GetTileCount(), 2);
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+}
+
+TEST_F(CommandsTest, ACancelledFileDialogChangesNothing) {
+  StartWithTwoTiles();
+  for (int command : {kAddPicture, kLoadPalette, kAddTileFile, kSaveBitmap}) {
+    PlanCancel();
+    Run(command);
+  }
+  EXPECT_EQ(ActiveDoc()->GetTileCount(), 2);
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+TEST_F(CommandsTest, MergeAppendsTheNewTilesAndKeepsPaletteAndLayout) {
+  StartWithTwoTiles();
+  const std::string other = dir.File("b.til");
+  WriteBytes(other, DefaultLayoutFile(8, 8, {2, 3, 3}, {0, 0, 0}, Bytes(768, 0)));
+  WriteBytes(dir.File("b.tfx"), DefaultFormatFile());
+  const auto palette = Set().bmi.colors;
+  PlanPick(other);
+  Run(kAddTileFile);
+  ASSERT_EQ(ActiveDoc()->GetTileCount(), 3);
+  EXPECT_EQ(Set().tiles.GetPixels(2)[0], 3);
+  EXPECT_EQ(Set().bmi.colors, palette);
+  EXPECT_EQ(Set().format.width, 8);
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  EXPECT_TRUE(seen->empty());
+}
+
+TEST_F(CommandsTest, MergingTilesOfAnotherSizeIsRefused) {
+  StartWithTwoTiles();
+  const std::string other = WriteTilePair(dir, "big", 16, 16, {5}, {0});
+  PlanPick(other);
+  PlanAnswer(QMessageBox::Ok);
+  Run(kAddTileFile);
+  ASSERT_EQ(seen->size(), 1u);
+  EXPECT_EQ(seen->front().text, Utf8("타일의 크기가 일치하지 않습니다."));
+  EXPECT_EQ(ActiveDoc()->GetTileCount(), 2);
+  EXPECT_EQ(Set().format.width, 8);
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+// Three 8 x 8 tiles: one band of ten slots, 80 pixels wide and 8 high, the palette as loaded.
+TEST_F(CommandsTest, BitmapExportWritesTheWholeSetAndLeavesTheFlag) {
+  ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2, 3}, {0, 0, 0}))}));
+  const std::string out = dir.File("out.bmp");
+  auto dialog = std::make_shared<uitest::SeenFileDialog>();
+  runner.Plan(uitest::PickFile(Q(out), dialog));
+  Run(kSaveBitmap);
+  EXPECT_TRUE(dialog->save);
+  EXPECT_EQ(dialog->defaultSuffix, QStringLiteral("bmp"));
+
+  Bytes expected = {'B', 'M'};
+  Put(expected, 1078 + 80 * 8, 4);
+  Put(expected, 0, 4);
+  Put(expected, 1078, 4);
+  for (std::uint32_t field : {40u, 80u, 8u}) Put(expected, field, 4);
+  Put(expected, 1, 2);
+  Put(expected, 8, 2);
+  for (std::uint32_t field : {0u, 640u, 0u, 0u, 0u, 0u}) Put(expected, field, 4);
+  const Bytes rgb6 = RampPalette6();
+  for (int i = 0; i < 256; ++i) {
+    expected.insert(expected.end(), {std::uint8_t(rgb6[3 * i + 2] * 4), std::uint8_t(rgb6[3 * i + 1] * 4),
+                                     std::uint8_t(rgb6[3 * i] * 4), 0});
+  }
+  for (int y = 0; y < 8; ++y) {
+    for (std::uint8_t fill : {1, 2, 3}) expected.insert(expected.end(), 8, fill);
+    expected.insert(expected.end(), 7 * 8, 0);
+  }
+  EXPECT_EQ(ReadBytes(out), expected);
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+}  // namespace
+}  // namespace tessel::test

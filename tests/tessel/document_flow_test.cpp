@@ -1,0 +1,174 @@
+// New, open, save, save as, close and exit, and every rule of the modified flag.
+#include "tessel_fixture.h"
+
+namespace tessel::test {
+namespace {
+
+using testsupport::ReadBytes;
+
+TEST_F(TesselTest, NewCancelledLeavesNoWindow) {
+  ASSERT_TRUE(Start());
+  PlanCancel();
+  Run(appframe::kFileNew);
+  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_TRUE(frame().ChildFrames().isEmpty());
+  EXPECT_EQ(MenuTitles().size(), 3);
+}
+
+TEST_F(TesselTest, NewDocumentsAreNumberedOnlyWhenKept) {
+  ASSERT_TRUE(Start());
+  CTesselDoc* first = NewDocument();
+  PlanCancel();
+  Run(appframe::kFileNew);
+  CTesselDoc* second = NewDocument(8, 24);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->GetTitle(), QStringLiteral("Tessel1"));
+  EXPECT_EQ(second->GetTitle(), QStringLiteral("Tessel2"));
+  EXPECT_EQ(first->TileSet().format.width, 16);
+  EXPECT_EQ(second->TileSet().format.width, 8);
+  EXPECT_EQ(second->TileSet().format.height, 24);
+  EXPECT_EQ(second->GetTileCount(), 0);
+  EXPECT_FALSE(second->IsModified());
+  EXPECT_EQ(frame().ChildFrames().size(), 2);
+}
+
+TEST_F(TesselTest, ABrandNewDocumentCannotBeSavedEmptyAndClosesWithoutAQuestion) {
+  ASSERT_TRUE(Start());
+  NewDocument();
+  PlanPick(dir.File("empty.til"));
+  Run(appframe::kFileSave);
+  EXPECT_FALSE(testsupport::Exists(dir.File("empty.til")));
+  EXPECT_FALSE(testsupport::Exists(dir.File("empty.tfx")));
+  EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("Tessel1"));
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+  Run(appframe::kFileClose);
+  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_TRUE(seen->empty());
+}
+
+TEST_F(TesselTest, SaveWritesBothFilesAndClearsTheFlag) {
+  const std::string path = WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 5});
+  ASSERT_TRUE(Start({Q(path)}));
+  QTest::keyClick(ActiveView(), Qt::Key_Insert);  // tile 0 once more, at the end
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  QTest::keyClick(ActiveView(), Qt::Key_S, Qt::ControlModifier);
+  Settle();
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+  EXPECT_EQ(ReadBytes(path), DefaultLayoutFile(8, 8, {1, 2, 1}, {0, 5, 0}));
+  EXPECT_EQ(ReadBytes(dir.File("a.tfx")), DefaultFormatFile());
+}
+
+TEST_F(TesselTest, SaveAsTakesTheNewNameAndLeavesTheOldFiles) {
+  const std::string path = WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 5});
+  ASSERT_TRUE(Start({Q(path)}));
+  QTest::keyClick(ActiveView(), Qt::Key_Insert);
+  auto dialog = std::make_shared<uitest::SeenFileDialog>();
+  runner.Plan(uitest::PickFile(Q(dir.File("b.til")), dialog));
+  Run(appframe::kFileSaveAs);
+  EXPECT_TRUE(dialog->save);
+  EXPECT_EQ(dialog->defaultSuffix, QStringLiteral("til"));
+  EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("b.til"));
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+  EXPECT_EQ(ReadBytes(dir.File("b.til")), DefaultLayoutFile(8, 8, {1, 2, 1}, {0, 5, 0}));
+  EXPECT_EQ(ReadBytes(path), DefaultLayoutFile(8, 8, {1, 2}, {0, 5}));
+  EXPECT_EQ(app->Profile().RecentFiles().At(0), Q(dir.File("b.til")));
+  EXPECT_EQ(frame().windowTitle(), Utf8(kAppTitle) + QStringLiteral(" - b.til"));
+}
+
+// An empty set whose layout starts with a size item cannot be written: nothing is replaced
+// and the document stays modified.
+TEST_F(TesselTest, AFailedSaveKeepsTheEarlierFilesAndTheFlag) {
+  const std::string path = WriteTilePair(dir, "a", 8, 8, {1}, {0});
+  ASSERT_TRUE(Start({Q(path)}));
+  PlanAnswer(QMessageBox::Ok);
+  QTest::keyClick(ActiveView(), Qt::Key_Delete);
+  ASSERT_EQ(ActiveDoc()->GetTileCount(), 0);
+  ASSERT_TRUE(ActiveDoc()->IsModified());
+  Run(appframe::kFileSave);
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  EXPECT_EQ(ReadBytes(path), DefaultLayoutFile(8, 8, {1}, {0}));
+  EXPECT_EQ(ReadBytes(dir.File("a.tfx")), DefaultFormatFile());
+  // Closing then asks; Yes tries to save, fails, and the window stays.
+  PlanAnswer(QMessageBox::Yes);
+  Run(appframe::kFileClose);
+  EXPECT_EQ(manager().Count(), 1);
+  EXPECT_EQ(seen->back().text, Utf8("변경 내용을 a.til에 저장할까요?"));
+}
+
+struct CloseCase {
+  QMessageBox::StandardButton answer;
+  bool closed;
+  bool saved;
+};
+
+class CloseQuestion : public TesselTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestion, ClosingAModifiedWindowAsksFirst) {
+  const CloseCase c = GetParam();
+  const std::string path = WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0});
+  ASSERT_TRUE(Start({Q(path)}));
+  QTest::keyClick(ActiveView(), Qt::Key_Insert);
+  PlanAnswer(c.answer);
+  frame().ActiveChild()->close();
+  Settle();
+  ASSERT_EQ(seen->size(), 1u);
+  EXPECT_EQ(seen->front().text, Utf8("변경 내용을 a.til에 저장할까요?"));
+  EXPECT_EQ(seen->front().caption, Utf8(kAppTitle));
+  EXPECT_EQ(seen->front().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(manager().Count(), c.closed ? 0 : 1);
+  EXPECT_EQ(ReadBytes(path), c.saved ? DefaultLayoutFile(8, 8, {1, 2, 1}, {0, 0, 0})
+                                     : DefaultLayoutFile(8, 8, {1, 2}, {0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
+                         ::testing::Values(CloseCase{QMessageBox::Yes, true, true},
+                                           CloseCase{QMessageBox::No, true, false},
+                                           CloseCase{QMessageBox::Cancel, false, false}));
+
+TEST_F(TesselTest, QuittingAsksForEveryModifiedDocumentAndCancelKeepsTheProgram) {
+  ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1}, {0}))}));
+  Open(WriteTilePair(dir, "b", 8, 8, {2}, {0}));
+  for (appframe::Document* document : manager().Documents()) document->SetModifiedFlag(true);
+  PlanAnswer(QMessageBox::No);
+  PlanAnswer(QMessageBox::Cancel);
+  EXPECT_FALSE(frame().close());
+  EXPECT_EQ(manager().Count(), 2);
+  PlanAnswer(QMessageBox::No);
+  PlanAnswer(QMessageBox::No);
+  EXPECT_TRUE(frame().close());
+  Settle();
+  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(seen->size(), 4u);
+}
+
+TEST_F(TesselTest, OpeningAnOpenFileOnlyBringsItsWindowForward) {
+  const std::string a = WriteTilePair(dir, "a", 8, 8, {1}, {0});
+  ASSERT_TRUE(Start({Q(a)}));
+  Open(WriteTilePair(dir, "b", 8, 8, {2}, {0}));
+  ASSERT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("b.til"));
+  PlanPick(a);
+  Run(appframe::kFileOpen);
+  EXPECT_EQ(manager().Count(), 2);
+  EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("a.til"));
+}
+
+TEST_F(TesselTest, ChangingTheLayoutMarksModifiedAndKeepsTheSize) {
+  ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1}, {0}))}));
+  PlanCancel();
+  Run(kChangeFormat);
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+  PlanFormat([](editorui::CLayoutListDlg& d) {
+    EXPECT_FALSE(d.Control(editorui::kIdWidth)->isEnabled());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(d.Control(editorui::kIdWidth))->text(), QStringLiteral("8"));
+    uitest::Click(d.Control(editorui::kIdAttr4Byte));
+    uitest::Click(d.Control(appframe::kIdOk));
+  });
+  Run(kChangeFormat);
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  EXPECT_EQ(ActiveDoc()->TileSet().format.attrWidth, 2);
+  EXPECT_EQ(ActiveDoc()->TileSet().format.width, 8);
+  EXPECT_EQ(ActiveDoc()->GetTileCount(), 1);
+}
+
+}  // namespace
+}  // namespace tessel::test
