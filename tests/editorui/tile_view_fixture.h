@@ -1,0 +1,106 @@
+#pragma once
+// What the tile view and info bar suites share: a document stand-in, views shown side by side
+// in one window (as child windows share the main window), message boxes answered by script,
+// and reading back what a view drew.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "appframe/message_service.h"
+#include "appframe/scripted_modal_runner.h"
+#include "editorui/tile_info_bar.h"
+#include "editorui/tile_view.h"
+#include "support/tile_set_fixture.h"
+#include "uisupport/modal_scripts.h"
+
+namespace editorui::test {
+
+// The tile editor's document as a view sees it.
+struct FakeDocument : TileViewOwner {
+  tilecore::TileSet set;
+  QString title = QStringLiteral("Tessel1");
+  int modified = 0;
+  std::vector<int> removed;
+  std::vector<CTesselView*> listChangedBy;
+
+  tilecore::TileSet& Tiles() override { return set; }
+  void MarkModified() override { ++modified; }
+  QString Title() const override { return title; }
+  void TileRemoved(int index) override { removed.push_back(index); }
+  void TileListChanged(CTesselView& source) override { listChangedBy.push_back(&source); }
+};
+
+// The colour a palette entry of `set` is drawn in.
+inline QRgb Colour(const tilecore::TileSet& set, int entry) {
+  const tilecore::RgbQuad& c = set.bmi.colors[static_cast<std::size_t>(entry)];
+  return qRgb(c.red, c.green, c.blue);
+}
+
+inline QRgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
+
+class ViewWindow : public ::testing::Test {
+ protected:
+  static constexpr int kViewGap = 20;
+
+  appframe::ScriptedModalRunner runner;
+  appframe::QtMessageService messages{QStringLiteral("Tessel"), runner};
+  TileViewRole role = TileViewRole::TileEditor;
+  std::unique_ptr<CTileInfoBar> bar;
+  std::vector<std::unique_ptr<FakeDocument>> docs;
+  QWidget window;
+  std::vector<CTesselView*> views;  // owned by the window
+
+  void SetUp() override { bar = std::make_unique<CTileInfoBar>(role); }
+
+  // A document of `count` tiles (tile k filled with byte k + 1, attribute attrs[k] or 0).
+  FakeDocument& AddDocument(int w, int h, int count, int attrWidth = 0,
+                            std::vector<std::uint32_t> attrs = {}) {
+    attrs.resize(static_cast<std::size_t>(count), 0);
+    docs.push_back(std::make_unique<FakeDocument>());
+    testsupport::MakeSet(docs.back()->set, w, h, {tilecore::SizeByte, tilecore::CountWord,
+                                                  tilecore::TileData, tilecore::AttrData},
+                         attrs, attrWidth);
+    return *docs.back();
+  }
+
+  // A view whose drawing area is width x height pixels, right of the views made before.
+  CTesselView& AddView(TileViewOwner* owner, int width, int height) {
+    int x = 0;
+    for (CTesselView* v : views) x = std::max(x, v->geometry().right() + 1 + kViewGap);
+    auto* view = new CTesselView(role, owner, *bar, messages, &window);
+    view->setGeometry(x, 0, width, height);
+    view->show();  // also when the window is already shown
+    views.push_back(view);
+    return *view;
+  }
+
+  void Show() {
+    window.resize(views.empty() ? 100 : views.back()->geometry().right() + 1, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The bar is a window of its own here; it must not cover the views.
+    bar->move(window.frameGeometry().right() + 50, 0);
+    bar->show();
+  }
+
+  static QImage Grab(CTesselView& view) {
+    view.viewport()->repaint();
+    return view.viewport()->grab().toImage();
+  }
+
+  static void Click(CTesselView& view, QPoint at) {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+  }
+  static void Key(CTesselView& view, Qt::Key key) { QTest::keyClick(&view, key); }
+
+  // The top-left corner of slot `index` in a grid of `columns` columns of w x h tiles.
+  static QPoint Slot(int index, int columns, int w, int h) {
+    return {index % columns * w, index / columns * h};
+  }
+};
+
+}  // namespace editorui::test
