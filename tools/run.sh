@@ -15,4 +15,8 @@ if [[ ! -x "$binary" ]]; then
   echo "$program is not part of this build yet; what exists is listed in README.md" >&2
   exit 1
 fi
+if [[ "$program" != tilekit && -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]]; then
+  echo "$program needs a desktop: no X11 or Wayland display is set (DISPLAY, WAYLAND_DISPLAY)" >&2
+  exit 1
+fi
 exec "$binary" "$@"
