@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kMaxLinkHops = 40;  // as the system allows when it resolves a path
 
-// `path` with the symbolic links of its last part followed, so that the temporary file lands
-// beside the real file and the link stays a link. Empty, with errno ELOOP, for a loop.
-std::string FollowLinks(std::string path) {
+}  // namespace
+
+// The temporary file lands beside the real file, so that the link stays a link.
+std::string WrittenPath(std::string path) {
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
@@ -30,6 +31,8 @@ std::string FollowLinks(std::string path) {
   errno = ELOOP;
   return {};
 }
+
+namespace {
 
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
@@ -63,7 +66,7 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string path) : target_(FollowLinks(std::move(path))) {
+AtomicFile::AtomicFile(std::string path) : target_(WrittenPath(std::move(path))) {
   if (target_.empty()) return;
   struct stat earlier {};
   const bool exists = stat(target_.c_str(), &earlier) == 0;

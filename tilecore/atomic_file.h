@@ -16,6 +16,10 @@
 
 namespace tilecore {
 
+// The file a write by `path` reaches: `path` with the symbolic links of its last part followed
+// (also to a file not there yet). Empty, with errno ELOOP, for a loop of links.
+std::string WrittenPath(std::string path);
+
 class AtomicFile {
  public:
   explicit AtomicFile(std::string path);

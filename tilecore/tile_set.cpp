@@ -88,6 +88,12 @@ bool TileSet::SaveTileFile(const std::string& path) const {
   return SaveTileFilePair(path) == TileSaveResult::Saved;
 }
 
+bool TileSet::SaveTileFile(const std::string& path, UserInterface& ui) const {
+  const TileSaveResult result = SaveTileFilePair(path);
+  if (result == TileSaveResult::NamedLikeFormatFile) ui.Notice(msg::kTileFileNamedLikeFormatFile);
+  return result == TileSaveResult::Saved;
+}
+
 bool TileSet::LoadTileFile(const std::string& path, UserInterface& ui) {
   format.width = format.height = -1;
   format.header.clear();
@@ -111,8 +117,7 @@ void SaveTileFileCommand(const TileSet& set, UserInterface& ui) {
   if (!choice) return;
   // Unlike the editors' own save, nothing else is reported here; a set that cannot be written
   // (an empty one) leaves the earlier files as they were.
-  if (set.SaveTileFilePair(choice->path) == TileSaveResult::NamedLikeFormatFile)
-    ui.Notice(msg::kTileFileNamedLikeFormatFile);
+  set.SaveTileFile(choice->path, ui);
 }
 
 }  // namespace tilecore

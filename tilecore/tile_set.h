@@ -83,6 +83,9 @@ class TileSet {
   TileSaveResult SaveTileFilePair(const std::string& path) const;
   // As above, true when saved.
   bool SaveTileFile(const std::string& path) const;
+  // As above, and a path named like its own format file is refused with a message: the editors'
+  // save.
+  bool SaveTileFile(const std::string& path, UserInterface& ui) const;
   // The tile editor's open, asking for a manual layout when the format file is missing.
   bool LoadTileFile(const std::string& path, UserInterface& ui);
 };

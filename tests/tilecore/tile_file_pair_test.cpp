@@ -112,6 +112,9 @@ TEST(TileFilePairTest, DataFileNamedLikeItsFormatFileIsRefusedBeforeAnythingIsWr
       EXPECT_EQ(ReadBytes(dir.File(c.name)), kEarlier);
       EXPECT_EQ(EntriesIn(dir.path()), 1);
       EXPECT_FALSE(set.SaveTileFile(dir.File(c.name)));
+      EXPECT_FALSE(set.SaveTileFile(dir.File(c.name), ui));
+      EXPECT_EQ(ui.notices.size(), 2u);
+      EXPECT_EQ(EntriesIn(dir.path()), 1);
     } else {
       EXPECT_TRUE(ui.notices.empty());
       EXPECT_NE(ReadBytes(dir.File(c.name)), kEarlier);
