@@ -89,7 +89,6 @@ void CTesselView::OnCreate() {
     OnCommand(kIdDeleteTile, [this] { OnDeleteTile(); });
     OnCommand(kIdDuplicateTile, [this] { OnDuplicateTile(); });
   }
-  UpdateLayout();
 }
 
 void CTesselView::SetTileRemovedHandler(std::function<void(int)> handler) {

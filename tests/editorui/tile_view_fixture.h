@@ -85,6 +85,7 @@ class ViewWindow : public ::testing::Test {
     // The bar is a window of its own here; it must not cover the views.
     bar->move(window.frameGeometry().right() + 50, 0);
     bar->show();
+    QCoreApplication::processEvents();  // scroll bars settle after range changes
   }
 
   static QImage Grab(CTesselView& view) {
