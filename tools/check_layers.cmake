@@ -1,0 +1,61 @@
+# Fails when a source file includes a header of a layer it may not use, or when a layer that
+# must stay free of Qt includes a Qt header. Run as: cmake -DTOP=<source dir> -P check_layers.cmake
+# The levels are listed in README.md; keep the two in step.
+
+if(NOT TOP)
+  message(FATAL_ERROR "usage: cmake -DTOP=<source dir> -P check_layers.cmake")
+endif()
+
+set(layers tilecore mapcore appframe editorui tessel carto tilekit)
+
+# What each folder may include besides its own headers and the standard library.
+set(allowed_tilecore "")
+set(allowed_mapcore tilecore)
+set(allowed_appframe "")
+set(allowed_editorui appframe mapcore tilecore)
+set(allowed_tessel editorui appframe mapcore tilecore)
+set(allowed_carto editorui appframe mapcore tilecore)
+set(allowed_tilekit mapcore tilecore)
+set(allowed_bench ${layers})
+
+# Folders that must not see Qt.
+set(qt_free tilecore mapcore tilekit tests/tilecore tests/mapcore tests/tilekit tests/support)
+
+set(failures "")
+
+function(check_folder folder owner)
+  file(GLOB_RECURSE sources "${TOP}/${folder}/*.h" "${TOP}/${folder}/*.cpp")
+  set(may ${owner} ${allowed_${owner}})
+  list(FIND qt_free "${folder}" qt_free_index)
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    file(RELATIVE_PATH shown "${TOP}" "${source}")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "#[ \t]*include[ \t]*[\"<]([a-z_]+)/")
+        set(target_layer "${CMAKE_MATCH_1}")
+        list(FIND layers "${target_layer}" is_layer)
+        list(FIND may "${target_layer}" is_allowed)
+        if(is_layer GREATER -1 AND is_allowed EQUAL -1)
+          set(failures "${failures}\n  ${shown}: ${line} (${owner} may not use ${target_layer})")
+        endif()
+      endif()
+      if(qt_free_index GREATER -1 AND line MATCHES "#[ \t]*include[ \t]*<Q")
+        set(failures "${failures}\n  ${shown}: ${line} (${folder} is free of Qt)")
+      endif()
+    endforeach()
+  endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+foreach(layer IN LISTS layers)
+  check_folder(${layer} ${layer})
+  check_folder(tests/${layer} ${layer})
+endforeach()
+check_folder(tests/support mapcore)
+check_folder(tests/uisupport editorui)
+check_folder(bench bench)
+
+if(failures)
+  message(FATAL_ERROR "Includes that cross the layers:${failures}")
+endif()
+message(STATUS "Every include stays within its layer's reach.")
