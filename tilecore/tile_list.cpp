@@ -24,6 +24,11 @@ std::int64_t TileBytesOf(std::int32_t width, std::int32_t height) {
   return bytes;
 }
 
+// Tiles of no pixels are all alike, with or without a buffer.
+bool SamePixels(const std::uint8_t* a, const std::uint8_t* b, std::int32_t tileBytes) {
+  return tileBytes <= 0 || std::memcmp(a, b, static_cast<std::size_t>(tileBytes)) == 0;
+}
+
 }  // namespace
 
 std::int64_t TileList::CapacityFor(std::int32_t width, std::int32_t height) {
@@ -80,7 +85,7 @@ bool TileList::SetAttr(std::int32_t index, std::uint32_t value) {
 
 bool TileList::IsSamePixels(const std::uint8_t* buffer, std::int32_t index) const {
   const TileNode* node = GetNode(index);
-  return node && std::memcmp(node->pixels(), buffer, static_cast<std::size_t>(tileBytes_)) == 0;
+  return node && SamePixels(node->pixels(), buffer, tileBytes_);
 }
 
 TileNode* TileList::NewNode() {
@@ -108,7 +113,8 @@ bool TileList::Append(const std::uint8_t* pixels, std::uint32_t attr) {
   else
     head_ = node;
   tail_ = node;
-  std::memcpy(node->pixels(), pixels, static_cast<std::size_t>(tileBytes_));
+  // Tiles of no pixels may come without a buffer.
+  if (tileBytes_ > 0) std::memcpy(node->pixels(), pixels, static_cast<std::size_t>(tileBytes_));
   node->attr = attr;
   nodes_.push_back(node);
   ++count_;
@@ -122,7 +128,7 @@ bool TileList::AppendUnique(const std::uint8_t* pixels, std::uint32_t attr) {
   for (auto it = first; it != last; ++it) {
     const TileNode* node = it->second;
     if (node->attr == attr &&
-        std::memcmp(node->pixels(), pixels, static_cast<std::size_t>(tileBytes_)) == 0)
+        SamePixels(node->pixels(), pixels, tileBytes_))
       return true;
   }
   return Append(pixels, attr);
