@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
+#include <QStyle>
 #include <algorithm>
 
 #include "appframe/child_frame.h"
@@ -122,6 +123,14 @@ ChildFrame* MdiMainFrame::OpenWindow(Document& document) {
   if (!area.isEmpty())
     frame->resize(std::max(area.width() * 3 / 4, 200), std::max(area.height() * 3 / 4, 150));
   frame->show();
+  // Staggered from the top left by one title bar each, starting over before a window would
+  // leave the area: the area's own placement puts a second window partly out of sight.
+  const int step =
+      std::max(frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame), 8);
+  const int room = std::min(area.width() - frame->width(), area.height() - frame->height());
+  const int fit = std::max(1, room / step + 1);
+  const int slot = static_cast<int>(frames_.size() - 1) % fit;
+  frame->move(slot * step, slot * step);
   mdiArea_->setActiveSubWindow(frame);
   view->setFocus();
   UpdateTitles();

@@ -3,9 +3,11 @@
 #include <QFile>
 
 #include "tessel/tessel_ids.h"
+#include "tilecore/messages.h"
 #include "tilecore/picture_import.h"
 #include "tilecore/tile_bitmap.h"
 #include "tilecore/tile_merge.h"
+#include "tilecore/user_interface.h"
 
 namespace tessel {
 
@@ -42,7 +44,12 @@ bool CTesselDoc::OnOpenDocument(const QString& path) {
 }
 
 bool CTesselDoc::OnSaveDocument(const QString& path) {
-  if (!set_.SaveTileFile(LocalPath(path))) return false;
+  const tilecore::TileSaveResult result = set_.SaveTileFilePair(LocalPath(path));
+  // Other failures pass in silence, as the tile editor always did; a name that would overwrite
+  // its own format file is refused with a word, since nothing else would tell why.
+  if (result == tilecore::TileSaveResult::NamedLikeFormatFile)
+    ui_.Notice(tilecore::msg::kTileFileNamedLikeFormatFile);
+  if (result != tilecore::TileSaveResult::Saved) return false;
   SetModifiedFlag(false);
   return true;
 }

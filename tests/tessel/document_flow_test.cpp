@@ -95,6 +95,22 @@ TEST_F(TesselTest, AFailedSaveKeepsTheEarlierFilesAndTheFlag) {
   EXPECT_EQ(seen->back().text, Utf8("변경 내용을 a.til에 저장할까요?"));
 }
 
+// A tile file named like its own format file would overwrite it: refused, and said so.
+TEST_F(TesselTest, SavingUnderTheFormatFilesNameIsRefusedWithAWord) {
+  const std::string path = WriteTilePair(dir, "a", 8, 8, {1}, {0});
+  ASSERT_TRUE(Start({Q(path)}));
+  QTest::keyClick(ActiveView(), Qt::Key_Insert);
+  PlanPick(dir.File("a.tfx"));
+  PlanAnswer(QMessageBox::Yes);  // the overwrite question: the format file exists
+  PlanAnswer(QMessageBox::Ok);
+  Run(appframe::kFileSaveAs);
+  EXPECT_EQ(seen->back().text, Utf8("타일 파일을 포맷 파일(.tfx)과 같은 이름으로 저장할 수 없습니다."));
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("a.til"));
+  EXPECT_EQ(ReadBytes(dir.File("a.tfx")), DefaultFormatFile());
+  EXPECT_EQ(ReadBytes(path), DefaultLayoutFile(8, 8, {1}, {0}));
+}
+
 struct CloseCase {
   QMessageBox::StandardButton answer;
   bool closed;

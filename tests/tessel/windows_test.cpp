@@ -23,6 +23,17 @@ TEST_F(TesselTest, TheInfoBarIsDockedAtTheRightEdge) {
   EXPECT_TRUE(infoBar().isVisible());
 }
 
+TEST_F(TesselTest, NewWindowsOpenInsideTheAreaOneBelowTheOther) {
+  ASSERT_TRUE(Start());
+  for (int i = 0; i < 3; ++i) NewDocument();
+  const QRect area = frame().MdiArea()->viewport()->rect();
+  const QList<appframe::ChildFrame*> frames = frame().ChildFrames();
+  ASSERT_EQ(frames.size(), 3);
+  for (appframe::ChildFrame* child : frames) EXPECT_TRUE(area.contains(child->geometry()));
+  EXPECT_LT(frames[0]->y(), frames[1]->y());
+  EXPECT_LT(frames[1]->y(), frames[2]->y());
+}
+
 TEST_F(TesselTest, ASecondWindowShowsTheSameSetAndClosesWithoutAsking) {
   ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0}))}));
   CTesselDoc* doc = ActiveDoc();
