@@ -7,6 +7,7 @@ namespace tessel {
 using namespace appframe;
 
 std::span<const Accelerator> Accelerators128() {
+  // clang-format off
   static const Accelerator kTable[] = {
       {Qt::CTRL | Qt::Key_N, kFileNew},
       {Qt::CTRL | Qt::Key_O, kFileOpen},
@@ -23,6 +24,7 @@ std::span<const Accelerator> Accelerators128() {
       {QKeyCombination(Qt::Key_F6), kNextPane},
       {Qt::SHIFT | Qt::Key_F6, kPrevPane},
   };
+  // clang-format on
   return kTable;
 }
 

@@ -21,8 +21,9 @@ CTesselApp::CTesselApp(appframe::ModalRunner& runner)
       ui_(QString::fromUtf8(kAppTitle), tilecore::EditorKind::TileEditor, runner),
       files_(ui_.messages(), runner),
       prompts_(QString::fromUtf8(kAppTitle), runner, files_),
-      manager_(appframe::DocumentStrings::Parse(QString::fromUtf8(kDocStrings)),
-               [this] { return MakeDocument(); }, prompts_, &profile_.RecentFiles()),
+      manager_(
+          appframe::DocumentStrings::Parse(QString::fromUtf8(kDocStrings)),
+          [this] { return MakeDocument(); }, prompts_, &profile_.RecentFiles()),
       printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
   OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
 }

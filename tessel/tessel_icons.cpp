@@ -18,8 +18,10 @@ void DrawTileBlock(QPainter& painter, const QRectF& area) {
   }
   painter.setPen(QPen(Qt::black, area.width() / 16));
   painter.drawRect(area);
-  painter.drawLine(QPointF(area.center().x(), area.top()), QPointF(area.center().x(), area.bottom()));
-  painter.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
+  painter.drawLine(QPointF(area.center().x(), area.top()),
+                   QPointF(area.center().x(), area.bottom()));
+  painter.drawLine(QPointF(area.left(), area.center().y()),
+                   QPointF(area.right(), area.center().y()));
 }
 
 QPixmap DocumentPixmap(int side) {

@@ -33,6 +33,8 @@ QRgb ColourOf(char c) {
   }
 }
 
+// One row of pixels per line.
+// clang-format off
 const Picture kNewPicture = {
     "................",
     "...kkkkkkk......",
@@ -159,10 +161,12 @@ const Picture kAboutPicture = {
     "................",
 };
 
+// clang-format on
+
 // In button order: New, Open, Save, Delete tile, Duplicate tile, Print, About.
-const std::array<const Picture*, 7> kPictures = {&kNewPicture,       &kOpenPicture,  &kSavePicture,
-                                                 &kDeletePicture,    &kDuplicatePicture,
-                                                 &kPrintPicture,     &kAboutPicture};
+const std::array<const Picture*, 7> kPictures = {
+    &kNewPicture,       &kOpenPicture,  &kSavePicture, &kDeletePicture,
+    &kDuplicatePicture, &kPrintPicture, &kAboutPicture};
 
 }  // namespace
 

@@ -25,7 +25,8 @@ Bytes TwoTilePixels() {
 
 Bytes GreyQuads() {
   Bytes quads;
-  for (int i = 0; i < 256; ++i) quads.insert(quads.end(), {std::uint8_t(i), std::uint8_t(i), std::uint8_t(i), 0});
+  for (int i = 0; i < 256; ++i)
+    quads.insert(quads.end(), {std::uint8_t(i), std::uint8_t(i), std::uint8_t(i), 0});
   return quads;
 }
 
@@ -47,8 +48,8 @@ TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
   auto dialog = std::make_shared<uitest::SeenFileDialog>();
   runner.Plan(uitest::PickFile(Q(bmp), dialog));
   Run(kAddPicture);
-  EXPECT_EQ(dialog->nameFilters,
-            (QStringList{QStringLiteral("256 PCX files (*.pcx)"), QStringLiteral("256 BMP files (*.bmp)")}));
+  EXPECT_EQ(dialog->nameFilters, (QStringList{QStringLiteral("256 PCX files (*.pcx)"),
+                                              QStringLiteral("256 BMP files (*.bmp)")}));
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 4);
   EXPECT_EQ(Set().tiles.GetPixels(2)[0], 7);
   EXPECT_EQ(Set().tiles.GetPixels(3)[63], 9);
@@ -168,8 +169,9 @@ TEST_F(CommandsTest, BitmapExportWritesTheWholeSetAndLeavesTheFlag) {
   for (std::uint32_t field : {0u, 640u, 0u, 0u, 0u, 0u}) Put(expected, field, 4);
   const Bytes rgb6 = RampPalette6();
   for (int i = 0; i < 256; ++i) {
-    expected.insert(expected.end(), {std::uint8_t(rgb6[3 * i + 2] * 4), std::uint8_t(rgb6[3 * i + 1] * 4),
-                                     std::uint8_t(rgb6[3 * i] * 4), 0});
+    expected.insert(expected.end(),
+                    {std::uint8_t(rgb6[3 * i + 2] * 4), std::uint8_t(rgb6[3 * i + 1] * 4),
+                     std::uint8_t(rgb6[3 * i] * 4), 0});
   }
   for (int y = 0; y < 8; ++y) {
     for (std::uint8_t fill : {1, 2, 3}) expected.insert(expected.end(), 8, fill);

@@ -104,7 +104,8 @@ TEST_F(TesselTest, SavingUnderTheFormatFilesNameIsRefusedWithAWord) {
   PlanAnswer(QMessageBox::Yes);  // the overwrite question: the format file exists
   PlanAnswer(QMessageBox::Ok);
   Run(appframe::kFileSaveAs);
-  EXPECT_EQ(seen->back().text, Utf8("타일 파일을 포맷 파일(.tfx)과 같은 이름으로 저장할 수 없습니다."));
+  EXPECT_EQ(seen->back().text,
+            Utf8("타일 파일을 포맷 파일(.tfx)과 같은 이름으로 저장할 수 없습니다."));
   EXPECT_TRUE(ActiveDoc()->IsModified());
   EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("a.til"));
   EXPECT_EQ(ReadBytes(dir.File("a.tfx")), DefaultFormatFile());

@@ -24,13 +24,15 @@ std::vector<Menu> MenuItems(QMenuBar& bar) {
     if (!menu) continue;
     appframe::RefreshMenu(*menu);
     QStringList items;
-    for (QAction* item : menu->actions()) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    for (QAction* item : menu->actions())
+      items << (item->isSeparator() ? QStringLiteral("-") : item->text());
     menus.emplace_back(top->text(), items);
   }
   return menus;
 }
 
-std::vector<Menu> Expected(std::initializer_list<std::pair<const char*, std::vector<const char*>>> rows) {
+std::vector<Menu> Expected(
+    std::initializer_list<std::pair<const char*, std::vector<const char*>>> rows) {
   std::vector<Menu> menus;
   for (const auto& [title, items] : rows) {
     QStringList list;
@@ -44,8 +46,8 @@ TEST_F(TesselTest, Menu128ListsItsItemsInOrder) {
   ASSERT_TRUE(Start());
   const auto expected = Expected({
       {"파일(&F)",
-       {"새 파일(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "-", "인쇄 설정(&R)...", "-", "최근 파일", "-",
-        "종료(&X)"}},
+       {"새 파일(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "-", "인쇄 설정(&R)...", "-", "최근 파일",
+        "-", "종료(&X)"}},
       {"보기(&V)", {"도구모음줄(&T)", "상태표시줄(&S)"}},
       {"도움말(&H)", {"Brix 란??..."}},
   });
@@ -58,9 +60,11 @@ TEST_F(TesselTest, Menu129ListsItsItemsAndTheWindows) {
   const auto expected = Expected({
       {"파일(&F)",
        {"새 파일(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "닫기(&C)", "저장(&S)\tCtrl+S",
-        "다른 이름으로 저장(&A)...", "비트맵 파일로 저장", "파일포맷 변경", "-", "인쇄(&P)...\tCtrl+P",
-        "미리 보기(&V)", "인쇄 설정(&R)...", "-", "최근 파일", "-", "종료(&X)"}},
-      {"명령들..", {"그림파일 추가시킴", "타일파일 추가시킴", "팔렛읽어오기", "-", "타일 삭제", "타일 복제"}},
+        "다른 이름으로 저장(&A)...", "비트맵 파일로 저장", "파일포맷 변경", "-",
+        "인쇄(&P)...\tCtrl+P", "미리 보기(&V)", "인쇄 설정(&R)...", "-", "최근 파일", "-",
+        "종료(&X)"}},
+      {"명령들..",
+       {"그림파일 추가시킴", "타일파일 추가시킴", "팔렛읽어오기", "-", "타일 삭제", "타일 복제"}},
       {"보기(&V)", {"도구모음줄(&T)", "상태표시줄(&S)"}},
       {"창(&W)", {"새 창(&N)", "계단식(&C)", "바둑판식(&T)", "아이콘 정렬(&A)", "-", "&1 Tessel1"}},
       {"도움말(&H)", {"Brix 란??..."}},
@@ -86,10 +90,10 @@ TEST_F(TesselTest, ToolbarButtonsAreInOrderWithTheirOwnImagesAndTooltips) {
   ASSERT_TRUE(Start());
   appframe::CommandActions& actions = frame().Actions();
   const std::vector<std::pair<int, const char*>> expected = {
-      {appframe::kFileNew, "새 파일"},     {appframe::kFileOpen, "열기"},
-      {appframe::kFileSave, "저장"},       {appframe::kSeparator, ""},
-      {kDeleteTile, "타일 삭제"},          {kDuplicateTile, "타일 복제"},
-      {appframe::kSeparator, ""},          {appframe::kFilePrint, "인쇄"},
+      {appframe::kFileNew, "새 파일"}, {appframe::kFileOpen, "열기"},
+      {appframe::kFileSave, "저장"},   {appframe::kSeparator, ""},
+      {kDeleteTile, "타일 삭제"},      {kDuplicateTile, "타일 복제"},
+      {appframe::kSeparator, ""},      {appframe::kFilePrint, "인쇄"},
       {appframe::kAppAbout, "정보"}};
   const QList<QAction*> buttons = frame().ToolBar()->actions();
   ASSERT_EQ(buttons.size(), static_cast<qsizetype>(expected.size()));
@@ -137,8 +141,8 @@ TEST_F(TesselTest, EditingAcceleratorsNeverReachTheView) {
   ASSERT_NE(view, nullptr);
   view->setFocus();
   const std::vector<QKeyCombination> unused = {
-      Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert,
-      Qt::CTRL | Qt::Key_X,       Qt::CTRL | Qt::Key_C,      Qt::CTRL | Qt::Key_V,
+      Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Insert,   Qt::SHIFT | Qt::Key_Insert,
+      Qt::CTRL | Qt::Key_X,       Qt::CTRL | Qt::Key_C,        Qt::CTRL | Qt::Key_V,
       Qt::CTRL | Qt::Key_Z,       Qt::ALT | Qt::Key_Backspace, QKeyCombination(Qt::Key_F6),
       Qt::SHIFT | Qt::Key_F6};
   for (QKeyCombination keys : unused) {
