@@ -138,9 +138,9 @@ QRect CTesselView::SlotRectWithMargin(int index) const {
 
 void CTesselView::CheckCache() {
   const tilecore::TileSet& set = Tiles();
-  std::vector<QRgb> palette(set.bmi.colors.size());
-  std::transform(set.bmi.colors.begin(), set.bmi.colors.end(), palette.begin(),
-                 [](const tilecore::RgbQuad& c) { return qRgb(c.red, c.green, c.blue); });
+  QList<QRgb> palette;
+  palette.reserve(static_cast<qsizetype>(set.bmi.colors.size()));
+  for (const tilecore::RgbQuad& c : set.bmi.colors) palette.append(qRgb(c.red, c.green, c.blue));
   if (palette != cachePalette_ || cacheWidth_ != set.tiles.width() ||
       cacheHeight_ != set.tiles.height()) {
     images_.clear();
@@ -169,7 +169,7 @@ const QImage* CTesselView::TileImage(int index) {
     const std::uint8_t* pixels = tiles.GetPixels(index);
     // Rows of the indexed image are padded to 4 bytes; tile rows are packed.
     QImage indexed(w, h, QImage::Format_Indexed8);
-    indexed.setColorTable(QList<QRgb>(cachePalette_.begin(), cachePalette_.end()));
+    indexed.setColorTable(cachePalette_);
     for (int y = 0; y < h; ++y)
       std::memcpy(indexed.scanLine(y), pixels + static_cast<std::size_t>(y) * w, w);
     images_[at] = indexed.convertToFormat(QImage::Format_RGB32);

@@ -145,7 +145,7 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   // Tile images converted for drawing, by index, with the node each was made from.
   std::vector<QImage> images_;
   std::vector<const void*> imageNodes_;
-  std::vector<QRgb> cachePalette_;
+  QList<QRgb> cachePalette_;  // shared by every indexed tile image
   int cacheWidth_ = 0;
   int cacheHeight_ = 0;
 };
