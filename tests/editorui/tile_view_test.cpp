@@ -384,6 +384,21 @@ TEST_F(TileViewTest, PaletteChangesAndNewTilesAreDrawnAfresh) {
   EXPECT_EQ(PixelAt(Grab(view), 5, 5), Colour(doc.set, 9));
 }
 
+TEST_F(TileViewTest, SecondViewOnTheSameSetDrawsTheTilesAnEditInTheFirstMoved) {
+  FakeDocument& doc = AddDocument(16, 16, 4);
+  CTesselView& first = AddView(&doc, 100, 50);
+  CTesselView& second = AddView(&doc, 100, 50);
+  Show();
+  Grab(second);
+  Click(first, {20, 5});
+  runner.Plan(uitest::Answer(QMessageBox::Ok));
+  Key(first, Qt::Key_Delete);
+  const QImage image = Grab(second);
+  EXPECT_EQ(PixelAt(image, 16 + 5, 5), Colour(doc.set, 3));
+  EXPECT_EQ(PixelAt(image, 32 + 5, 5), Colour(doc.set, 4));
+  ExpectMark(image, {48, 0});
+}
+
 TEST_F(TileViewTest, PrintedPageIsTheGridFromItsTopWhateverTheScrolling) {
   FakeDocument& doc = AddDocument(16, 16, 60);
   CTesselView& view = AddView(&doc, 100, 32);
