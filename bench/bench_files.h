@@ -24,9 +24,9 @@ std::int64_t PeakRssKiB();
 // A user who is not there: every question is answered No/Cancel, every dialog cancelled.
 class AbsentUserInterface : public tilecore::UserInterface {
  public:
-  void Notice(const std::string&) override {}
-  bool AskOkCancel(const std::string&) override { return false; }
-  bool AskYesNo(const std::string&) override { return false; }
+  void Notice(const tilecore::Message&) override {}
+  bool AskOkCancel(const tilecore::Message&) override { return false; }
+  bool AskYesNo(const tilecore::Message&) override { return false; }
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest&) override {
     return std::nullopt;
   }

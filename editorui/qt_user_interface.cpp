@@ -5,6 +5,7 @@
 
 #include "editorui/map_property_dialog.h"
 #include "editorui/tile_format_dialog.h"
+#include "tilecore/messages.h"
 
 namespace editorui {
 namespace {
@@ -27,13 +28,17 @@ void QtUserInterface::SetParentWindow(QWidget* parent) {
   files_.SetParent(parent);
 }
 
-void QtUserInterface::Notice(const std::string& text) { messages_.Notice(Utf8(text)); }
-
-bool QtUserInterface::AskOkCancel(const std::string& text) {
-  return messages_.AskOkCancel(Utf8(text));
+void QtUserInterface::Notice(const tilecore::Message& message) {
+  messages_.Notice(Utf8(tilecore::KoreanText(message)));
 }
 
-bool QtUserInterface::AskYesNo(const std::string& text) { return messages_.AskYesNo(Utf8(text)); }
+bool QtUserInterface::AskOkCancel(const tilecore::Message& message) {
+  return messages_.AskOkCancel(Utf8(tilecore::KoreanText(message)));
+}
+
+bool QtUserInterface::AskYesNo(const tilecore::Message& message) {
+  return messages_.AskYesNo(Utf8(tilecore::KoreanText(message)));
+}
 
 std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(
     const tilecore::FileDialogRequest& request) {

@@ -26,9 +26,9 @@ class QtUserInterface final : public tilecore::UserInterface {
   void SetParentWindow(QWidget* parent);
   appframe::MessageService& messages() { return messages_; }
 
-  void Notice(const std::string& text) override;
-  bool AskOkCancel(const std::string& text) override;
-  bool AskYesNo(const std::string& text) override;
+  void Notice(const tilecore::Message& message) override;
+  bool AskOkCancel(const tilecore::Message& message) override;
+  bool AskYesNo(const tilecore::Message& message) override;
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
   // On Cancel the fields are left as they were.
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "mapcore/map_layout_fields.h"
-#include "mapcore/map_messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/user_interface.h"
 
 namespace mapcore {
@@ -32,7 +32,7 @@ bool MapDocument::NewMap(const tilecore::TileSet& tiles, tilecore::UserInterface
   tilecore::MapLayoutFields fields = DefaultMapLayoutFields();
   if (!ui.EditMapLayout(fields, false)) return false;
   if (!IsValidMapSize(fields.width, fields.height)) {
-    ui.Notice(msg::kAllocFailed);
+    ui.Notice(tilecore::MessageId::MapAllocFailed);
     return false;
   }
   TakeMapLayout(fields, format);

@@ -9,7 +9,7 @@
 #include "mapcore/map_file.h"
 #include "mapcore/map_format_file.h"
 #include "mapcore/map_layout_fields.h"
-#include "mapcore/map_messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/atomic_file.h"
 #include "tilecore/format_file_clash.h"
 #include "tilecore/tile_set.h"
@@ -44,7 +44,7 @@ bool WriteMapFiles(const std::string& path, const MapGrid& grid, const MapFormat
 }  // namespace
 
 void MapDocument::AskSaveChanges(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
-  if (grid.HasCells() && modified && ui.AskYesNo(msg::kSaveChanges)) SaveMap(tiles, ui);
+  if (grid.HasCells() && modified && ui.AskYesNo(tilecore::MessageId::SaveMapChanges)) SaveMap(tiles, ui);
 }
 
 bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
@@ -56,7 +56,7 @@ bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterfac
     path = choice->path;
   }
   if (tilecore::FormatFileClashes(path, kFormatExtension)) {
-    ui.Notice(msg::kMapFileNamedLikeFormatFile);
+    ui.Notice(tilecore::MessageId::MapFileNamedLikeFormatFile);
     return false;
   }
   return SaveMapTo(path, tiles);
@@ -96,7 +96,7 @@ bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
   grid.SetSize(-1, -1);
   const std::string formatPath = tilecore::FormatFileName(filePath, kFormatExtension);
   if (!ReadMapFormatFile(formatPath, format, tiles.format, lengths)) {
-    if (!ui.AskYesNo(msg::kNoMapFormatFile)) return false;
+    if (!ui.AskYesNo(tilecore::MessageId::NoMapFormatFile)) return false;
     tilecore::MapLayoutFields fields = DefaultMapLayoutFields();
     if (!ui.EditMapLayout(fields, false)) return false;
     grid.SetSize(fields.width, fields.height);
@@ -131,7 +131,7 @@ bool MapDocument::CanExportBitmap(const tilecore::TileSet& tiles,
                                   tilecore::UserInterface& ui) const {
   if (!grid.HasCells()) return false;
   if (MapBitmapSizeOf(grid, tiles).Fits()) return true;
-  ui.Notice(msg::kBitmapTooLarge);
+  ui.Notice(tilecore::MessageId::MapBitmapTooLarge);
   return false;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mapcore/map_messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/byte_io.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
@@ -27,7 +27,7 @@ void ReadHeader(std::FILE* f, int length, MapFormat& format) {
 // have (also a size above the model's cap) it leaves to the reader, which says it once.
 bool EnsureCells(MapGrid& grid, tilecore::UserInterface& ui) {
   if (grid.EnsureMapCells(ui)) return true;
-  if (grid.width() >= 1 && grid.height() >= 1) ui.Notice(msg::kAllocFailed);
+  if (grid.width() >= 1 && grid.height() >= 1) ui.Notice(tilecore::MessageId::MapAllocFailed);
   return false;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "mapcore/map_messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/user_interface.h"
 
 namespace mapcore {
@@ -36,7 +36,7 @@ bool MapGrid::AllocateCells() {
 
 bool MapGrid::ResetMapCells(tilecore::UserInterface& ui) {
   if (!AllocateCells()) {
-    ui.Notice(msg::kAllocFailed);
+    ui.Notice(tilecore::MessageId::MapAllocFailed);
     return false;
   }
   return true;
@@ -45,7 +45,7 @@ bool MapGrid::ResetMapCells(tilecore::UserInterface& ui) {
 bool MapGrid::EnsureMapCells(tilecore::UserInterface& ui) {
   // A size of 0 is as unusable as an unknown one; both get the size message.
   if (width_ < 1 || height_ < 1) {
-    ui.Notice(msg::kNoSize);
+    ui.Notice(tilecore::MessageId::NoTileSize);
     return false;
   }
   if (HasCells()) return true;

@@ -48,7 +48,7 @@ bool CTesselDoc::OnSaveDocument(const QString& path) {
   // Other failures pass in silence, as the tile editor always did; a name that would overwrite
   // its own format file is refused with a word, since nothing else would tell why.
   if (result == tilecore::TileSaveResult::NamedLikeFormatFile)
-    ui_.Notice(tilecore::msg::kTileFileNamedLikeFormatFile);
+    ui_.Notice(tilecore::MessageId::TileFileNamedLikeFormatFile);
   if (result != tilecore::TileSaveResult::Saved) return false;
   SetModifiedFlag(false);
   return true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/picture.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
@@ -40,14 +40,14 @@ ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserI
   Picture picture;
   const bool read = kind == PictureKind::Pcx ? ReadPcx(path, picture) : ReadBmp(path, picture);
   if (!read) {
-    ui.Notice(kind == PictureKind::Pcx ? msg::kOnlyPcx256 : msg::kOnlyBitmap256);
+    ui.Notice(kind == PictureKind::Pcx ? MessageId::OnlyPcx256 : MessageId::OnlyBitmap256);
     return ImportResult::Failed;
   }
   // A picture that was read is not to blame when the set has no room for a tile of its size.
   const bool cut = set.tiles.AddPictureTiles(picture);
   ReleasePicture(picture);
   if (!cut) {
-    ui.Notice(msg::kTileSetFull);
+    ui.Notice(MessageId::TileSetFull);
     return ImportResult::Failed;
   }
   return ImportResult::Done;
@@ -63,13 +63,13 @@ ImportResult ImportPaletteFrom(TileSet& set, const std::string& path, UserInterf
   switch (PictureKindOf(path)) {
     case PictureKind::Pcx:
       if (!ReadPcx(path, picture)) {
-        ui.Notice(msg::kOnlyPcx256);
+        ui.Notice(MessageId::OnlyPcx256);
         return ImportResult::Failed;
       }
       break;
     case PictureKind::Bmp:
       if (!ReadBmp(path, picture)) {
-        ui.Notice(msg::kOnlyBmp256);
+        ui.Notice(MessageId::OnlyBmp256);
         return ImportResult::Failed;
       }
       break;

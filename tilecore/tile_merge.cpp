@@ -3,7 +3,7 @@
 #include <new>
 
 #include "tilecore/byte_io.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_file_scan.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
@@ -23,7 +23,7 @@ bool OtherFileLayout(const std::string& path, TileSet& set, UserInterface& ui, O
     set.format.attrWidth = other.format.attrWidth;
     return true;
   }
-  if (!ui.AskOkCancel(msg::kNoTileFormatFile)) return false;
+  if (!ui.AskOkCancel(MessageId::NoTileFormatFile)) return false;
   if (!EditTileFormat(other.format, LayoutMode::NewLayout, ui)) return false;
   set.format.attrWidth = other.format.attrWidth;
   set.format.width = other.format.width;
@@ -47,7 +47,7 @@ MergeResult ReadOtherFile(std::FILE* f, const OtherLayout& other, TileSet& set, 
       !set.CheckFormat(sections.count, ui))
     return MergeResult::Failed;
   if (set.format.width != set.tiles.width() || set.format.height != set.tiles.height()) {
-    ui.Notice(msg::kTileSizeMismatch);
+    ui.Notice(MessageId::TileSizeMismatch);
     return MergeResult::Failed;
   }
   TileSectionReader reader;

@@ -2,7 +2,7 @@
 
 #include "tilecore/atomic_file.h"
 #include "tilecore/format_file_clash.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/user_interface.h"
 
 namespace tilecore {
@@ -58,11 +58,11 @@ int TileSet::GetAttrBytes() const {
 
 bool TileSet::CheckFormat(std::int64_t count, UserInterface& ui) const {
   if (format.width < 0 || format.height < 0) {
-    ui.Notice(msg::kNoTileSize);
+    ui.Notice(MessageId::NoTileSize);
     return false;
   }
   if (count < 0) {
-    ui.Notice(msg::kNoTileCount);
+    ui.Notice(MessageId::NoTileCount);
     return false;
   }
   return true;
@@ -90,7 +90,7 @@ bool TileSet::SaveTileFile(const std::string& path) const {
 
 bool TileSet::SaveTileFile(const std::string& path, UserInterface& ui) const {
   const TileSaveResult result = SaveTileFilePair(path);
-  if (result == TileSaveResult::NamedLikeFormatFile) ui.Notice(msg::kTileFileNamedLikeFormatFile);
+  if (result == TileSaveResult::NamedLikeFormatFile) ui.Notice(MessageId::TileFileNamedLikeFormatFile);
   return result == TileSaveResult::Saved;
 }
 
@@ -99,7 +99,7 @@ bool TileSet::LoadTileFile(const std::string& path, UserInterface& ui) {
   format.header.clear();
   int headerLength = 0;
   if (!ReadFormatFile(FormatFileName(path, ".tfx"), format, headerLength)) {
-    if (!ui.AskOkCancel(msg::kNoTileFormatFile)) return false;
+    if (!ui.AskOkCancel(MessageId::NoTileFormatFile)) return false;
     if (!EditTileFormat(format, LayoutMode::NewLayout, ui)) return false;
     headerLength = format.HeaderLength();
     format.header.clear();  // the header itself comes from the data file

@@ -1,11 +1,14 @@
 #pragma once
 // The one way the data core talks to the user. The editors implement it with real message
-// boxes and dialogs; tests implement it with a scripted fake. All texts are UTF-8.
+// boxes and dialogs; tests implement it with a scripted fake. Notices and questions travel as
+// identifiers with their arguments; each implementation words them from its own table.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "tilecore/message_id.h"
 
 namespace tilecore {
 
@@ -50,11 +53,11 @@ class UserInterface {
   virtual ~UserInterface() = default;
 
   // A notice with an OK button.
-  virtual void Notice(const std::string& text) = 0;
+  virtual void Notice(const Message& message) = 0;
   // True when the user pressed OK.
-  virtual bool AskOkCancel(const std::string& text) = 0;
+  virtual bool AskOkCancel(const Message& message) = 0;
   // True when the user pressed Yes.
-  virtual bool AskYesNo(const std::string& text) = 0;
+  virtual bool AskYesNo(const Message& message) = 0;
   // The chosen file, or nothing when the dialog was cancelled.
   virtual std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) = 0;
   // Runs the tile format dialog; `lockSize` shows the tile size without letting it change.

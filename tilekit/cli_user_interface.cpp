@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "mapcore/map_messages.h"
-#include "tilecore/messages.h"
 #include "tilecore/tile_format.h"
 #include "tilekit/message_text.h"
 
@@ -41,15 +39,16 @@ std::string CliUserInterface::Problem() const {
   return {};
 }
 
-std::string CliUserInterface::FirstNotice() const {
-  return missingFormat_.empty() && !notices_.empty() ? notices_.front() : std::string();
+std::optional<tilecore::MessageId> CliUserInterface::FirstNotice() const {
+  if (!missingFormat_.empty() || notices_.empty()) return std::nullopt;
+  return notices_.front().id;
 }
 
-void CliUserInterface::Notice(const std::string& text) { notices_.push_back(text); }
+void CliUserInterface::Notice(const tilecore::Message& message) { notices_.push_back(message); }
 
-bool CliUserInterface::AnswerFormatQuestion(const std::string& text) {
-  const bool tile = text == tilecore::msg::kNoTileFormatFile;
-  const bool map = text == mapcore::msg::kNoMapFormatFile;
+bool CliUserInterface::AnswerFormatQuestion(const tilecore::Message& message) {
+  const bool tile = message.id == tilecore::MessageId::NoTileFormatFile;
+  const bool map = message.id == tilecore::MessageId::NoMapFormatFile;
   if (!tile && !map) return false;  // nothing else is answered Yes without a user
   if (tile ? manual_.tile.given : manual_.map.given) return true;
   const std::string formatFile = tilecore::FormatFileName(path_, tile ? ".tfx" : ".mfx");
@@ -60,9 +59,13 @@ bool CliUserInterface::AnswerFormatQuestion(const std::string& text) {
   return false;
 }
 
-bool CliUserInterface::AskOkCancel(const std::string& text) { return AnswerFormatQuestion(text); }
+bool CliUserInterface::AskOkCancel(const tilecore::Message& message) {
+  return AnswerFormatQuestion(message);
+}
 
-bool CliUserInterface::AskYesNo(const std::string& text) { return AnswerFormatQuestion(text); }
+bool CliUserInterface::AskYesNo(const tilecore::Message& message) {
+  return AnswerFormatQuestion(message);
+}
 
 std::optional<tilecore::FileChoice> CliUserInterface::ChooseFile(const tilecore::FileDialogRequest&) {
   return std::nullopt;

@@ -22,23 +22,23 @@ class CliUserInterface : public tilecore::UserInterface {
   // What went wrong, in English: the first notice shown since Begin, or the missing format
   // file with the options that stand in for it. Empty when the core said nothing.
   std::string Problem() const;
-  // The first notice since Begin as the core words it, for a caller that can say more; empty
-  // when there was none or a missing format file is the problem.
-  std::string FirstNotice() const;
+  // The first notice since Begin, for a caller that can say more; nothing when there was none
+  // or a missing format file is the problem.
+  std::optional<tilecore::MessageId> FirstNotice() const;
 
-  void Notice(const std::string& text) override;
-  bool AskOkCancel(const std::string& text) override;
-  bool AskYesNo(const std::string& text) override;
+  void Notice(const tilecore::Message& message) override;
+  bool AskOkCancel(const tilecore::Message& message) override;
+  bool AskYesNo(const tilecore::Message& message) override;
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
   bool EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) override;
 
  private:
-  bool AnswerFormatQuestion(const std::string& text);
+  bool AnswerFormatQuestion(const tilecore::Message& message);
 
   ManualLayout manual_;
   std::string path_;
-  std::vector<std::string> notices_;
+  std::vector<tilecore::Message> notices_;
   std::string missingFormat_;  // the problem when a format file was missing and not replaced
 };
 

@@ -32,7 +32,7 @@ int RunMerge(const CommandLine& line, std::ostream&, std::ostream&) {
       continue;
     std::string problem = ui.Problem();
     if (problem.empty()) problem = "cannot be read";
-    if (problem == EnglishText(tilecore::msg::kTileSizeMismatch))
+    if (ui.FirstNotice() == tilecore::MessageId::TileSizeMismatch)
       problem += " (" + std::to_string(set.format.width) + "x" + std::to_string(set.format.height) + ")";
     FailData(other, problem);
   }

@@ -1,47 +1,47 @@
 #include "tilekit/message_text.h"
 
-#include "mapcore/map_messages.h"
-#include "tilecore/messages.h"
 
 namespace tilekit {
 namespace {
 
 struct Translation {
-  std::string_view notice;
+  tilecore::MessageId id;
   std::string_view english;
 };
 
 // The size text is shared by the tile reader and the map reader, so it names both.
 constexpr Translation kTranslations[] = {
-    {tilecore::msg::kNoTileSize,
+    {tilecore::MessageId::NoTileSize,
      "layout refused: no size is known where the data needs it (a size item must come before "
      "the tile data or the map cells)"},
-    {tilecore::msg::kNoTileCount,
+    {tilecore::MessageId::NoTileCount,
      "layout refused: no tile count is known where the tile data begins (a count item must "
      "come before the tile data)"},
-    {tilecore::msg::kTileSizeMismatch, "its tile size differs from the set's tile size"},
-    {tilecore::msg::kOnlyPcx256,
+    {tilecore::MessageId::TileSizeMismatch, "its tile size differs from the set's tile size"},
+    {tilecore::MessageId::OnlyPcx256,
      "not a readable 256-colour PCX picture (8 bits per pixel, bytes per line equal to the "
      "width)"},
-    {tilecore::msg::kOnlyBmp256, "not a readable 256-colour uncompressed BMP picture"},
-    {tilecore::msg::kOnlyBitmap256, "not a readable 256-colour uncompressed BMP picture"},
-    {tilecore::msg::kNoTileFormatFile, "its tile format file (.tfx) is missing"},
-    {mapcore::msg::kNoMapFormatFile, "its map format file (.mfx) is missing"},
-    {mapcore::msg::kAllocFailed, "the map is too large to be held in memory"},
-    {mapcore::msg::kBitmapTooLarge, "the map is too large for a BMP file"},
-    {mapcore::msg::kSaveChanges, "there are unsaved changes"},
-    {tilecore::msg::kTileFileNamedLikeFormatFile,
+    {tilecore::MessageId::OnlyBmp256, "not a readable 256-colour uncompressed BMP picture"},
+    {tilecore::MessageId::OnlyBitmap256, "not a readable 256-colour uncompressed BMP picture"},
+    {tilecore::MessageId::NoTileFormatFile, "its tile format file (.tfx) is missing"},
+    {tilecore::MessageId::NoMapFormatFile, "its map format file (.mfx) is missing"},
+    {tilecore::MessageId::MapAllocFailed, "the map is too large to be held in memory"},
+    {tilecore::MessageId::MapBitmapTooLarge, "the map is too large for a BMP file"},
+    {tilecore::MessageId::SaveMapChanges, "there are unsaved changes"},
+    {tilecore::MessageId::TileSetFull, "the tile set is full or cannot hold a tile of its size"},
+    {tilecore::MessageId::TileFileNamedLikeFormatFile,
      "a tile file cannot be named like its own format file (.tfx)"},
-    {mapcore::msg::kMapFileNamedLikeFormatFile,
+    {tilecore::MessageId::MapFileNamedLikeFormatFile,
      "a map file cannot be named like its own format file (.mfx)"},
 };
 
 }  // namespace
 
-std::string EnglishText(std::string_view notice) {
-  for (const Translation& t : kTranslations)
-    if (t.notice == notice) return std::string(t.english);
-  return std::string(notice);
+std::string EnglishText(const tilecore::Message& message) {
+  for (const Translation& t : kTranslations) {
+    if (t.id == message.id) return std::string(t.english);
+  }
+  return "the data core refused it";
 }
 
 }  // namespace tilekit

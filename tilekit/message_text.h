@@ -1,12 +1,13 @@
 #pragma once
-// The data core's notices (Korean, as the editors word them) in English for error lines.
+// tilekit's words for the data core's notices, for error lines.
 
 #include <string>
-#include <string_view>
+
+#include "tilecore/message_id.h"
 
 namespace tilekit {
 
-// The English line for a core notice; an unknown text is passed on unchanged.
-std::string EnglishText(std::string_view notice);
+// The English line for a core notice.
+std::string EnglishText(const tilecore::Message& message);
 
 }  // namespace tilekit

@@ -1,8 +1,7 @@
 #include "tilekit/read_problem.h"
 
 #include "mapcore/map_document.h"
-#include "mapcore/map_messages.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/map_input.h"
@@ -55,11 +54,12 @@ std::string EndsBefore(const char* what, bool dword) {
 
 // The line for a notice of the tile reader; empty when the notice needs no more than its
 // English text.
-std::string TileNoticeProblem(const std::string& notice, const tilecore::TileFormat& format) {
+std::string TileNoticeProblem(std::optional<tilecore::MessageId> notice,
+                              const tilecore::TileFormat& format) {
   const ReadBefore before = TileItemsBeforeData(format);
-  if (notice == tilecore::msg::kNoTileSize && before.size)
+  if (notice == tilecore::MessageId::NoTileSize && before.size)
     return EndsBefore("tile size", before.dwordSize);
-  if (notice == tilecore::msg::kNoTileCount && before.count)
+  if (notice == tilecore::MessageId::NoTileCount && before.count)
     return EndsBefore("tile count", before.dwordCount);
   return {};
 }
@@ -76,14 +76,15 @@ std::string TileReadProblem(const CliUserInterface& ui, const tilecore::TileSet&
 
 std::string MapReadProblem(const CliUserInterface& ui, const mapcore::MapDocument& map,
                            const tilecore::TileSet& tiles) {
-  const std::string notice = ui.FirstNotice();
+  const std::optional<tilecore::MessageId> notice = ui.FirstNotice();
   // The tile reader is the one that gives the count notice, and the size notice while the
   // tile size is unknown; the map's own size notice comes with a tile size known.
-  const bool tileSide = EmbedsTileFile(map) && (notice == tilecore::msg::kNoTileCount ||
-                                                (notice == tilecore::msg::kNoTileSize && SizeUnknown(tiles.format)));
+  const bool tileSide =
+      EmbedsTileFile(map) && (notice == tilecore::MessageId::NoTileCount ||
+                              (notice == tilecore::MessageId::NoTileSize && SizeUnknown(tiles.format)));
   if (tileSide) {
     if (std::string line = TileNoticeProblem(notice, tiles.format); !line.empty()) return line;
-  } else if (notice == mapcore::msg::kNoSize) {
+  } else if (notice == tilecore::MessageId::NoTileSize) {
     const std::int32_t w = map.grid.width();
     const std::int32_t h = map.grid.height();
     if (w >= 0 && h >= 0)

@@ -26,11 +26,11 @@ class QtUserInterfaceTest : public ::testing::Test {
 
 TEST_F(QtUserInterfaceTest, MessagesAreRealBoxesCaptionedWithTheTitle) {
   runner.Plan(uitest::Answer(QMessageBox::Ok, seen));
-  ui.Notice("파일 형식중에 타일의 크기가 없습니다.");
+  ui.Notice(tilecore::MessageId::NoTileSize);
   runner.Plan(uitest::Answer(QMessageBox::Cancel, seen));
-  EXPECT_FALSE(ui.AskOkCancel("계속할까요?"));
+  EXPECT_FALSE(ui.AskOkCancel(tilecore::MessageId::NoTileFormatFile));
   runner.Plan(uitest::Answer(QMessageBox::Yes, seen));
-  EXPECT_TRUE(ui.AskYesNo("저장할까요?"));
+  EXPECT_TRUE(ui.AskYesNo(tilecore::MessageId::SaveMapChanges));
   ASSERT_EQ(seen->size(), 3u);
   for (const auto& m : *seen) EXPECT_EQ(m.caption, QString::fromUtf8(kTitle));
   EXPECT_EQ((*seen)[0].text, QString::fromUtf8("파일 형식중에 타일의 크기가 없습니다."));

@@ -10,6 +10,7 @@
 #include "mapcore/map_messages.h"
 #include "open_file_limit.h"
 #include "temp_dir.h"
+#include "tilecore/messages.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
 
@@ -23,9 +24,15 @@ class TellOnlyUser : public tilecore::UserInterface {
  public:
   std::vector<std::string> notices;
 
-  void Notice(const std::string& text) override { notices.push_back(text); }
-  bool AskOkCancel(const std::string& text) override { return Asked(text); }
-  bool AskYesNo(const std::string& text) override { return Asked(text); }
+  void Notice(const tilecore::Message& message) override {
+    notices.push_back(tilecore::KoreanText(message));
+  }
+  bool AskOkCancel(const tilecore::Message& message) override {
+    return Asked(tilecore::KoreanText(message));
+  }
+  bool AskYesNo(const tilecore::Message& message) override {
+    return Asked(tilecore::KoreanText(message));
+  }
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest&) override {
     ADD_FAILURE() << "file dialog";
     return std::nullopt;

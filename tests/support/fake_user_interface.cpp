@@ -1,5 +1,7 @@
 #include "fake_user_interface.h"
 
+#include "tilecore/messages.h"
+
 namespace testsupport {
 
 void FakeUserInterface::ChooseNext(const std::string& path) {
@@ -25,23 +27,25 @@ T FakeUserInterface::Next(std::deque<T>& queue, T fallback) {
   return value;
 }
 
-void FakeUserInterface::Notice(const std::string& text) {
-  shown.push_back(text);
-  notices.push_back(text);
+void FakeUserInterface::Notice(const tilecore::Message& message) {
+  shownIds.push_back(message.id);
+  shown.push_back(tilecore::KoreanText(message));
+  notices.push_back(shown.back());
 }
 
-void FakeUserInterface::Ask(const std::string& text) {
-  shown.push_back(text);
-  questions.push_back(text);
+void FakeUserInterface::Ask(const tilecore::Message& message) {
+  shownIds.push_back(message.id);
+  shown.push_back(tilecore::KoreanText(message));
+  questions.push_back(shown.back());
 }
 
-bool FakeUserInterface::AskOkCancel(const std::string& text) {
-  Ask(text);
+bool FakeUserInterface::AskOkCancel(const tilecore::Message& message) {
+  Ask(message);
   return Next(okCancelAnswers_, false);
 }
 
-bool FakeUserInterface::AskYesNo(const std::string& text) {
-  Ask(text);
+bool FakeUserInterface::AskYesNo(const tilecore::Message& message) {
+  Ask(message);
   return Next(yesNoAnswers_, false);
 }
 

@@ -32,8 +32,9 @@ class FakeUserInterface : public tilecore::UserInterface {
   void AnswerMapLayout(MapDialog answer) { mapDialogs_.push_back(std::move(answer)); }
   void CancelMapLayout();
 
-  // What the user was shown.
+  // What the user was shown, in the editors' words.
   std::vector<std::string> shown;      // notices and questions, in the order they came
+  std::vector<tilecore::MessageId> shownIds;  // the same, by identifier
   std::vector<std::string> notices;    // notices only
   std::vector<std::string> questions;  // OK/Cancel and Yes/No questions only
   std::vector<tilecore::FileDialogRequest> fileRequests;
@@ -43,15 +44,15 @@ class FakeUserInterface : public tilecore::UserInterface {
   std::vector<bool> mapLayoutLocks;
   int unplanned = 0;
 
-  void Notice(const std::string& text) override;
-  bool AskOkCancel(const std::string& text) override;
-  bool AskYesNo(const std::string& text) override;
+  void Notice(const tilecore::Message& message) override;
+  bool AskOkCancel(const tilecore::Message& message) override;
+  bool AskYesNo(const tilecore::Message& message) override;
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
   bool EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) override;
 
  private:
-  void Ask(const std::string& text);
+  void Ask(const tilecore::Message& message);
   template <typename T>
   T Next(std::deque<T>& queue, T fallback);
 
