@@ -1,5 +1,6 @@
 #include "tilekit/command_table.h"
 
+#include "tilekit/command_options.h"
 #include "tilekit/commands.h"
 
 namespace tilekit {
@@ -8,26 +9,43 @@ namespace {
 // "layout", "tile", "attr-bytes" and "header-length" give the layout of an input whose format
 // file is missing; in import and relayout they describe the output, and the "in-" forms the input.
 constexpr std::string_view kInfoOptions[] = {
-    "help",     "json",        "layout",     "tile",      "attr-bytes", "header-length",
+    "json",        "layout",     "tile",      "attr-bytes", "header-length",
     "map-size", "tile-layout", "tile-header-length"};
 constexpr std::string_view kImportOptions[] = {
-    "help",      "output",       "tile",      "layout",  "attr-bytes",    "header",
+    "output",       "tile",      "layout",  "attr-bytes",    "header",
     "into",      "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length"};
-constexpr std::string_view kMergeOptions[] = {"help", "output",     "layout",
+constexpr std::string_view kMergeOptions[] = {"output", "layout",
                                               "tile", "attr-bytes", "header-length"};
 constexpr std::string_view kRelayoutOptions[] = {
-    "help",      "output",    "layout",  "attr-bytes",    "header",          "no-header",
+    "output",    "layout",  "attr-bytes",    "header",          "no-header",
     "in-layout", "in-tile",   "in-attr-bytes", "in-header-length"};
-constexpr std::string_view kTilesBmpOptions[] = {"help", "layout", "tile", "attr-bytes",
+constexpr std::string_view kTilesBmpOptions[] = {"layout", "tile", "attr-bytes",
                                                  "header-length"};
 constexpr std::string_view kMapBmpOptions[] = {
-    "help",     "tiles",       "layout",            "tile", "attr-bytes", "header-length",
+    "tiles",       "layout",            "tile", "attr-bytes", "header-length",
     "map-size", "tile-layout", "tile-header-length"};
 
 constexpr std::string_view kManualNote =
     "An input file is read through its format file beside it (.tfx for a tile file, .mfx for a\n"
     "map file). When that is missing, the layout options give it by hand, as the editors'\n"
     "manual layout does; without them the command fails.";
+
+constexpr std::string_view kProgramDescription =
+    "Tile and map files as the tile and map editors write them, without a window.";
+
+constexpr std::string_view kProgramFooter =
+    "Layouts are item names separated by commas: tile items SizeByte, SizeWord,\n"
+    "SizeDword, CountByte, CountWord, CountDword, TileData, AttrData, TileAttrData,\n"
+    "PaletteRgb, PaletteQuad; map items MapSizeByte, MapSizeWord, MapSizeDword,\n"
+    "MapTileFile, MapCellsByte, MapCellsWord.\n\n"
+    "Exit status: 0 success, 1 a file could not be read or written, 2 a wrong command line.\n"
+    "Run \"tilekit COMMAND --help\" for a command's options.";
+
+// The typed options are made before the command runs, so a wrong command line stops it first.
+template <auto OptionsFrom, auto Run>
+int Runs(const OptionValues& values, std::ostream& out, std::ostream& err) {
+  return Run(OptionsFrom(values), out, err);
+}
 
 constexpr CommandSpec kCommands[] = {
     {"info", "info FILE... [--json]",
@@ -39,7 +57,7 @@ constexpr CommandSpec kCommands[] = {
      "For a map without its .mfx: --layout takes map items (default MapSizeByte,MapCellsByte,\n"
      "MapTileFile), --header-length the map header, --tile-layout, --attr-bytes and\n"
      "--tile-header-length the embedded tile file.",
-     kInfoOptions, RunInfo},
+     kInfoOptions, Runs<InfoOptionsFrom, RunInfo>},
     {"import", "import PICTURE... (--tile WxH | --into SET.til) -o OUT.til",
      "cut 256-colour PCX or BMP pictures into tiles",
      "Makes a new tile set of WxH tiles (default layout SizeByte,CountWord,TileData,AttrData,\n"
@@ -50,33 +68,35 @@ constexpr CommandSpec kCommands[] = {
      "picture type comes from the name's ending (pcx or bmp). --palette-from takes a\n"
      "picture's palette as the palette import does. The --in-... options give the layout of\n"
      "SET.til when its format file is missing.",
-     kImportOptions, RunImport},
+     kImportOptions, Runs<ImportOptionsFrom, RunImport>},
     {"merge", "merge SET.til OTHER.til... -o OUT.til",
      "append the tiles of other tile files that the set does not hold",
      "Appends the tiles of each OTHER file, in its order, that the set does not hold with the\n"
      "same attribute, as the tile editor's merge does. Tile sizes must match; the set's\n"
      "palette, header and layout stay.",
-     kMergeOptions, RunMerge},
+     kMergeOptions, Runs<MergeOptionsFrom, RunMerge>},
     {"relayout", "relayout SET.til -o OUT.til --layout ITEMS [--attr-bytes N] [--header TEXT | --no-header]",
      "write the same tiles in another layout",
      "Writes the tiles and palette of SET.til in the layout ITEMS. The attribute width and the\n"
      "header stay unless given. The --in-... options give the layout of SET.til when its\n"
      "format file is missing.",
-     kRelayoutOptions, RunRelayout},
+     kRelayoutOptions, Runs<RelayoutOptionsFrom, RunRelayout>},
     {"tiles-bmp", "tiles-bmp SET.til OUT.bmp",
      "write a tile set as one 256-colour BMP, ten tiles to a row",
-     "Writes the bitmap the editors' tile bitmap export writes.", kTilesBmpOptions, RunTilesBmp},
+     "Writes the bitmap the editors' tile bitmap export writes.", kTilesBmpOptions, Runs<TilesBmpOptionsFrom, RunTilesBmp>},
     {"map-bmp", "map-bmp MAP.map OUT.bmp [--tiles SET.til]",
      "write a map as one 256-colour BMP",
      "Writes the bitmap the map editor's export writes: every cell drawn with its tile, empty\n"
      "cells and numbers beyond the set in colour 0. --tiles gives the tile set of a map that\n"
      "does not embed one; a map that embeds one is drawn with its own.",
-     kMapBmpOptions, RunMapBmp},
+     kMapBmpOptions, Runs<MapBmpOptionsFrom, RunMapBmp>},
 };
 
 }  // namespace
 
 std::string_view ManualLayoutNote() { return kManualNote; }
+std::string_view ProgramDescription() { return kProgramDescription; }
+std::string_view ProgramFooter() { return kProgramFooter; }
 
 std::span<const CommandSpec> Commands() { return kCommands; }
 

@@ -1,18 +1,18 @@
 #pragma once
-// The commands, one per file. Each gets its parsed command line, writes its report to `out`
-// and warnings to `err`, and returns the exit status; errors end it with a CommandError.
+// The commands, one per file. Each gets its typed options, writes its report to `out` and
+// warnings to `err`, and returns the exit status; errors end it with a CommandError.
 
 #include <ostream>
 
+#include "tilekit/command_options.h"
+
 namespace tilekit {
 
-class CommandLine;
-
-int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunMerge(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunRelayout(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunTilesBmp(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunMapBmp(const CommandLine& line, std::ostream& out, std::ostream& err);
+int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
+int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
+int RunMerge(const MergeOptions& options, std::ostream& out, std::ostream& err);
+int RunRelayout(const RelayoutOptions& options, std::ostream& out, std::ostream& err);
+int RunTilesBmp(const TilesBmpOptions& options, std::ostream& out, std::ostream& err);
+int RunMapBmp(const MapBmpOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tilekit

@@ -5,8 +5,9 @@
 
 #include "mapcore/map_document.h"
 #include "tilecore/tile_set.h"
-#include "tilekit/cp949.h"
-#include "tilekit/json_writer.h"
+#include "codepage/cp949.h"
+#include "codepage/utf8.h"
+#include "tilekit/json_line.h"
 #include "tilekit/layout_options.h"
 
 namespace tilekit {
@@ -42,16 +43,34 @@ void PrintTileLines(std::ostream& out, const TileFigures& f, const char* indent)
       << indent << "palette stored: " << PaletteText(f.palettes) << '\n';
 }
 
-void AddTileFields(JsonObject& json, const TileFigures& f) {
-  json.Add("layout", f.layout)
-      .Add("header", HeaderUtf8(f.header))
-      .Add("headerBytes", static_cast<std::int64_t>(f.header.size()))
-      .Add("tileWidth", std::int64_t{f.width})
-      .Add("tileHeight", std::int64_t{f.height})
-      .Add("tiles", std::int64_t{f.count})
-      .Add("attributeBytes", std::int64_t{f.attrBytes})
-      .Add("palette", !f.palettes.empty())
-      .Add("paletteItems", f.palettes);
+void AddTileFields(Json& json, const TileFigures& f) {
+  json["layout"] = f.layout;
+  json["header"] = HeaderUtf8(f.header);
+  json["headerBytes"] = f.header.size();
+  json["tileWidth"] = f.width;
+  json["tileHeight"] = f.height;
+  json["tiles"] = f.count;
+  json["attributeBytes"] = f.attrBytes;
+  json["palette"] = !f.palettes.empty();
+  json["paletteItems"] = f.palettes;
+}
+
+// The header through the code page conversion, one character at a time: `shown` gets each
+// character's UTF-8 and, for a byte that forms no character, the byte.
+template <typename Show>
+std::string HeaderCharacters(const std::string& bytes, Show shown) {
+  const std::string utf8 = codepage::Cp949ToUtf8(bytes);
+  std::string text;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    std::size_t length = 0;
+    const char32_t c = codepage::DecodeUtf8(utf8, pos, length);
+    const bool escaped = c >= codepage::kEscapeBase && c <= codepage::kEscapeBase + 0xFF;
+    text += shown(std::string_view(utf8).substr(pos, length),
+                  escaped ? std::optional<unsigned char>(static_cast<unsigned char>(c - codepage::kEscapeBase))
+                          : std::nullopt);
+    pos += length;
+  }
+  return text;
 }
 
 }  // namespace
@@ -89,27 +108,20 @@ MapFigures MapFiguresOf(const mapcore::MapDocument& map, const tilecore::TileSet
 }
 
 std::string EscapedHeader(const std::string& bytes) {
-  std::string text = "\"";
-  for (const Cp949Piece& piece : SplitCp949(bytes)) {
-    switch (piece.kind) {
-      case Cp949Piece::Ascii: text += EscapedAscii(piece.byte); break;
-      case Cp949Piece::Text: text += piece.utf8; break;
-      case Cp949Piece::BadByte: text += HexEscape(piece.byte); break;
-    }
-  }
-  return text + "\"";
+  return "\"" +
+         HeaderCharacters(bytes,
+                          [](std::string_view utf8, std::optional<unsigned char> byte) {
+                            if (byte) return HexEscape(*byte);
+                            if (utf8.size() == 1) return EscapedAscii(static_cast<unsigned char>(utf8[0]));
+                            return std::string(utf8);
+                          }) +
+         "\"";
 }
 
 std::string HeaderUtf8(const std::string& bytes) {
-  std::string text;
-  for (const Cp949Piece& piece : SplitCp949(bytes)) {
-    switch (piece.kind) {
-      case Cp949Piece::Ascii: text += static_cast<char>(piece.byte); break;
-      case Cp949Piece::Text: text += piece.utf8; break;
-      case Cp949Piece::BadByte: text += "\xEF\xBF\xBD"; break;
-    }
-  }
-  return text;
+  return HeaderCharacters(bytes, [](std::string_view utf8, std::optional<unsigned char> byte) {
+    return byte ? std::string("\xEF\xBF\xBD") : std::string(utf8);
+  });
 }
 
 void PrintTileFigures(std::ostream& out, const std::string& path, const TileFigures& figures) {
@@ -134,34 +146,27 @@ void PrintMapFigures(std::ostream& out, const std::string& path, const MapFigure
 }
 
 std::string TileFiguresJson(const std::string& path, const TileFigures& figures) {
-  JsonObject json;
-  json.Add("file", path).Add("kind", "tile");
+  Json json;
+  json["file"] = path;
+  json["kind"] = "tile";
   AddTileFields(json, figures);
-  return json.Text();
+  return JsonLine(json);
 }
 
 std::string MapFiguresJson(const std::string& path, const MapFigures& f) {
-  JsonObject json;
-  json.Add("file", path)
-      .Add("kind", "map")
-      .Add("layout", f.layout)
-      .Add("header", HeaderUtf8(f.header))
-      .Add("headerBytes", static_cast<std::int64_t>(f.header.size()))
-      .Add("width", std::int64_t{f.width})
-      .Add("height", std::int64_t{f.height})
-      .Add("emptyCells", f.emptyCells);
-  if (f.highestTile)
-    json.Add("highestTile", std::int64_t{*f.highestTile});
-  else
-    json.AddNull("highestTile");
-  if (f.tileFile) {
-    JsonObject tileFile;
-    AddTileFields(tileFile, *f.tileFile);
-    json.Add("tileFile", tileFile);
-  } else {
-    json.AddNull("tileFile");
-  }
-  return json.Text();
+  Json json;
+  json["file"] = path;
+  json["kind"] = "map";
+  json["layout"] = f.layout;
+  json["header"] = HeaderUtf8(f.header);
+  json["headerBytes"] = f.header.size();
+  json["width"] = f.width;
+  json["height"] = f.height;
+  json["emptyCells"] = f.emptyCells;
+  json["highestTile"] = f.highestTile ? Json(*f.highestTile) : Json(nullptr);
+  json["tileFile"] = nullptr;
+  if (f.tileFile) AddTileFields(json["tileFile"], *f.tileFile);
+  return JsonLine(json);
 }
 
 }  // namespace tilekit

@@ -7,7 +7,6 @@
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
-#include "tilekit/command_line.h"
 #include "tilekit/commands.h"
 #include "tilekit/file_info.h"
 #include "tilekit/map_input.h"
@@ -58,14 +57,12 @@ void DescribeFile(const std::string& path, const ManualLayout& manual, bool json
 
 }  // namespace
 
-int RunInfo(const CommandLine& line, std::ostream& out, std::ostream& err) {
-  ExpectArguments(line, "info", 1, SIZE_MAX, "one or more files");
-  const ManualLayout manual = ManualLayoutFrom(line, false);
+int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
   // Every file is described; one that cannot be read does not hide the others.
   int status = kExitOk;
-  for (const std::string& path : line.positional) {
+  for (const std::string& path : options.files) {
     try {
-      DescribeFile(path, manual, line.Has("json"), out, err);
+      DescribeFile(path, options.manual, options.json, out, err);
     } catch (const CommandError& error) {
       if (error.status == kExitUsageError) throw;
       out.flush();

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "tilekit/command_error.h"
-#include "tilekit/cp949.h"
+#include "codepage/cp949.h"
 
 namespace tilekit {
 namespace {
@@ -136,14 +136,15 @@ int ParseHeaderLength(std::string_view option, std::string_view text) {
 }
 
 std::string ParseHeaderText(std::string_view option, std::string_view text) {
-  const auto bytes = Utf8ToCp949(text);
-  if (!bytes)
+  // The editors would store '?' for a character the code page lacks; here that is refused.
+  const codepage::Cp949Text encoded = codepage::Utf8ToCp949(text);
+  if (!encoded.lossless)
     FailUsage(Opt(option) + ": the text is not UTF-8 or holds a character the Korean code page "
               "(CP949) lacks");
-  if (bytes->size() > static_cast<std::size_t>(tilecore::kHeaderMaxBytes))
-    FailUsage(Opt(option) + ": the header takes " + std::to_string(bytes->size()) +
+  if (encoded.bytes.size() > static_cast<std::size_t>(tilecore::kHeaderMaxBytes))
+    FailUsage(Opt(option) + ": the header takes " + std::to_string(encoded.bytes.size()) +
               " bytes in CP949; at most 255 are allowed");
-  return *bytes;
+  return encoded.bytes;
 }
 
 }  // namespace tilekit

@@ -3,13 +3,21 @@
 #include "mapcore/map_format.h"
 #include "tilecore/tile_format.h"
 #include "tilekit/command_error.h"
-#include "tilekit/command_line.h"
 #include "tilekit/layout_options.h"
+#include "tilekit/option_values.h"
 
 namespace tilekit {
 namespace {
 
-void TakeTileOptions(const CommandLine& line, const std::string& prefix,
+// The size and attribute width options of a tile file; `prefix` is "in-" for an input whose
+// plain options describe the output.
+struct TileValues {
+  const std::optional<std::string>& tile;
+  const std::optional<std::string>& attrBytes;
+  std::string prefix;
+};
+
+void TakeTileOptions(const TileValues& values,
                      const std::optional<std::vector<std::uint8_t>>& items,
                      const std::optional<int>& headerLength, ManualTileLayout& tile) {
   tile.items.assign(tilecore::kDefaultTileItems.begin(), tilecore::kDefaultTileItems.end());
@@ -17,14 +25,14 @@ void TakeTileOptions(const CommandLine& line, const std::string& prefix,
     tile.items = *items;
     tile.given = true;
   }
-  if (const auto size = line.Value(prefix + "tile")) {
-    const Size2 s = ParseSize(prefix + "tile", *size);
+  if (values.tile) {
+    const Size2 s = ParseSize(values.prefix + "tile", *values.tile);
     tile.width = s.width;
     tile.height = s.height;
     tile.given = true;
   }
-  if (const auto attr = line.Value(prefix + "attr-bytes")) {
-    tile.attrWidth = ParseAttrWidthCode(prefix + "attr-bytes", *attr);
+  if (values.attrBytes) {
+    tile.attrWidth = ParseAttrWidthCode(values.prefix + "attr-bytes", *values.attrBytes);
     tile.given = true;
   }
   if (headerLength) {
@@ -33,8 +41,8 @@ void TakeTileOptions(const CommandLine& line, const std::string& prefix,
   }
 }
 
-std::optional<int> HeaderLengthOption(const CommandLine& line, const std::string& name) {
-  if (const auto n = line.Value(name)) return ParseHeaderLength(name, *n);
+std::optional<int> HeaderLengthOption(const std::optional<std::string>& text, std::string_view name) {
+  if (text) return ParseHeaderLength(name, *text);
   return std::nullopt;
 }
 
@@ -48,50 +56,51 @@ struct PlainOptions {
   bool MapLayout() const { return layout && layout->kind == ItemKind::Map; }
 };
 
-PlainOptions ReadPlainOptions(const CommandLine& line) {
+PlainOptions ReadPlainOptions(const OptionValues& values) {
   PlainOptions options;
-  if (const auto text = line.Value("layout")) options.layout = ParseItemList("layout", *text);
-  options.headerLength = HeaderLengthOption(line, "header-length");
-  if (const auto text = line.Value("tile-layout")) options.tileItems = ParseTileItems("tile-layout", *text);
-  options.tileHeaderLength = HeaderLengthOption(line, "tile-header-length");
+  if (values.layout) options.layout = ParseItemList("layout", *values.layout);
+  options.headerLength = HeaderLengthOption(values.headerLength, "header-length");
+  if (values.tileLayout) options.tileItems = ParseTileItems("tile-layout", *values.tileLayout);
+  options.tileHeaderLength = HeaderLengthOption(values.tileHeaderLength, "tile-header-length");
   return options;
 }
 
-void TakeMapOptions(const CommandLine& line, const PlainOptions& options, ManualMapLayout& map) {
+void TakeMapOptions(const OptionValues& values, const PlainOptions& options, ManualMapLayout& map) {
   map.items.assign(mapcore::kDefaultMapItems.begin(), mapcore::kDefaultMapItems.end());
   if (options.MapLayout()) {
     map.items = options.layout->codes;
     map.headerLength = options.headerLength.value_or(0);
     map.given = true;
   }
-  if (const auto size = line.Value("map-size")) {
-    const Size2 s = ParseSize("map-size", *size);
+  if (values.mapSize) {
+    const Size2 s = ParseSize("map-size", *values.mapSize);
     map.width = s.width;
     map.height = s.height;
     map.given = true;
   }
   map.tileItems = options.tileItems;
-  if (const auto attr = line.Value("attr-bytes")) map.tileAttrWidth = ParseAttrWidthCode("attr-bytes", *attr);
+  if (values.attrBytes) map.tileAttrWidth = ParseAttrWidthCode("attr-bytes", *values.attrBytes);
   map.tileHeaderLength = options.tileHeaderLength;
 }
 
 }  // namespace
 
-ManualLayout ManualLayoutFrom(const CommandLine& line, bool inputPrefix) {
+ManualLayout ManualLayoutFrom(const OptionValues& values, bool inputPrefix) {
   ManualLayout manual;
   if (inputPrefix) {
     std::optional<std::vector<std::uint8_t>> items;
-    if (const auto text = line.Value("in-layout")) items = ParseTileItems("in-layout", *text);
-    TakeTileOptions(line, "in-", items, HeaderLengthOption(line, "in-header-length"), manual.tile);
+    if (values.inLayout) items = ParseTileItems("in-layout", *values.inLayout);
+    TakeTileOptions({values.inTile, values.inAttrBytes, "in-"}, items,
+                    HeaderLengthOption(values.inHeaderLength, "in-header-length"), manual.tile);
     manual.tileOptions = "--in-layout, --in-tile, --in-attr-bytes and --in-header-length";
     return manual;
   }
-  const PlainOptions options = ReadPlainOptions(line);
+  const PlainOptions options = ReadPlainOptions(values);
   const bool tileLayout = options.layout && !options.MapLayout();
-  TakeTileOptions(line, "", tileLayout ? std::optional(options.layout->codes) : options.tileItems,
+  TakeTileOptions({values.tile, values.attrBytes, ""}, tileLayout ? std::optional(options.layout->codes) : options.tileItems,
                   !options.MapLayout() && options.headerLength ? options.headerLength : options.tileHeaderLength,
                   manual.tile);
-  TakeMapOptions(line, options, manual.map);
+  TakeMapOptions(values, options, manual.map);
   manual.tileOptions = "--layout, --tile, --attr-bytes and --header-length";
   manual.mapOptions =
       "--layout (map items), --map-size, --header-length, --tile-layout, --attr-bytes and "

@@ -9,7 +9,7 @@
 
 namespace tilekit {
 
-class CommandLine;
+struct OptionValues;
 
 struct ManualTileLayout {
   bool given = false;  // false: the format file is required
@@ -44,6 +44,6 @@ struct ManualLayout {
 // From --layout, --tile, --attr-bytes, --header-length, --map-size, --tile-layout and
 // --tile-header-length; with `inputPrefix` from --in-layout, --in-tile, --in-attr-bytes and
 // --in-header-length (tile files only), for commands whose plain options describe the output.
-ManualLayout ManualLayoutFrom(const CommandLine& line, bool inputPrefix);
+ManualLayout ManualLayoutFrom(const OptionValues& values, bool inputPrefix);
 
 }  // namespace tilekit

@@ -8,20 +8,18 @@
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
-#include "tilekit/command_line.h"
 #include "tilekit/commands.h"
 #include "tilekit/map_input.h"
 #include "tilekit/tile_input.h"
 
 namespace tilekit {
 
-int RunMapBmp(const CommandLine& line, std::ostream&, std::ostream& err) {
-  ExpectArguments(line, "map-bmp", 2, 2, "a map file and the bitmap to write");
-  const std::string& mapPath = line.positional[0];
-  const std::string& output = line.positional[1];
-  CliUserInterface ui(ManualLayoutFrom(line, false));
+int RunMapBmp(const MapBmpOptions& options, std::ostream&, std::ostream& err) {
+  const std::string& mapPath = options.map;
+  const std::string& output = options.output;
+  CliUserInterface ui(options.manual);
   tilecore::TileSet tiles;
-  const auto tilesPath = line.Value("tiles");
+  const std::optional<std::string>& tilesPath = options.tiles;
   if (tilesPath)
     LoadTileInput(*tilesPath, tiles, ui);
   else

@@ -7,7 +7,6 @@
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
-#include "tilekit/command_line.h"
 #include "tilekit/commands.h"
 #include "tilekit/message_text.h"
 #include "tilekit/tile_input.h"
@@ -15,16 +14,14 @@
 
 namespace tilekit {
 
-int RunMerge(const CommandLine& line, std::ostream&, std::ostream&) {
-  ExpectArguments(line, "merge", 2, SIZE_MAX, "a tile set and one or more tile files to merge");
-  const std::string output = RequiredValue(line, "merge", "output");
+int RunMerge(const MergeOptions& options, std::ostream&, std::ostream&) {
+  const std::string& output = options.output;
   CheckTileOutputName(output);
-  CliUserInterface ui(ManualLayoutFrom(line, false));
+  CliUserInterface ui(options.manual);
   tilecore::TileSet set;
-  LoadTileInput(line.positional[0], set, ui);
+  LoadTileInput(options.set, set, ui);
 
-  for (std::size_t i = 1; i < line.positional.size(); ++i) {
-    const std::string& other = line.positional[i];
+  for (const std::string& other : options.others) {
     CheckReadable(other);
     ui.Begin(other);
     if (tilecore::MergeTileFileFrom(set, other, tilecore::EditorKind::TileEditor, ui) ==

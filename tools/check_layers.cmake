@@ -6,20 +6,21 @@ if(NOT TOP)
   message(FATAL_ERROR "usage: cmake -DTOP=<source dir> -P check_layers.cmake")
 endif()
 
-set(layers tilecore mapcore appframe editorui tessel carto tilekit)
+set(layers codepage tilecore mapcore appframe editorui tessel carto tilekit)
 
 # What each folder may include besides its own headers and the standard library.
+set(allowed_codepage "")
 set(allowed_tilecore "")
 set(allowed_mapcore tilecore)
-set(allowed_appframe "")
-set(allowed_editorui appframe mapcore tilecore)
-set(allowed_tessel editorui appframe mapcore tilecore)
-set(allowed_carto editorui appframe mapcore tilecore)
-set(allowed_tilekit mapcore tilecore)
+set(allowed_appframe codepage)
+set(allowed_editorui appframe mapcore tilecore codepage)
+set(allowed_tessel editorui appframe mapcore tilecore codepage)
+set(allowed_carto editorui appframe mapcore tilecore codepage)
+set(allowed_tilekit mapcore tilecore codepage)
 set(allowed_bench ${layers})
 
 # Folders that must not see Qt.
-set(qt_free tilecore mapcore tilekit tests/tilecore tests/mapcore tests/tilekit tests/support)
+set(qt_free codepage tilecore mapcore tilekit tests/codepage tests/tilecore tests/mapcore tests/tilekit tests/support)
 
 set(failures "")
 

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tilekit/cp949.h"
+#include "tilekit/command_error.h"
 #include "tilekit/file_info.h"
-#include "tilekit/json_writer.h"
+#include "tilekit/json_line.h"
+#include "tilekit/layout_options.h"
 
 namespace tilekittest {
 namespace {
@@ -12,14 +13,14 @@ namespace {
 struct HeaderCase {
   std::string bytes;
   std::string text;  // EscapedHeader
-  std::string json;  // JsonString(HeaderUtf8)
+  std::string json;  // JsonLine(HeaderUtf8)
 };
 
 class HeaderText : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(HeaderText, IsShownOnOneLine) {
   EXPECT_EQ(tilekit::EscapedHeader(GetParam().bytes), GetParam().text);
-  EXPECT_EQ(tilekit::JsonString(tilekit::HeaderUtf8(GetParam().bytes)), GetParam().json);
+  EXPECT_EQ(tilekit::JsonLine(tilekit::HeaderUtf8(GetParam().bytes)), GetParam().json);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"\xFF\xC5\xB8", "\"\\xff타\"", "\"\xEF\xBF\xBD타\""}));
 
 TEST(Cp949, TypedHeadersAreStoredAsTheEditorsStoreThem) {
-  EXPECT_EQ(tilekit::Utf8ToCp949("타일 v1"), std::optional<std::string>("\xC5\xB8\xC0\xCF v1"));
-  EXPECT_EQ(tilekit::Utf8ToCp949("\xF0\x9F\x98\x80"), std::nullopt);  // not in the code page
-  EXPECT_EQ(tilekit::Utf8ToCp949("\xC5"), std::nullopt);              // not UTF-8
+  EXPECT_EQ(tilekit::ParseHeaderText("header", "타일 v1"), "\xC5\xB8\xC0\xCF v1");
+  EXPECT_THROW(tilekit::ParseHeaderText("header", "\xF0\x9F\x98\x80"), tilekit::CommandError);  // not in the code page
+  EXPECT_THROW(tilekit::ParseHeaderText("header", "\xC5"), tilekit::CommandError);              // not UTF-8
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "tilekit/command_options.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "tilekit/command_error.h"
+
+namespace tilekit {
+namespace {
+
+// Too few or too many positional arguments; `what` says which are expected.
+void ExpectArguments(const OptionValues& values, std::string_view command, std::size_t least,
+                     std::size_t most, std::string_view what) {
+  const std::size_t n = values.positional.size();
+  if (n < least || n > most)
+    FailUsage(std::string(command) + ": expected " + std::string(what) + " (see tilekit " +
+              std::string(command) + " --help)");
+}
+
+std::string Required(const std::optional<std::string>& value, std::string_view command,
+                     std::string_view option) {
+  if (!value) FailUsage(std::string(command) + ": --" + std::string(option) + " is required");
+  return *value;
+}
+
+std::optional<std::int32_t> AttrWidth(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return ParseAttrWidthCode("attr-bytes", *text);
+}
+
+std::optional<std::string> Header(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return ParseHeaderText("header", *text);
+}
+
+}  // namespace
+
+InfoOptions InfoOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "info", 1, SIZE_MAX, "one or more files");
+  return {values.positional, values.json, ManualLayoutFrom(values, false)};
+}
+
+ImportOptions ImportOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "import", 1, SIZE_MAX, "one or more pictures");
+  ImportOptions options;
+  options.pictures = values.positional;
+  options.output = Required(values.output, "import", "output");
+  options.manual = ManualLayoutFrom(values, true);
+  options.into = values.into;
+  options.paletteFrom = values.paletteFrom;
+  if (options.into) {
+    // --into keeps the set's layout; --tile only checks the set's tile size.
+    for (const auto& [name, given] : {std::pair{"layout", values.layout.has_value()},
+                                      std::pair{"attr-bytes", values.attrBytes.has_value()},
+                                      std::pair{"header", values.header.has_value()}})
+      if (given)
+        FailUsage(std::string("import: --") + name +
+                  " applies to a new set; --into keeps the set's layout (see tilekit relayout)");
+    if (values.tile) options.tile = ParseSize("tile", *values.tile);
+    return options;
+  }
+  options.tile = ParseSize("tile", Required(values.tile, "import", "tile"));
+  if (values.layout) options.layout = ParseTileItems("layout", *values.layout);
+  options.attrWidth = AttrWidth(values.attrBytes);
+  options.header = Header(values.header);
+  return options;
+}
+
+MergeOptions MergeOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "merge", 2, SIZE_MAX, "a tile set and one or more tile files to merge");
+  MergeOptions options;
+  options.set = values.positional[0];
+  options.others.assign(values.positional.begin() + 1, values.positional.end());
+  options.output = Required(values.output, "merge", "output");
+  options.manual = ManualLayoutFrom(values, false);
+  return options;
+}
+
+RelayoutOptions RelayoutOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "relayout", 1, 1, "one tile set");
+  RelayoutOptions options;
+  options.set = values.positional[0];
+  options.output = Required(values.output, "relayout", "output");
+  options.layout = ParseTileItems("layout", Required(values.layout, "relayout", "layout"));
+  if (values.header && values.noHeader)
+    FailUsage("relayout: --header and --no-header exclude each other");
+  options.attrWidth = AttrWidth(values.attrBytes);
+  options.header = values.noHeader ? std::optional<std::string>("") : Header(values.header);
+  options.manual = ManualLayoutFrom(values, true);
+  return options;
+}
+
+TilesBmpOptions TilesBmpOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "tiles-bmp", 2, 2, "a tile set and the bitmap to write");
+  return {values.positional[0], values.positional[1], ManualLayoutFrom(values, false)};
+}
+
+MapBmpOptions MapBmpOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "map-bmp", 2, 2, "a map file and the bitmap to write");
+  return {values.positional[0], values.positional[1], values.tiles, ManualLayoutFrom(values, false)};
+}
+
+}  // namespace tilekit

@@ -1,0 +1,71 @@
+#pragma once
+// What each command is asked to do, typed: made once from the command line at the edge, so the
+// commands and their helpers never look at the words again. Making one fails with a usage error
+// naming the option at fault.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tilekit/layout_options.h"
+#include "tilekit/manual_layout.h"
+#include "tilekit/option_values.h"
+
+namespace tilekit {
+
+struct InfoOptions {
+  std::vector<std::string> files;
+  bool json = false;
+  ManualLayout manual;
+};
+
+struct ImportOptions {
+  std::vector<std::string> pictures;
+  std::string output;
+  std::optional<Size2> tile;  // required without `into`
+  std::optional<std::vector<std::uint8_t>> layout;
+  std::optional<std::int32_t> attrWidth;  // the attribute width code
+  std::optional<std::string> header;      // CP949 bytes
+  std::optional<std::string> into;
+  std::optional<std::string> paletteFrom;
+  ManualLayout manual;  // of the `into` set
+};
+
+struct MergeOptions {
+  std::string set;
+  std::vector<std::string> others;
+  std::string output;
+  ManualLayout manual;
+};
+
+struct RelayoutOptions {
+  std::string set;
+  std::string output;
+  std::vector<std::uint8_t> layout;
+  std::optional<std::int32_t> attrWidth;
+  std::optional<std::string> header;  // CP949 bytes; empty for --no-header
+  ManualLayout manual;
+};
+
+struct TilesBmpOptions {
+  std::string set;
+  std::string output;
+  ManualLayout manual;
+};
+
+struct MapBmpOptions {
+  std::string map;
+  std::string output;
+  std::optional<std::string> tiles;
+  ManualLayout manual;
+};
+
+InfoOptions InfoOptionsFrom(const OptionValues& values);
+ImportOptions ImportOptionsFrom(const OptionValues& values);
+MergeOptions MergeOptionsFrom(const OptionValues& values);
+RelayoutOptions RelayoutOptionsFrom(const OptionValues& values);
+TilesBmpOptions TilesBmpOptionsFrom(const OptionValues& values);
+MapBmpOptions MapBmpOptionsFrom(const OptionValues& values);
+
+}  // namespace tilekit

@@ -1,0 +1,39 @@
+#include "tilekit/option_table.h"
+
+namespace tilekit {
+namespace {
+
+using V = OptionValues;
+
+constexpr OptionSpec kOptions[] = {
+    {"output", "OUT", "the file to write (also -o OUT)", &V::output},
+    {"json", "", "one JSON object per file instead of text", nullptr, &V::json},
+    {"layout", "ITEMS", "item names separated by commas, e.g. SizeByte,CountWord,TileData", &V::layout},
+    {"tile", "WxH", "tile width and height in pixels, e.g. 8x8", &V::tile},
+    {"attr-bytes", "N", "bytes per attribute in the file: 1, 2 or 4", &V::attrBytes},
+    {"header", "TEXT", "header text at the start of the file (UTF-8, stored in CP949)", &V::header},
+    {"no-header", "", "write the file without a header", nullptr, &V::noHeader},
+    {"header-length", "N", "bytes of header the file starts with (0 to 255)", &V::headerLength},
+    {"map-size", "WxH", "map width and height in cells, for a layout without a size item", &V::mapSize},
+    {"tile-layout", "ITEMS", "the layout of the tile file inside a map", &V::tileLayout},
+    {"tile-header-length", "N", "bytes of header of the tile file inside a map", &V::tileHeaderLength},
+    {"in-layout", "ITEMS", "layout of an input tile file whose format file is missing", &V::inLayout},
+    {"in-tile", "WxH", "tile size of an input tile file whose format file is missing", &V::inTile},
+    {"in-attr-bytes", "N", "attribute bytes of an input tile file whose format file is missing",
+     &V::inAttrBytes},
+    {"in-header-length", "N", "header bytes of an input tile file whose format file is missing",
+     &V::inHeaderLength},
+    {"into", "SET", "add the tiles to this existing tile file instead of a new set", &V::into},
+    {"palette-from", "PICTURE", "take the palette of this PCX or BMP picture", &V::paletteFrom},
+    {"tiles", "SET", "the tile file to draw a map with that embeds none", &V::tiles},
+};
+
+}  // namespace
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& option : kOptions)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+}  // namespace tilekit

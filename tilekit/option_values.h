@@ -1,0 +1,20 @@
+#pragma once
+// A command's words as the parser leaves them: positional arguments and the text of each option
+// given. Only the edge reads this; commands get the typed record made from it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tilekit {
+
+struct OptionValues {
+  std::vector<std::string> positional;
+  std::optional<std::string> output, layout, tile, attrBytes, header, headerLength, mapSize,
+      tileLayout, tileHeaderLength, inLayout, inTile, inAttrBytes, inHeaderLength, into,
+      paletteFrom, tiles;
+  bool json = false;
+  bool noHeader = false;
+};
+
+}  // namespace tilekit
