@@ -30,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"\xC5\xB8\xC0\xCF", "\"타일\"", "\"타일\""},
                       HeaderCase{"a\"b\\c", "\"a\\\"b\\\\c\"", "\"a\\\"b\\\\c\""},
                       HeaderCase{"\t\n\x01\x7F", "\"\\t\\n\\x01\\x7f\"", "\"\\t\\n\\u0001\\u007f\""},
+                      HeaderCase{"\b\f", "\"\\x08\\x0c\"", "\"\\u0008\\u000c\""},
                       // A lead byte without its second byte, and a byte that begins nothing.
                       HeaderCase{"A\xC5", "\"A\\xc5\"", "\"A\xEF\xBF\xBD\""},
                       HeaderCase{"\xFF\xC5\xB8", "\"\\xff타\"", "\"\xEF\xBF\xBD타\""}));
