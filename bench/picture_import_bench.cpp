@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
+#include "tilecore/picture_tiles.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void BM_AddPictureTiles(benchmark::State& state) {
     set.format.width = set.format.height = 8;
     set.InitTileSet();
     state.ResumeTiming();
-    set.tiles.AddPictureTiles(picture);
+    AddPictureTiles(set.tiles, picture);
     benchmark::DoNotOptimize(set.tiles.GetCount());
   }
   state.counters["tiles"] = set.tiles.GetCount();

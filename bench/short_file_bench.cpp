@@ -10,6 +10,7 @@
 #include "bench_files.h"
 #include "tilecore/picture.h"
 #include "tilecore/tile_bitmap.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_merge.h"
 
 namespace {
@@ -46,7 +47,7 @@ void ReadTiles(benchmark::State& state, const Bytes& file, const tilecore::TileF
   for (auto _ : state) {
     set.format = layout;
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    benchmark::DoNotOptimize(set.ReadTileFile(f, 0, user));
+    benchmark::DoNotOptimize(ReadTileFile(set, f, 0, user));
     std::fclose(f);
   }
   PeakMemory(state);

@@ -14,6 +14,7 @@
 #include "tessel/main_frame.h"
 #include "tessel/tessel_app.h"
 #include "tessel/tessel_doc.h"
+#include "tilecore/tile_file.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string FullTileFile() {
   const std::string path = bench::ScratchPath("full8x8.til");
   tilecore::TileSet set;
   bench::MakeTiles(set, 8, 8, 40960);
-  set.SaveTileFile(path);
+  SaveTileFile(set, path);
   return path;
 }
 

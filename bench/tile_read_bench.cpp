@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench_files.h"
+#include "tilecore/tile_file.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string TileFile(int count) {
   const std::string path = bench::ScratchPath("set" + std::to_string(count) + ".til");
   tilecore::TileSet set;
   bench::MakeTiles(set, 8, 8, count);
-  set.SaveTileFile(path);
+  SaveTileFile(set, path);
   return path;
 }
 
@@ -35,7 +36,7 @@ void BM_ReadTileFile(benchmark::State& state) {
     set.format = tilecore::TileFormat::Default();
     set.format.width = set.format.height = -1;
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    set.ReadTileFile(f, 0, user);
+    ReadTileFile(set, f, 0, user);
     std::fclose(f);
     benchmark::DoNotOptimize(set.tiles.GetCount());
     if (state.range(1) != 0) set.tiles.Destroy();  // its memory goes back as well

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "tilecore/message_id.h"
 #include "tilecore/byte_io.h"
+#include "tilecore/message_id.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
 
@@ -103,7 +104,7 @@ bool ReadMapFile(std::FILE* f, MapGrid& grid, MapFormat& format, tilecore::TileS
         tiles.format.width = -1;
         tiles.format.height = -1;
         tiles.format.header.clear();
-        ok = tiles.ReadTileFile(f, tileHeaderLength, ui);
+        ok = ReadTileFile(tiles, f, tileHeaderLength, ui);
         break;
       case MapCellsByte:
         ok = EnsureCells(grid, ui);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "tilecore/byte_io.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 
 namespace mapcore {
@@ -54,7 +55,7 @@ void WriteMapFile(std::FILE* f, const MapGrid& grid, const MapFormat& format,
       case MapSizeWord: WriteSize(f, grid, 2); break;
       case MapSizeDword: WriteSize(f, grid, 4); break;
       // An empty tile set writes an incomplete tile file; the map goes on regardless.
-      case MapTileFile: tiles.WriteTileFile(f); break;
+      case MapTileFile: WriteTileFile(tiles, f); break;
       case MapCellsByte: WriteCellsByte(f, grid.cells()); break;
       case MapCellsWord: WriteCellsWord(f, grid.cells()); break;
       default: break;

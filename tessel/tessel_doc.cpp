@@ -6,6 +6,7 @@
 #include "tilecore/messages.h"
 #include "tilecore/picture_import.h"
 #include "tilecore/tile_bitmap.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_merge.h"
 #include "tilecore/user_interface.h"
 
@@ -40,11 +41,11 @@ bool CTesselDoc::OnNewDocument() {
 }
 
 bool CTesselDoc::OnOpenDocument(const QString& path) {
-  return set_.LoadTileFile(LocalPath(path), ui_);
+  return LoadTileFile(set_, LocalPath(path), ui_);
 }
 
 bool CTesselDoc::OnSaveDocument(const QString& path) {
-  const tilecore::TileSaveResult result = set_.SaveTileFilePair(LocalPath(path));
+  const tilecore::TileSaveResult result = SaveTileFilePair(set_, LocalPath(path));
   // Other failures pass in silence, as the tile editor always did; a name that would overwrite
   // its own format file is refused with a word, since nothing else would tell why.
   if (result == tilecore::TileSaveResult::NamedLikeFormatFile)

@@ -5,6 +5,7 @@
 
 #include "tilecore/message_id.h"
 #include "tilecore/picture.h"
+#include "tilecore/picture_tiles.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
 
@@ -44,7 +45,7 @@ ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserI
     return ImportResult::Failed;
   }
   // A picture that was read is not to blame when the set has no room for a tile of its size.
-  const bool cut = set.tiles.AddPictureTiles(picture);
+  const bool cut = AddPictureTiles(set.tiles, picture);
   ReleasePicture(picture);
   if (!cut) {
     ui.Notice(MessageId::TileSetFull);

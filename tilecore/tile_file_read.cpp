@@ -2,7 +2,7 @@
 
 #include "tilecore/byte_io.h"
 #include "tilecore/tile_file_scan.h"
-#include "tilecore/tile_set.h"
+#include "tilecore/tile_file.h"
 
 namespace tilecore {
 namespace {
@@ -29,18 +29,18 @@ bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) 
 
 }  // namespace
 
-bool TileSet::ReadTileFile(std::FILE* f, int headerLength, UserInterface& ui) {
+bool ReadTileFile(TileSet& set, std::FILE* f, int headerLength, UserInterface& ui) {
   bool ok = false;
   try {
-    ok = ReadTiles(f, headerLength, *this, ui);
+    ok = ReadTiles(f, headerLength, set, ui);
   } catch (const std::bad_alloc&) {
     ok = false;
   }
   // Whatever sizes a refused file held, the recorded size stays that of the tiles held, which
   // drawing, export and merge go by.
   if (!ok) {
-    format.width = tiles.width();
-    format.height = tiles.height();
+    set.format.width = set.tiles.width();
+    set.format.height = set.tiles.height();
   }
   return ok;
 }

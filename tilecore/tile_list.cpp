@@ -185,44 +185,4 @@ void TileList::BuildIndex() {
 
 // Item writers.
 
-bool TileList::WriteSize(std::FILE* f, int code) const {
-  if (!head_ || !f) return false;
-  const int bytes = WidthCodeBytes(code);
-  if (bytes == 0) return true;
-  WriteLE(f, static_cast<std::uint32_t>(width_), bytes);
-  WriteLE(f, static_cast<std::uint32_t>(height_), bytes);
-  return true;
-}
-
-bool TileList::WriteCount(std::FILE* f, int code) const {
-  if (!head_ || !f) return false;
-  WriteLE(f, static_cast<std::uint32_t>(count_), WidthCodeBytes(code));
-  return true;
-}
-
-bool TileList::WritePixels(std::FILE* f) const {
-  if (!head_ || !f) return false;
-  for (const TileNode* n = head_; n; n = n->next)
-    std::fwrite(n->pixels(), 1, static_cast<std::size_t>(tileBytes_), f);
-  return true;
-}
-
-bool TileList::WriteAttrs(std::FILE* f, int code) const {
-  if (!head_ || !f) return false;
-  const int bytes = WidthCodeBytes(code);
-  if (bytes == 0) return true;
-  for (const TileNode* n = head_; n; n = n->next) WriteLE(f, n->attr, bytes);
-  return true;
-}
-
-bool TileList::WritePixelsAttrs(std::FILE* f, int code) const {
-  if (!head_ || !f) return false;
-  const int bytes = WidthCodeBytes(code);
-  for (const TileNode* n = head_; n; n = n->next) {
-    std::fwrite(n->pixels(), 1, static_cast<std::size_t>(tileBytes_), f);
-    WriteLE(f, n->attr, bytes);
-  }
-  return true;
-}
-
 }  // namespace tilecore

@@ -4,7 +4,6 @@
 // duplicate test are O(1); order, capacity and first-fit block reuse are as the list promises.
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,8 +13,6 @@
 #include "tilecore/tile_node.h"
 
 namespace tilecore {
-
-struct Picture;
 
 inline constexpr std::int32_t kPoolChunkBytes = 327680;
 inline constexpr std::int32_t kPoolChunkCount = 10;
@@ -42,6 +39,8 @@ class TileList {
   std::int64_t Capacity() const { return pool_ ? pool_->Capacity() : 0; }
   // What Capacity would be after Create(width, height); 0 for a size Create refuses.
   static std::int64_t CapacityFor(std::int32_t width, std::int32_t height);
+  // False after a Create that refused its size.
+  bool IsUsable() const { return pool_ != nullptr; }
   // True when no further tile can be taken from the pool.
   bool IsFull() const { return !pool_ || pool_->UsedCount() >= pool_->Capacity(); }
 
@@ -64,20 +63,6 @@ class TileList {
   // add was needed and failed.
   bool AppendUnique(const std::uint8_t* pixels, std::uint32_t attr);
   void Remove(std::int32_t index);
-
-  // Item writers; false when the list is empty or there is no stream.
-  bool WriteSize(std::FILE* f, int code) const;
-  bool WriteCount(std::FILE* f, int code) const;
-  bool WritePixels(std::FILE* f) const;
-  bool WriteAttrs(std::FILE* f, int code) const;
-  bool WritePixelsAttrs(std::FILE* f, int code) const;
-
-  // Picture import: cuts the picture into tiles in reading order and appends each one the set
-  // does not hold yet with attribute 0. False only when no scratch node could be had.
-  bool AddPictureTiles(const Picture& picture);
-  // Read the file with ReadPcx / ReadBmp and cut it; false when the read or the cut failed.
-  bool AddPcxPicture(const std::string& path);
-  bool AddBmpPicture(const std::string& path);
 
  private:
   std::uint64_t KeyOf(const std::uint8_t* pixels, std::uint32_t attr) const;

@@ -1,7 +1,5 @@
 #include "tilecore/tile_set.h"
 
-#include "tilecore/atomic_file.h"
-#include "tilecore/format_file_clash.h"
 #include "tilecore/message_id.h"
 #include "tilecore/user_interface.h"
 
@@ -66,58 +64,6 @@ bool TileSet::CheckFormat(std::int64_t count, UserInterface& ui) const {
     return false;
   }
   return true;
-}
-
-TileSaveResult TileSet::SaveTileFilePair(const std::string& path) const {
-  if (FormatFileClashes(path, ".tfx")) return TileSaveResult::NamedLikeFormatFile;
-  AtomicFile data(path);
-  if (!data.stream()) return TileSaveResult::DataFileFailed;
-  if (!WriteTileFile(data.stream())) return TileSaveResult::EmptySet;
-  const std::string formatPath = FormatFileName(path, ".tfx");
-  AtomicFile formatFile(formatPath);
-  if (!formatFile.stream()) return TileSaveResult::FormatFileFailed;
-  WriteTileFormatFields(formatFile.stream(), format);
-  // Both complete before either replaces anything.
-  if (!data.Finish()) return TileSaveResult::DataFileFailed;
-  if (!formatFile.Finish()) return TileSaveResult::FormatFileFailed;
-  if (!data.Commit()) return TileSaveResult::DataFileFailed;
-  return formatFile.Commit() ? TileSaveResult::Saved : TileSaveResult::FormatFileFailed;
-}
-
-bool TileSet::SaveTileFile(const std::string& path) const {
-  return SaveTileFilePair(path) == TileSaveResult::Saved;
-}
-
-bool TileSet::SaveTileFile(const std::string& path, UserInterface& ui) const {
-  const TileSaveResult result = SaveTileFilePair(path);
-  if (result == TileSaveResult::NamedLikeFormatFile) ui.Notice(MessageId::TileFileNamedLikeFormatFile);
-  return result == TileSaveResult::Saved;
-}
-
-bool TileSet::LoadTileFile(const std::string& path, UserInterface& ui) {
-  format.width = format.height = -1;
-  format.header.clear();
-  int headerLength = 0;
-  if (!ReadFormatFile(FormatFileName(path, ".tfx"), format, headerLength)) {
-    if (!ui.AskOkCancel(MessageId::NoTileFormatFile)) return false;
-    if (!EditTileFormat(format, LayoutMode::NewLayout, ui)) return false;
-    headerLength = format.HeaderLength();
-    format.header.clear();  // the header itself comes from the data file
-  }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  const bool ok = ReadTileFile(f, headerLength, ui);
-  std::fclose(f);
-  return ok;
-}
-
-void SaveTileFileCommand(const TileSet& set, UserInterface& ui) {
-  const auto choice = ui.ChooseFile({.save = true, .defaultExt = "til", .initialName = "*.til",
-                                     .filter = {}, .overwritePrompt = true});
-  if (!choice) return;
-  // Unlike the editors' own save, nothing else is reported here; a set that cannot be written
-  // (an empty one) leaves the earlier files as they were.
-  set.SaveTileFile(choice->path, ui);
 }
 
 }  // namespace tilecore

@@ -1,10 +1,9 @@
 #pragma once
 // The unit both editors load and save: the tiles, the drawing header with its 256-entry
-// palette, and the layout.
+// palette, and the layout. Reading and writing it are in tile_file.h.
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "tilecore/tile_format.h"
@@ -14,13 +13,6 @@ namespace tilecore {
 
 class UserInterface;
 
-enum class TileSaveResult {
-  Saved,
-  EmptySet,          // the layout holds items that need tiles, and there are none
-  DataFileFailed,    // the data file could not be written (errno tells why)
-  FormatFileFailed,  // the format file could not be written (errno tells why)
-  NamedLikeFormatFile,  // the data file would be its own format file: nothing was written
-};
 
 struct RgbQuad {
   std::uint8_t blue = 0;
@@ -65,34 +57,6 @@ class TileSet {
   // True when width, height and count are all known (>= 0); otherwise the message for the first
   // missing one.
   bool CheckFormat(std::int64_t count, UserInterface& ui) const;
-
-  // Writes header and items at the stream's position; false at the first item that could not
-  // be written (an empty set), the bytes written so far staying.
-  bool WriteTileFile(std::FILE* f) const;
-  // Reads a tile file at the stream's position in the layout held in `format` (width and height
-  // -1 unless known) and leaves the stream at its end. False after a refused layout (message
-  // shown) or a tile size or memory that cannot be had; tiles and palette are then untouched,
-  // and format.width and height are again those of the tiles held.
-  bool ReadTileFile(std::FILE* f, int headerLength, UserInterface& ui);
-
-  // The tile editor's save: the data file and its ".tfx" are both written in full to temporary
-  // files before either replaces the earlier one, so a failed write leaves the earlier files and
-  // writes no format file. Only a format file that cannot be put in place after its data file
-  // was leaves the new data file beside the earlier format file. A path whose ".tfx" would be
-  // the data file itself is refused before anything is written.
-  TileSaveResult SaveTileFilePair(const std::string& path) const;
-  // As above, true when saved.
-  bool SaveTileFile(const std::string& path) const;
-  // As above, and a path named like its own format file is refused with a message: the editors'
-  // save.
-  bool SaveTileFile(const std::string& path, UserInterface& ui) const;
-  // The tile editor's open, asking for a manual layout when the format file is missing.
-  bool LoadTileFile(const std::string& path, UserInterface& ui);
 };
-
-// The map editor's "save tiles" command: asks for a path and writes the data and format files.
-// Only a path named like its own format file is reported (and refused); other failures are
-// silent.
-void SaveTileFileCommand(const TileSet& set, UserInterface& ui);
 
 }  // namespace tilecore

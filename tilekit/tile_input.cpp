@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
@@ -20,7 +21,7 @@ void CheckReadable(const std::string& path) {
 void LoadTileInput(const std::string& path, tilecore::TileSet& set, CliUserInterface& ui) {
   CheckReadable(path);
   ui.Begin(path);
-  if (set.LoadTileFile(path, ui)) return;
+  if (LoadTileFile(set, path, ui)) return;
   FailData(path, TileReadProblem(ui, set));
 }
 

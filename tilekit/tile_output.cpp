@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tilecore/format_file_clash.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/command_error.h"
 
@@ -26,7 +27,7 @@ void CheckTileOutputName(const std::string& path) {
 
 void WriteTileOutput(const tilecore::TileSet& set, const std::string& path) {
   errno = 0;
-  switch (set.SaveTileFilePair(path)) {
+  switch (SaveTileFilePair(set, path)) {
     case tilecore::TileSaveResult::Saved: return;
     case tilecore::TileSaveResult::EmptySet:
       FailData(path, "not written: the tile set is empty, and its layout holds items that need tiles");

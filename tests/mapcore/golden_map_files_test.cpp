@@ -15,6 +15,7 @@
 #include "golden_files.h"
 #include "mapcore/map_document.h"
 #include "temp_dir.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 
 namespace mapcore {
@@ -47,7 +48,7 @@ const GoldenMapFile kMaps[] = {
 // Loads a golden tile file as the map editor's tile set.
 void LoadTiles(const char* name, tilecore::TileSet& tiles) {
   testsupport::FakeUserInterface user;
-  ASSERT_TRUE(tiles.LoadTileFile(GoldenPath(std::string(name) + ".til"), user));
+  ASSERT_TRUE(LoadTileFile(tiles, GoldenPath(std::string(name) + ".til"), user));
 }
 
 class GoldenMapFiles : public ::testing::TestWithParam<GoldenMapFile> {};

@@ -10,6 +10,7 @@
 #include "tile_set_fixture.h"
 #include "tilecore/messages.h"
 #include "tilecore/picture_import.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_merge.h"
 
 namespace {
@@ -32,7 +33,7 @@ class ByPath : public ::testing::Test {
 TEST_F(ByPath, MergeAsksOnlyForTheLayoutOfAFileWithoutFormatFile) {
   TileSet other;
   MakeSet(other, 2, 2, kDefault, {10, 30});
-  ASSERT_TRUE(other.SaveTileFile(dir.File("o.til")));
+  ASSERT_TRUE(SaveTileFile(other, dir.File("o.til")));
   EXPECT_EQ(MergeTileFileFrom(set, dir.File("o.til"), EditorKind::TileEditor, ui),
             MergeResult::Merged);
   EXPECT_EQ(set.tiles.GetCount(), 3);

@@ -13,6 +13,7 @@
 #include "golden_files.h"
 #include "temp_dir.h"
 #include "tilecore/tile_bitmap.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 
 namespace tilecore {
@@ -70,7 +71,7 @@ TEST_P(GoldenTileFiles, ReadsEveryField) {
   const GoldenTileFile& g = GetParam();
   testsupport::FakeUserInterface user;
   TileSet set;
-  ASSERT_TRUE(set.LoadTileFile(GoldenPath(std::string(g.name) + ".til"), user));
+  ASSERT_TRUE(LoadTileFile(set, GoldenPath(std::string(g.name) + ".til"), user));
   EXPECT_TRUE(user.shown.empty());
 
   EXPECT_EQ(set.format.width, kWidth);
@@ -105,7 +106,7 @@ TEST_P(GoldenTileFiles, WritesTheSameBytes) {
   for (int k = 0; k < 4; ++k) set.tiles.Append(TilePixels(k).data(), kAttrs[k]);
 
   testsupport::TempDir dir;
-  ASSERT_TRUE(set.SaveTileFile(dir.File("out.til")));
+  ASSERT_TRUE(SaveTileFile(set, dir.File("out.til")));
   EXPECT_EQ(testsupport::ReadBytes(dir.File("out.til")), GoldenBytes(std::string(g.name) + ".til"));
   EXPECT_EQ(testsupport::ReadBytes(dir.File("out.tfx")), GoldenBytes(std::string(g.name) + ".tfx"));
 }
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, GoldenTileFiles, ::testing::ValuesIn(kFiles),
 TEST(GoldenTileBitmap, ExportOfFourTilesMatchesTheGoldenPicture) {
   testsupport::FakeUserInterface user;
   TileSet set;
-  ASSERT_TRUE(set.LoadTileFile(GoldenPath("four.til"), user));
+  ASSERT_TRUE(LoadTileFile(set, GoldenPath("four.til"), user));
   testsupport::TempDir dir;
   ASSERT_TRUE(ExportTileBitmap(set, dir.File("four.bmp")));
   EXPECT_EQ(testsupport::ReadBytes(dir.File("four.bmp")), GoldenBytes("four.bmp"));

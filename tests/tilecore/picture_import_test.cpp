@@ -7,6 +7,7 @@
 #include "tilecore/messages.h"
 #include "tilecore/picture.h"
 #include "tilecore/picture_import.h"
+#include "tilecore/picture_tiles.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(AddPictureTiles, CutsWholeTilesInReadingOrder) {
                       1, 1, 2, 3, 9,  //
                       9, 9, 9, 9, 9};
   p.pixels.assign(rows.begin(), rows.end());
-  ASSERT_TRUE(tiles.AddPictureTiles(p));
+  ASSERT_TRUE(AddPictureTiles(tiles, p));
   ASSERT_EQ(tiles.GetCount(), 2);
   EXPECT_EQ(Bytes(tiles.GetPixels(0), tiles.GetPixels(0) + 4), (Bytes{1, 1, 1, 1}));
   EXPECT_EQ(Bytes(tiles.GetPixels(1), tiles.GetPixels(1) + 4), (Bytes{2, 2, 2, 3}));
@@ -42,9 +43,9 @@ TEST(AddPictureTiles, EdgeCasesOfSize) {
   ASSERT_TRUE(tiles.Create(16, 16));
   Picture p = Solid(40, 20, 0);
   for (int x = 16; x < 32; ++x) p.pixels[static_cast<std::size_t>(x)] = 1;
-  ASSERT_TRUE(tiles.AddPictureTiles(p));
+  ASSERT_TRUE(AddPictureTiles(tiles, p));
   EXPECT_EQ(tiles.GetCount(), 2);
-  ASSERT_TRUE(tiles.AddPictureTiles(Solid(15, 100, 4)));  // narrower than a tile
+  ASSERT_TRUE(AddPictureTiles(tiles, Solid(15, 100, 4)));  // narrower than a tile
   EXPECT_EQ(tiles.GetCount(), 2);
 }
 
@@ -52,15 +53,15 @@ TEST(AddPictureTiles, DuplicatesWithAttributeZeroAreSkipped) {
   TileList tiles;
   ASSERT_TRUE(tiles.Create(16, 16));
   const Picture p = Solid(64, 64, 3);
-  tiles.AddPictureTiles(p);
+  AddPictureTiles(tiles, p);
   EXPECT_EQ(tiles.GetCount(), 1);
-  tiles.AddPictureTiles(p);
+  AddPictureTiles(tiles, p);
   EXPECT_EQ(tiles.GetCount(), 1);
   tiles.SetAttr(0, 5);
-  tiles.AddPictureTiles(p);
+  AddPictureTiles(tiles, p);
   EXPECT_EQ(tiles.GetCount(), 2);
   EXPECT_EQ(tiles.GetAttr(1), 0u);
-  tiles.AddPictureTiles(p);
+  AddPictureTiles(tiles, p);
   EXPECT_EQ(tiles.GetCount(), 2);
 }
 
@@ -70,10 +71,10 @@ TEST(AddPictureTiles, ScratchNodeTakesABlockWhileCutting) {
   const Bytes tile(128 * 128, 0);
   for (int i = 0; i < 189; ++i) tiles.Append(tile.data(), 1);
   // The last free block holds the scratch tile, so nothing can be added, and it is given back.
-  EXPECT_TRUE(tiles.AddPictureTiles(Solid(128, 128, 7)));
+  EXPECT_TRUE(AddPictureTiles(tiles, Solid(128, 128, 7)));
   EXPECT_EQ(tiles.GetCount(), 189);
   EXPECT_TRUE(tiles.Append(tile.data(), 2));
-  EXPECT_FALSE(tiles.AddPictureTiles(Solid(128, 128, 8)));  // full: no scratch node at all
+  EXPECT_FALSE(AddPictureTiles(tiles, Solid(128, 128, 8)));  // full: no scratch node at all
 }
 
 TEST(PictureKindOf, LastThreeCharactersDecide) {

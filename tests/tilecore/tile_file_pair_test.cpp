@@ -13,6 +13,7 @@
 #include "tile_set_fixture.h"
 #include "tilecore/atomic_file.h"
 #include "tilecore/messages.h"
+#include "tilecore/tile_file.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ TEST_P(TileFilePair, ResultNamesWhatFailed) {
   c.prepare(dir);
   TileSet set;
   MakeSet(set, 2, 2, kDefault, std::vector<std::uint32_t>(static_cast<std::size_t>(c.tiles), 0));
-  EXPECT_EQ(set.SaveTileFilePair(dir.File(c.file)), c.result);
-  EXPECT_EQ(set.SaveTileFile(dir.File(c.file)), c.result == TileSaveResult::Saved);
+  EXPECT_EQ(SaveTileFilePair(set, dir.File(c.file)), c.result);
+  EXPECT_EQ(SaveTileFile(set, dir.File(c.file)), c.result == TileSaveResult::Saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +70,7 @@ TEST(TileFilePairTest, FormatFileThatCannotBeCreatedLeavesTheEarlierDataFile) {
   TileSet set;
   MakeSet(set, 2, 2, kDefault, {0});
   // Room for one more open file: the data file's temporary takes it.
-  const TileSaveResult result = WithOneMoreOpenFile([&] { return set.SaveTileFilePair(dir.File("t.til")); });
+  const TileSaveResult result = WithOneMoreOpenFile([&] { return SaveTileFilePair(set, dir.File("t.til")); });
 
   EXPECT_EQ(result, TileSaveResult::FormatFileFailed);
   EXPECT_EQ(ReadBytes(dir.File("t.til")), kEarlier);
@@ -105,14 +106,13 @@ TEST(TileFilePairTest, DataFileNamedLikeItsFormatFileIsRefusedBeforeAnythingIsWr
     TileSet set;
     MakeSet(set, 2, 2, kDefault, {0});
     FakeUserInterface ui;
-    ui.ChooseNext(dir.File(c.name));
-    SaveTileFileCommand(set, ui);
+    SaveTileFile(set, dir.File(c.name), ui);
     if (c.refused) {
       EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kTileFileNamedLikeFormatFile});
       EXPECT_EQ(ReadBytes(dir.File(c.name)), kEarlier);
       EXPECT_EQ(EntriesIn(dir.path()), 1);
-      EXPECT_FALSE(set.SaveTileFile(dir.File(c.name)));
-      EXPECT_FALSE(set.SaveTileFile(dir.File(c.name), ui));
+      EXPECT_FALSE(SaveTileFile(set, dir.File(c.name)));
+      EXPECT_FALSE(SaveTileFile(set, dir.File(c.name), ui));
       EXPECT_EQ(ui.notices.size(), 2u);
       EXPECT_EQ(EntriesIn(dir.path()), 1);
     } else {

@@ -7,6 +7,7 @@
 #include "process_costs.h"
 #include "tilecore/messages.h"
 #include "tilecore/tile_bitmap.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_file_scan.h"
 #include "tilecore/tile_set.h"
 
@@ -18,14 +19,14 @@ using Bytes = std::vector<std::uint8_t>;
 
 const std::vector<std::uint8_t> kDefault = {SizeByte, CountWord, TileData, AttrData, PaletteRgb};
 
-Bytes Write(const TileSet& set) { return Capture([&](std::FILE* f) { set.WriteTileFile(f); }); }
+Bytes Write(const TileSet& set) { return Capture([&](std::FILE* f) { WriteTileFile(set, f); }); }
 
 // Reads `bytes` with `from`'s layout into `set`; returns the result and where the stream stood.
 bool Read(TileSet& set, const TileSet& from, const Bytes& bytes, FakeUserInterface& ui,
           int headerLength = 0, long* endPos = nullptr) {
   LayoutFrom(set, from);
   std::FILE* f = StreamOf(bytes);
-  const bool ok = set.ReadTileFile(f, headerLength, ui);
+  const bool ok = ReadTileFile(set, f, headerLength, ui);
   if (endPos) *endPos = std::ftell(f);
   std::fclose(f);
   return ok;
@@ -103,7 +104,7 @@ TEST(TileFile, PaletteOnlyLayoutSavesAnEmptySet) {
   TempDir dir;
   TileSet set;
   MakeSet(set, 2, 2, {PaletteRgb}, {});
-  ASSERT_TRUE(set.SaveTileFile(dir.File("p.til")));
+  ASSERT_TRUE(SaveTileFile(set, dir.File("p.til")));
   EXPECT_EQ(ReadBytes(dir.File("p.til")).size(), 768u);
   EXPECT_EQ(ReadBytes(dir.File("p.tfx")), (Bytes{0, 0, 1, PaletteRgb}));
 }
@@ -113,10 +114,10 @@ TEST(TileFile, FailedSaveKeepsTheEarlierFilesAndWritesNoFormatFile) {
   WriteBytes(dir.File("t.til"), {1, 2, 3});
   TileSet set;
   MakeSet(set, 16, 16, kDefault, {});
-  EXPECT_FALSE(set.SaveTileFile(dir.File("t.til")));
+  EXPECT_FALSE(SaveTileFile(set, dir.File("t.til")));
   EXPECT_EQ(ReadBytes(dir.File("t.til")), (Bytes{1, 2, 3}));
   EXPECT_FALSE(Exists(dir.File("t.tfx")));
-  EXPECT_FALSE(set.SaveTileFile(dir.File("no/such/folder/t.til")));
+  EXPECT_FALSE(SaveTileFile(set, dir.File("no/such/folder/t.til")));
 }
 
 TEST(TileFile, QuadPaletteWinsOverSixBitPalette) {
@@ -276,10 +277,10 @@ TEST(LoadTileFile, ReadsThroughItsFormatFile) {
   TileSet set;
   MakeSet(set, 4, 2, {CountWord, SizeWord, TileAttrData, PaletteQuad}, {1, 2}, 2);
   set.format.header = "HEAD";
-  ASSERT_TRUE(set.SaveTileFile(dir.File("s.til")));
+  ASSERT_TRUE(SaveTileFile(set, dir.File("s.til")));
   TileSet back;
   FakeUserInterface ui;
-  ASSERT_TRUE(back.LoadTileFile(dir.File("s.til"), ui));
+  ASSERT_TRUE(LoadTileFile(back, dir.File("s.til"), ui));
   EXPECT_EQ(back.format.header, "HEAD");
   EXPECT_EQ(back.format.attrWidth, 2);
   EXPECT_EQ(back.tiles.GetCount(), 2);
@@ -292,20 +293,20 @@ TEST(LoadTileFile, MissingFormatFileAsksForTheLayout) {
   TileSet set;
   MakeSet(set, 2, 2, {SizeByte, CountByte, TileData}, {0, 0, 0});
   set.format.header = "XYZ";
-  ASSERT_TRUE(set.SaveTileFile(dir.File("s.til")));
+  ASSERT_TRUE(SaveTileFile(set, dir.File("s.til")));
   std::remove(dir.File("s.tfx").c_str());
 
   TileSet back;
   FakeUserInterface declined;
   declined.AnswerCancel();
-  EXPECT_FALSE(back.LoadTileFile(dir.File("s.til"), declined));
+  EXPECT_FALSE(LoadTileFile(back, dir.File("s.til"), declined));
   EXPECT_EQ(declined.shown, std::vector<std::string>{msg::kNoTileFormatFile});
   EXPECT_TRUE(declined.tileLayoutsShown.empty());
 
   FakeUserInterface cancelled;
   cancelled.AnswerOk();
   cancelled.CancelTileLayout();
-  EXPECT_FALSE(back.LoadTileFile(dir.File("s.til"), cancelled));
+  EXPECT_FALSE(LoadTileFile(back, dir.File("s.til"), cancelled));
   EXPECT_EQ(cancelled.tileLayoutsShown.size(), 1u);
 
   FakeUserInterface manual;
@@ -318,25 +319,9 @@ TEST(LoadTileFile, MissingFormatFileAsksForTheLayout) {
     f.useHeader = true;
     return true;
   });
-  ASSERT_TRUE(back.LoadTileFile(dir.File("s.til"), manual));
+  ASSERT_TRUE(LoadTileFile(back, dir.File("s.til"), manual));
   EXPECT_EQ(back.format.header, "XYZ");
   EXPECT_EQ(back.tiles.GetCount(), 3);
-}
-
-TEST(SaveTileFileCommand, WritesDataAndFormatFileWhereTheUserChose) {
-  TempDir dir;
-  TileSet set;
-  MakeSet(set, 2, 2, kDefault, {1});
-  FakeUserInterface ui;
-  ui.ChooseNext(dir.File("out.til"));
-  SaveTileFileCommand(set, ui);
-  EXPECT_EQ(ReadBytes(dir.File("out.til")), Write(set));
-  EXPECT_EQ(ReadBytes(dir.File("out.tfx")).size(), 8u);
-  ASSERT_EQ(ui.fileRequests.size(), 1u);
-  EXPECT_TRUE(ui.fileRequests[0].save);
-  EXPECT_EQ(ui.fileRequests[0].defaultExt, "til");
-  EXPECT_EQ(ui.fileRequests[0].initialName, "*.til");
-  EXPECT_TRUE(ui.shown.empty());
 }
 
 }  // namespace
@@ -354,7 +339,7 @@ TEST(TileFile, ReadsFromAStreamWithoutAFile) {
   TileSet back;
   LayoutFrom(back, set);
   FakeUserInterface ui;
-  ASSERT_TRUE(back.ReadTileFile(f, 0, ui));
+  ASSERT_TRUE(ReadTileFile(back, f, 0, ui));
   EXPECT_EQ(std::ftell(f), static_cast<long>(bytes.size()));
   std::fclose(f);
   ASSERT_EQ(back.tiles.GetCount(), 3);
@@ -455,7 +440,7 @@ TEST(TileFileDeathTest, ClaimedTileSizeReadsWithinAFewMegabytes) {
       {
         LimitAddressSpaceGrowth(std::uint64_t{64} << 20);
         FakeUserInterface ui;
-        const bool ok = back.ReadTileFile(f, 0, ui);
+        const bool ok = ReadTileFile(back, f, 0, ui);
         _exit(ok && back.tiles.GetCount() == 0 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

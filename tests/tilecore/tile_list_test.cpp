@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "stream_capture.h"
+#include "tilecore/tile_items.h"
 #include "tilecore/tile_list.h"
 
 namespace {
@@ -56,11 +57,11 @@ TEST(TileList, RemovingTheOnlyTileLeavesWritersFailing) {
   EXPECT_EQ(list.GetCount(), 0);
   EXPECT_EQ(list.head(), nullptr);
   Capture([&](std::FILE* f) {
-    EXPECT_FALSE(list.WriteSize(f, 0));
-    EXPECT_FALSE(list.WriteCount(f, 0));
-    EXPECT_FALSE(list.WritePixels(f));
-    EXPECT_FALSE(list.WriteAttrs(f, 0));
-    EXPECT_FALSE(list.WritePixelsAttrs(f, 0));
+    EXPECT_FALSE(WriteSize(list, f, 0));
+    EXPECT_FALSE(WriteCount(list, f, 0));
+    EXPECT_FALSE(WritePixels(list, f));
+    EXPECT_FALSE(WriteAttrs(list, f, 0));
+    EXPECT_FALSE(WritePixelsAttrs(list, f, 0));
   });
 }
 
@@ -174,18 +175,18 @@ TEST(TileList, WritersPutLittleEndianValuesInTheirWidths) {
   list.Append(Bytes{1, 2}.data(), 300);
   list.Append(Bytes{3, 4}.data(), 0x01020304);
   const std::vector<WriterCase> cases = {
-      {"size byte", [](auto& l, auto f) { return l.WriteSize(f, 0); }, {2, 1}},
-      {"size word", [](auto& l, auto f) { return l.WriteSize(f, 1); }, {2, 0, 1, 0}},
-      {"size dword", [](auto& l, auto f) { return l.WriteSize(f, 2); }, {2, 0, 0, 0, 1, 0, 0, 0}},
-      {"size bad code", [](auto& l, auto f) { return l.WriteSize(f, 3); }, {}},
-      {"count word", [](auto& l, auto f) { return l.WriteCount(f, 1); }, {2, 0}},
-      {"count bad code", [](auto& l, auto f) { return l.WriteCount(f, 7); }, {}},
-      {"pixels", [](auto& l, auto f) { return l.WritePixels(f); }, {1, 2, 3, 4}},
-      {"attrs byte", [](auto& l, auto f) { return l.WriteAttrs(f, 0); }, {44, 4}},
-      {"attrs dword", [](auto& l, auto f) { return l.WriteAttrs(f, 2); }, {44, 1, 0, 0, 4, 3, 2, 1}},
-      {"attrs bad code", [](auto& l, auto f) { return l.WriteAttrs(f, -1); }, {}},
-      {"pixels+attrs word", [](auto& l, auto f) { return l.WritePixelsAttrs(f, 1); }, {1, 2, 44, 1, 3, 4, 4, 3}},
-      {"pixels+attrs bad code", [](auto& l, auto f) { return l.WritePixelsAttrs(f, 5); }, {1, 2, 3, 4}},
+      {"size byte", [](auto& l, auto f) { return WriteSize(l, f, 0); }, {2, 1}},
+      {"size word", [](auto& l, auto f) { return WriteSize(l, f, 1); }, {2, 0, 1, 0}},
+      {"size dword", [](auto& l, auto f) { return WriteSize(l, f, 2); }, {2, 0, 0, 0, 1, 0, 0, 0}},
+      {"size bad code", [](auto& l, auto f) { return WriteSize(l, f, 3); }, {}},
+      {"count word", [](auto& l, auto f) { return WriteCount(l, f, 1); }, {2, 0}},
+      {"count bad code", [](auto& l, auto f) { return WriteCount(l, f, 7); }, {}},
+      {"pixels", [](auto& l, auto f) { return WritePixels(l, f); }, {1, 2, 3, 4}},
+      {"attrs byte", [](auto& l, auto f) { return WriteAttrs(l, f, 0); }, {44, 4}},
+      {"attrs dword", [](auto& l, auto f) { return WriteAttrs(l, f, 2); }, {44, 1, 0, 0, 4, 3, 2, 1}},
+      {"attrs bad code", [](auto& l, auto f) { return WriteAttrs(l, f, -1); }, {}},
+      {"pixels+attrs word", [](auto& l, auto f) { return WritePixelsAttrs(l, f, 1); }, {1, 2, 44, 1, 3, 4, 4, 3}},
+      {"pixels+attrs bad code", [](auto& l, auto f) { return WritePixelsAttrs(l, f, 5); }, {1, 2, 3, 4}},
   };
   for (const auto& c : cases) {
     bool ok = false;
@@ -198,7 +199,7 @@ TEST(TileList, CountOf300WrittenAsOneByteIsItsLowByte) {
   TileList list;
   ASSERT_TRUE(list.Create(1, 1));
   for (int i = 0; i < 300; ++i) list.Append(Bytes{0}.data(), 0);
-  EXPECT_EQ(Capture([&](std::FILE* f) { list.WriteCount(f, 0); }), Bytes{0x2C});
+  EXPECT_EQ(Capture([&](std::FILE* f) { WriteCount(list, f, 0); }), Bytes{0x2C});
 }
 
 }  // namespace

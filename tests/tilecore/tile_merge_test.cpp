@@ -4,6 +4,7 @@
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
 #include "tilecore/messages.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_merge.h"
 
 namespace {
@@ -20,7 +21,7 @@ class Merge : public ::testing::Test {
 
   std::string Save(const std::string& name, TileSet& other) {
     const std::string path = dir.File(name);
-    EXPECT_TRUE(other.SaveTileFile(path));
+    EXPECT_TRUE(SaveTileFile(other, path));
     return path;
   }
 

@@ -3,6 +3,7 @@
 #include "fake_user_interface.h"
 #include "mapcore/map_bitmap.h"
 #include "tilecore/tile_bitmap.h"
+#include "tilecore/tile_file.h"
 #include "tilekit/map_input.h"
 #include "tilekit_test.h"
 
@@ -13,7 +14,7 @@ namespace {
 void ExportAsTileEditor(const std::string& set, const std::string& bmp) {
   tilecore::TileSet tiles;
   testsupport::FakeUserInterface ui;
-  ASSERT_TRUE(tiles.LoadTileFile(set, ui));
+  ASSERT_TRUE(LoadTileFile(tiles, set, ui));
   ASSERT_TRUE(tilecore::ExportTileBitmap(tiles, bmp));
 }
 
@@ -23,7 +24,7 @@ void ExportAsMapEditor(const std::string& set, const std::string& map, const std
   testsupport::FakeUserInterface ui;
   tilekit::InitMapEditorTiles(tiles);
   if (!set.empty()) {
-    ASSERT_TRUE(tiles.LoadTileFile(set, ui));
+    ASSERT_TRUE(LoadTileFile(tiles, set, ui));
   }
   mapcore::MapDocument document;
   ui.ChooseNext(map);
@@ -42,7 +43,7 @@ TEST_P(TilesBmp, WritesTheEditorsBitmap) {
   tilecore::TileSet set;
   FillTileSet(set, TileFormatOf(c.width, c.height), c.count);
   set.bmi.colors[200] = {9, 8, 7, 6};
-  ASSERT_TRUE(set.SaveTileFile(File("set.til")));
+  ASSERT_TRUE(SaveTileFile(set, File("set.til")));
   ExportAsTileEditor(File("set.til"), File("expected.bmp"));
   const ProcessResult result = Run({"tiles-bmp", "set.til", "out.bmp"});
   ASSERT_EQ(result.status, 0) << result.err;
@@ -97,7 +98,7 @@ TEST_F(MapBmp, WritesTheMapEditorsBitmapWithTheEmbeddedTiles) {
 
 TEST_F(MapBmp, DrawsAMapWithoutTileFileWithTheTilesGiven) {
   SaveTown({1, 5});
-  ASSERT_TRUE(tiles_.SaveTileFile(File("set.til")));
+  ASSERT_TRUE(SaveTileFile(tiles_, File("set.til")));
   ExportAsMapEditor(File("set.til"), File("town.map"), File("expected.bmp"));
   const ProcessResult result = Run({"map-bmp", "town.map", "out.bmp", "--tiles", "set.til"});
   ASSERT_EQ(result.status, 0) << result.err;

@@ -3,6 +3,7 @@
 #include "mapcore/map_document.h"
 #include "picture_files.h"
 #include "temp_dir.h"
+#include "tilecore/tile_file.h"
 
 namespace tilekittest {
 namespace {
@@ -92,7 +93,7 @@ void SaveTileSet(const std::string& path, const tilecore::TileFormat& format, in
                  std::uint32_t attrBase) {
   tilecore::TileSet set;
   FillTileSet(set, format, count, attrBase);
-  set.SaveTileFile(path);
+  SaveTileFile(set, path);
 }
 
 void SaveMap(const std::string& path, const mapcore::MapFormat& format, int width, int height,

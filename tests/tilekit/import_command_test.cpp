@@ -2,6 +2,8 @@
 
 #include "fake_user_interface.h"
 #include "tilecore/picture_import.h"
+#include "tilecore/picture_tiles.h"
+#include "tilecore/tile_file.h"
 #include "tilekit_test.h"
 
 namespace tilekittest {
@@ -25,7 +27,7 @@ void SaveAsTileEditor(const std::string& path, const TileFormat& format,
     ui.ChooseNext(palette);
     ASSERT_EQ(tilecore::ImportPalette(set, ui), tilecore::ImportResult::Done);
   }
-  ASSERT_TRUE(set.SaveTileFile(path));
+  ASSERT_TRUE(SaveTileFile(set, path));
 }
 
 struct ImportCase {
@@ -112,15 +114,15 @@ TEST_F(TilekitTest, IntoExtendsAnExistingSetAndKeepsItsLayout) {
   set.format = TileFormatOf(8, 8, {0, 4, 8, 9}, 1);
   set.InitTileSet();
   WriteBmp(File("first.bmp"), MakeTiledPicture(8, 8, {{1}}));
-  ASSERT_TRUE(set.tiles.AddBmpPicture(File("first.bmp")));
+  ASSERT_TRUE(AddBmpPicture(set.tiles, File("first.bmp")));
   set.tiles.SetAttr(0, 5);
-  ASSERT_TRUE(set.SaveTileFile(File("set.til")));
+  ASSERT_TRUE(SaveTileFile(set, File("set.til")));
 
   testsupport::FakeUserInterface ui;
   ui.ChooseNext(File("p.bmp"));
   ASSERT_EQ(tilecore::ImportPictureTiles(set, ui), tilecore::ImportResult::Done);
   ASSERT_EQ(set.tiles.GetCount(), 3);
-  ASSERT_TRUE(set.SaveTileFile(File("expected.til")));
+  ASSERT_TRUE(SaveTileFile(set, File("expected.til")));
 
   const ProcessResult result = Run({"import", "p.bmp", "--into", "set.til", "-o", "set.til"});
   ASSERT_EQ(result.status, 0) << result.err;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "fake_user_interface.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_merge.h"
 #include "tilekit_test.h"
 
@@ -13,13 +14,13 @@ namespace {
 void SaveAsTileEditor(const std::string& path, const std::string& set,
                       const std::vector<std::string>& others, testsupport::FakeUserInterface& ui) {
   tilecore::TileSet tiles;
-  ASSERT_TRUE(tiles.LoadTileFile(set, ui));
+  ASSERT_TRUE(LoadTileFile(tiles, set, ui));
   for (const std::string& other : others) {
     ui.ChooseNext(other);
     ASSERT_EQ(tilecore::MergeTileFile(tiles, tilecore::EditorKind::TileEditor, ui),
               tilecore::MergeResult::Merged);
   }
-  ASSERT_TRUE(tiles.SaveTileFile(path));
+  ASSERT_TRUE(SaveTileFile(tiles, path));
 }
 
 class MergeTest : public TilekitTest {
@@ -31,7 +32,7 @@ class MergeTest : public TilekitTest {
     tilecore::TileSet other;
     FillTileSet(other, TileFormatOf(8, 8, {1, 5, 8, 10}, 2, "OTHER"), 5);
     other.bmi.colors[1] = {1, 2, 3, 4};
-    ASSERT_TRUE(other.SaveTileFile(File("other.til")));
+    ASSERT_TRUE(SaveTileFile(other, File("other.til")));
     // third: tiles 0..1 with other attributes, so both are new.
     SaveTileSet(File("third.til"), TileFormatOf(8, 8), 2, 100);
   }

@@ -2,6 +2,7 @@
 // editor writes them.
 
 #include "tilekit_test.h"
+#include "tilecore/tile_file.h"
 
 namespace tilekittest {
 namespace {
@@ -20,11 +21,11 @@ TEST_P(RelayoutMatchesEditor, WritesTheEditorsFiles) {
   const RelayoutCase& c = GetParam();
   tilecore::TileSet set;
   FillTileSet(set, TileFormatOf(6, 5, {0, 4, 6, 7, 9}, 2, "OLD"), 4, 0x12345);
-  ASSERT_TRUE(set.SaveTileFile(File("set.til")));
+  ASSERT_TRUE(SaveTileFile(set, File("set.til")));
   set.format.SetItems(c.items.data(), static_cast<int>(c.items.size()));
   set.format.attrWidth = c.attrWidth;
   set.format.header = c.header;
-  ASSERT_TRUE(set.SaveTileFile(File("expected.til")));
+  ASSERT_TRUE(SaveTileFile(set, File("expected.til")));
 
   std::vector<std::string> args{"relayout", "set.til", "-o", "out.til"};
   args.insert(args.end(), c.options.begin(), c.options.end());

@@ -1,0 +1,54 @@
+#include "tilecore/tile_file.h"
+
+#include "tilecore/atomic_file.h"
+#include "tilecore/format_file_clash.h"
+#include "tilecore/message_id.h"
+#include "tilecore/user_interface.h"
+
+namespace tilecore {
+
+TileSaveResult SaveTileFilePair(const TileSet& set, const std::string& path) {
+  if (FormatFileClashes(path, ".tfx")) return TileSaveResult::NamedLikeFormatFile;
+  AtomicFile data(path);
+  if (!data.stream()) return TileSaveResult::DataFileFailed;
+  if (!WriteTileFile(set, data.stream())) return TileSaveResult::EmptySet;
+  const std::string formatPath = FormatFileName(path, ".tfx");
+  AtomicFile formatFile(formatPath);
+  if (!formatFile.stream()) return TileSaveResult::FormatFileFailed;
+  WriteTileFormatFields(formatFile.stream(), set.format);
+  // Both complete before either replaces anything.
+  if (!data.Finish()) return TileSaveResult::DataFileFailed;
+  if (!formatFile.Finish()) return TileSaveResult::FormatFileFailed;
+  if (!data.Commit()) return TileSaveResult::DataFileFailed;
+  return formatFile.Commit() ? TileSaveResult::Saved : TileSaveResult::FormatFileFailed;
+}
+
+bool SaveTileFile(const TileSet& set, const std::string& path) {
+  return SaveTileFilePair(set, path) == TileSaveResult::Saved;
+}
+
+bool SaveTileFile(const TileSet& set, const std::string& path, UserInterface& ui) {
+  const TileSaveResult result = SaveTileFilePair(set, path);
+  if (result == TileSaveResult::NamedLikeFormatFile) ui.Notice(MessageId::TileFileNamedLikeFormatFile);
+  return result == TileSaveResult::Saved;
+}
+
+bool LoadTileFile(TileSet& set, const std::string& path, UserInterface& ui) {
+  TileFormat& format = set.format;
+  format.width = format.height = -1;
+  format.header.clear();
+  int headerLength = 0;
+  if (!ReadFormatFile(FormatFileName(path, ".tfx"), format, headerLength)) {
+    if (!ui.AskOkCancel(MessageId::NoTileFormatFile)) return false;
+    if (!EditTileFormat(format, LayoutMode::NewLayout, ui)) return false;
+    headerLength = format.HeaderLength();
+    format.header.clear();  // the header itself comes from the data file
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const bool ok = ReadTileFile(set, f, headerLength, ui);
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace tilecore
