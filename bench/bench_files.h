@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "mapcore/map_user_interface.h"
 #include "tilecore/picture.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
@@ -22,7 +23,7 @@ tilecore::Picture MakePicture(int width, int height, int distinct);
 std::int64_t PeakRssKiB();
 
 // A user who is not there: every question is answered No/Cancel, every dialog cancelled.
-class AbsentUserInterface : public tilecore::UserInterface {
+class AbsentUserInterface : public mapcore::MapUserInterface {
  public:
   void Notice(const tilecore::Message&) override {}
   bool AskOkCancel(const tilecore::Message&) override { return false; }
@@ -31,7 +32,7 @@ class AbsentUserInterface : public tilecore::UserInterface {
     return std::nullopt;
   }
   bool EditTileLayout(tilecore::TileLayoutFields&, bool) override { return false; }
-  bool EditMapLayout(tilecore::MapLayoutFields&, bool) override { return false; }
+  bool EditMapLayout(mapcore::MapLayoutFields&, bool) override { return false; }
 };
 
 }  // namespace bench

@@ -65,7 +65,7 @@ bool QtUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lo
   return true;
 }
 
-bool QtUserInterface::EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) {
+bool QtUserInterface::EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) {
   CMapPropertyDlg dialog(fields.header, fields.width, fields.height, fields.items.data(),
                          lockSize, messages_, parent_);
   if (dialog.DoModal(runner_) != appframe::kIdOk) return false;

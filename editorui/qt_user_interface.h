@@ -7,7 +7,7 @@
 #include "appframe/file_dialogs.h"
 #include "appframe/message_service.h"
 #include "tilecore/tile_format.h"
-#include "tilecore/user_interface.h"
+#include "mapcore/map_user_interface.h"
 
 class QWidget;
 
@@ -17,7 +17,7 @@ class ModalRunner;
 
 namespace editorui {
 
-class QtUserInterface final : public tilecore::UserInterface {
+class QtUserInterface final : public mapcore::MapUserInterface {
  public:
   // `runner` must outlive this object; `parent` owns the dialogs (the main window, or null).
   QtUserInterface(QString title, tilecore::EditorKind editor, appframe::ModalRunner& runner,
@@ -32,7 +32,7 @@ class QtUserInterface final : public tilecore::UserInterface {
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
   // On Cancel the fields are left as they were.
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
-  bool EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) override;
+  bool EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) override;
 
  private:
   appframe::ModalRunner& runner_;

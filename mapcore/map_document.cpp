@@ -27,9 +27,9 @@ MapPoint MapDocument::CellTopLeft(std::int64_t index, std::int32_t tileWidth,
   return {index % grid.width() * tileWidth, index / grid.width() * tileHeight};
 }
 
-bool MapDocument::NewMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
+bool MapDocument::NewMap(const tilecore::TileSet& tiles, MapUserInterface& ui) {
   AskSaveChanges(tiles, ui);
-  tilecore::MapLayoutFields fields = DefaultMapLayoutFields();
+  MapLayoutFields fields = DefaultMapLayoutFields();
   if (!ui.EditMapLayout(fields, false)) return false;
   if (!IsValidMapSize(fields.width, fields.height)) {
     ui.Notice(tilecore::MessageId::MapAllocFailed);
@@ -44,9 +44,9 @@ bool MapDocument::NewMap(const tilecore::TileSet& tiles, tilecore::UserInterface
   return ok;
 }
 
-void MapDocument::ChangeMapFormat(tilecore::UserInterface& ui) {
+void MapDocument::ChangeMapFormat(MapUserInterface& ui) {
   modified = true;
-  tilecore::MapLayoutFields fields =
+  MapLayoutFields fields =
       MapLayoutFieldsOf(format, format.header, grid.width(), grid.height());
   if (ui.EditMapLayout(fields, true)) TakeMapLayout(fields, format);
 }

@@ -11,6 +11,7 @@
 #include "mapcore/map_format.h"
 #include "mapcore/map_grid.h"
 #include "mapcore/map_rect.h"
+#include "mapcore/map_user_interface.h"
 
 namespace tilecore {
 class TileSet;
@@ -58,9 +59,9 @@ class MapDocument {
   // empty cells without a file. A size the model cannot hold is refused with the memory
   // message before anything changes. The tile set is not touched: that is the caller's next
   // step.
-  bool NewMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  bool NewMap(const tilecore::TileSet& tiles, MapUserInterface& ui);
   // Marks the map modified, then lets the user change layout and header (not the size).
-  void ChangeMapFormat(tilecore::UserInterface& ui);
+  void ChangeMapFormat(MapUserInterface& ui);
 
   // Writes map file and format file as SaveMapTo does, to the map's file or, when it has none,
   // to a path the user is asked for. Nothing without cells. A path named like its own format
@@ -75,11 +76,11 @@ class MapDocument {
   bool SaveMapTo(const std::string& path, const tilecore::TileSet& tiles);
 
   // Asks for a map file and opens it as OpenMapFrom does; a cancelled dialog changes nothing.
-  bool OpenMap(tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  bool OpenMap(tilecore::TileSet& tiles, MapUserInterface& ui);
   // Reads the map at `path` with its format file, or with a layout the user sets by hand when
   // that is missing. Discards the current map without asking; after a failure the map has no
   // cells and already carries the new name.
-  bool OpenMapFrom(const std::string& path, tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  bool OpenMapFrom(const std::string& path, tilecore::TileSet& tiles, MapUserInterface& ui);
 
   // Asks for a ".bmp" path and writes the map as a picture, after the checks of
   // ExportMapBitmapTo, which come before the dialog.

@@ -81,13 +81,13 @@ bool MapDocument::SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterf
   return false;
 }
 
-bool MapDocument::OpenMap(tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
+bool MapDocument::OpenMap(tilecore::TileSet& tiles, MapUserInterface& ui) {
   const auto choice = ui.ChooseFile(FileRequest(false, "map"));
   return choice && OpenMapFrom(choice->path, tiles, ui);
 }
 
 bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
-                              tilecore::UserInterface& ui) {
+                              MapUserInterface& ui) {
   grid.ReleaseCells();
   UseFile(path);
   format.header.clear();
@@ -97,7 +97,7 @@ bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
   const std::string formatPath = tilecore::FormatFileName(filePath, kFormatExtension);
   if (!ReadMapFormatFile(formatPath, format, tiles.format, lengths)) {
     if (!ui.AskYesNo(tilecore::MessageId::NoMapFormatFile)) return false;
-    tilecore::MapLayoutFields fields = DefaultMapLayoutFields();
+    MapLayoutFields fields = DefaultMapLayoutFields();
     if (!ui.EditMapLayout(fields, false)) return false;
     grid.SetSize(fields.width, fields.height);
     // Only the list is taken: the header text comes from the file itself.

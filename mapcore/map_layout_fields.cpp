@@ -7,9 +7,9 @@
 
 namespace mapcore {
 
-tilecore::MapLayoutFields MapLayoutFieldsOf(const MapFormat& format, const std::string& header,
+MapLayoutFields MapLayoutFieldsOf(const MapFormat& format, const std::string& header,
                                             std::int32_t width, std::int32_t height) {
-  tilecore::MapLayoutFields fields;
+  MapLayoutFields fields;
   fields.header = header;
   fields.useHeader = !header.empty();
   fields.width = width;
@@ -21,17 +21,17 @@ tilecore::MapLayoutFields MapLayoutFieldsOf(const MapFormat& format, const std::
   return fields;
 }
 
-tilecore::MapLayoutFields DefaultMapLayoutFields() {
+MapLayoutFields DefaultMapLayoutFields() {
   return MapLayoutFieldsOf(MapFormat::Default(), "", kDefaultMapSide, kDefaultMapSide);
 }
 
-void TakeMapLayout(const tilecore::MapLayoutFields& fields, MapFormat& format) {
+void TakeMapLayout(const MapLayoutFields& fields, MapFormat& format) {
   format.items = fields.items;
   format.itemCount = std::max<std::int8_t>(fields.itemCount, 0);
   format.header = fields.useHeader ? fields.header : std::string();
 }
 
-int HeaderLengthOf(const tilecore::MapLayoutFields& fields) {
+int HeaderLengthOf(const MapLayoutFields& fields) {
   return fields.useHeader ? static_cast<int>(fields.header.size() % 256) : 0;
 }
 

@@ -38,16 +38,6 @@ struct TileLayoutFields {
   std::int8_t itemCount = 0;
 };
 
-// Fields of the map property dialog, used the same way as TileLayoutFields.
-struct MapLayoutFields {
-  std::string header;
-  bool useHeader = false;
-  std::int32_t width = 64;
-  std::int32_t height = 64;
-  std::array<std::uint8_t, 256> items{};
-  std::int8_t itemCount = 0;
-};
-
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -63,8 +53,6 @@ class UserInterface {
   // Runs the tile format dialog; `lockSize` shows the tile size without letting it change.
   // True on OK, with `fields` updated; on Cancel `fields` may hold anything.
   virtual bool EditTileLayout(TileLayoutFields& fields, bool lockSize) = 0;
-  // Runs the map property dialog; `lockSize` as above.
-  virtual bool EditMapLayout(MapLayoutFields& fields, bool lockSize) = 0;
 };
 
 }  // namespace tilecore

@@ -90,7 +90,7 @@ bool CliUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool l
   return true;
 }
 
-bool CliUserInterface::EditMapLayout(tilecore::MapLayoutFields& fields, bool) {
+bool CliUserInterface::EditMapLayout(mapcore::MapLayoutFields& fields, bool) {
   const ManualMapLayout& map = manual_.map;
   if (!map.given) return false;
   fields.width = map.width;

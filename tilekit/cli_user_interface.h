@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "tilecore/user_interface.h"
+#include "mapcore/map_user_interface.h"
 #include "tilekit/manual_layout.h"
 
 namespace tilekit {
 
-class CliUserInterface : public tilecore::UserInterface {
+class CliUserInterface : public mapcore::MapUserInterface {
  public:
   explicit CliUserInterface(ManualLayout manual = {});
 
@@ -31,7 +31,7 @@ class CliUserInterface : public tilecore::UserInterface {
   bool AskYesNo(const tilecore::Message& message) override;
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
-  bool EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) override;
+  bool EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) override;
 
  private:
   bool AnswerFormatQuestion(const tilecore::Message& message);

@@ -109,7 +109,7 @@ TEST_F(QtUserInterfaceTest, CancelLeavesTheTileFieldsAlone) {
 }
 
 TEST_F(QtUserInterfaceTest, MapLayoutRoundTrip) {
-  tilecore::MapLayoutFields fields;
+  mapcore::MapLayoutFields fields;
   fields.items = {0, 4, 3, tilecore::kItemListEnd};
   fields.itemCount = 3;
   PlanDialog([](CLayoutListDlg& d) {
@@ -126,7 +126,7 @@ TEST_F(QtUserInterfaceTest, MapLayoutRoundTrip) {
   EXPECT_TRUE(fields.useHeader);
   EXPECT_EQ(fields.itemCount, 3);
 
-  const tilecore::MapLayoutFields before = fields;
+  const mapcore::MapLayoutFields before = fields;
   PlanDialog([](CLayoutListDlg& d) {
     uitest::Retype(d.Control(kIdHeight), "7");
     uitest::Click(d.Control(appframe::kIdCancel));

@@ -258,7 +258,7 @@ TEST_F(MapDocumentFilesTest, MissingFormatFileReadsWithTheLayoutSetByHand) {
   otherTiles.format = tilecore::TileFormat::Default();
   ui.ChooseNext(dir.File("town.map"));
   ui.AnswerYes();
-  ui.AnswerMapLayout([](tilecore::MapLayoutFields& f, bool) {
+  ui.AnswerMapLayout([](mapcore::MapLayoutFields& f, bool) {
     f.header = "xxxxx";  // only its length counts
     f.useHeader = true;
     f.width = 3;  // the size item in the file wins
@@ -273,7 +273,7 @@ TEST_F(MapDocumentFilesTest, MissingFormatFileReadsWithTheLayoutSetByHand) {
   });
   ASSERT_TRUE(other.OpenMap(otherTiles, ui));
 
-  const tilecore::MapLayoutFields& offered = ui.mapLayoutsShown.at(0);
+  const mapcore::MapLayoutFields& offered = ui.mapLayoutsShown.at(0);
   EXPECT_FALSE(ui.mapLayoutLocks[0]);
   EXPECT_EQ(offered.header, "");
   EXPECT_EQ(offered.width, 64);

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A user who may be told things but must not be asked anything.
-class TellOnlyUser : public tilecore::UserInterface {
+class TellOnlyUser : public MapUserInterface {
  public:
   std::vector<std::string> notices;
 
@@ -38,7 +38,7 @@ class TellOnlyUser : public tilecore::UserInterface {
     return std::nullopt;
   }
   bool EditTileLayout(tilecore::TileLayoutFields&, bool) override { return Asked("tile layout"); }
-  bool EditMapLayout(tilecore::MapLayoutFields&, bool) override { return Asked("map layout"); }
+  bool EditMapLayout(mapcore::MapLayoutFields&, bool) override { return Asked("map layout"); }
 
  private:
   static bool Asked(const std::string& what) {

@@ -14,7 +14,7 @@ namespace mapcore {
 namespace {
 
 using testsupport::FakeUserInterface;
-using tilecore::MapLayoutFields;
+using mapcore::MapLayoutFields;
 
 constexpr int kTile = 32;
 

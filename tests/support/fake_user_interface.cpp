@@ -13,7 +13,7 @@ void FakeUserInterface::CancelTileLayout() {
 }
 
 void FakeUserInterface::CancelMapLayout() {
-  AnswerMapLayout([](tilecore::MapLayoutFields&, bool) { return false; });
+  AnswerMapLayout([](mapcore::MapLayoutFields&, bool) { return false; });
 }
 
 template <typename T>
@@ -62,7 +62,7 @@ bool FakeUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool 
   return answer && answer(fields, lockSize);
 }
 
-bool FakeUserInterface::EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) {
+bool FakeUserInterface::EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) {
   mapLayoutsShown.push_back(fields);
   mapLayoutLocks.push_back(lockSize);
   const MapDialog answer = Next(mapDialogs_, MapDialog{});

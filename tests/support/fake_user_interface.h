@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "tilecore/user_interface.h"
+#include "mapcore/map_user_interface.h"
 
 namespace testsupport {
 
-class FakeUserInterface : public tilecore::UserInterface {
+class FakeUserInterface : public mapcore::MapUserInterface {
  public:
   // A dialog answer: edits the fields it is shown and returns true for OK.
   using TileDialog = std::function<bool(tilecore::TileLayoutFields&, bool lockSize)>;
-  using MapDialog = std::function<bool(tilecore::MapLayoutFields&, bool lockSize)>;
+  using MapDialog = std::function<bool(mapcore::MapLayoutFields&, bool lockSize)>;
 
   // Planned answers, each taken by the next request of its kind.
   void AnswerOk() { okCancelAnswers_.push_back(true); }
@@ -40,7 +40,7 @@ class FakeUserInterface : public tilecore::UserInterface {
   std::vector<tilecore::FileDialogRequest> fileRequests;
   std::vector<tilecore::TileLayoutFields> tileLayoutsShown;  // as each dialog opened
   std::vector<bool> tileLayoutLocks;
-  std::vector<tilecore::MapLayoutFields> mapLayoutsShown;
+  std::vector<mapcore::MapLayoutFields> mapLayoutsShown;
   std::vector<bool> mapLayoutLocks;
   int unplanned = 0;
 
@@ -49,7 +49,7 @@ class FakeUserInterface : public tilecore::UserInterface {
   bool AskYesNo(const tilecore::Message& message) override;
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
-  bool EditMapLayout(tilecore::MapLayoutFields& fields, bool lockSize) override;
+  bool EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) override;
 
  private:
   void Ask(const tilecore::Message& message);
