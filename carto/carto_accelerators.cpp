@@ -1,0 +1,31 @@
+#include "carto/carto_accelerators.h"
+
+#include "appframe/command_ids.h"
+
+namespace carto {
+
+using namespace appframe;
+
+std::span<const Accelerator> Accelerators128() {
+  // clang-format off
+  static const Accelerator kTable[] = {
+      {Qt::CTRL | Qt::Key_N, kFileNew},
+      {Qt::CTRL | Qt::Key_O, kFileOpen},
+      {Qt::CTRL | Qt::Key_S, kFileSave},
+      {Qt::CTRL | Qt::Key_P, kFilePrint},
+      {Qt::CTRL | Qt::Key_Z, kEditUndo},
+      {Qt::ALT | Qt::Key_Backspace, kEditUndo},
+      {Qt::CTRL | Qt::Key_X, kEditCut},
+      {Qt::SHIFT | Qt::Key_Delete, kEditCut},
+      {Qt::CTRL | Qt::Key_C, kEditCopy},
+      {Qt::CTRL | Qt::Key_Insert, kEditCopy},
+      {Qt::CTRL | Qt::Key_V, kEditPaste},
+      {Qt::SHIFT | Qt::Key_Insert, kEditPaste},
+      {QKeyCombination(Qt::Key_F6), kNextPane},
+      {Qt::SHIFT | Qt::Key_F6, kPrevPane},
+  };
+  // clang-format on
+  return kTable;
+}
+
+}  // namespace carto

@@ -1,0 +1,66 @@
+#pragma once
+// The map editor as one object: settings, the one document, the main window with both panes,
+// the command line. main() makes one, runs InitInstance and, after the event loop,
+// ExitInstance.
+
+#include <QStringList>
+#include <memory>
+
+#include "appframe/app_profile.h"
+#include "appframe/command_target.h"
+#include "appframe/document_manager.h"
+#include "appframe/file_dialogs.h"
+#include "appframe/print_support.h"
+#include "appframe/qt_document_prompts.h"
+#include "editorui/qt_user_interface.h"
+
+namespace appframe {
+class ModalRunner;
+}
+
+namespace editorui {
+class CTileInfoBar;
+}
+
+namespace carto {
+
+class CCartoDoc;
+class CMainFrame;
+
+class CCartoApp : public appframe::CommandTarget {
+ public:
+  // Every dialog and message box runs through `runner`, which must outlive the application.
+  explicit CCartoApp(appframe::ModalRunner& runner);
+  ~CCartoApp() override;
+
+  // Reads the settings, makes the document and the main window with an empty 64 x 64 map and
+  // an empty set of 32 x 32 tiles, and carries out the command line (`arguments` without the
+  // program's name): a file name is opened as a map, as "열기" would open it. False ends the
+  // start.
+  bool InitInstance(const QStringList& arguments);
+  // Writes the recent-file list and the preview page count.
+  void ExitInstance();
+
+  CMainFrame* MainFrame() const { return frame_.get(); }
+  CCartoDoc* Document() const { return doc_; }
+  appframe::AppProfile& Profile() { return profile_; }
+  editorui::CTileInfoBar& InfoBar() { return *infoBar_; }
+  editorui::QtUserInterface& UserInterface() { return ui_; }
+
+  // About (57664): the About box, modal.
+  void OnAppAbout();
+
+ private:
+  appframe::ModalRunner& runner_;
+  appframe::AppProfile profile_;
+  editorui::QtUserInterface ui_;
+  appframe::FileDialogs files_;
+  appframe::QtDocumentPrompts prompts_;
+  appframe::DocumentManager manager_;
+  appframe::PrintSupport printing_;
+  std::unique_ptr<editorui::CTileInfoBar> infoBar_;
+  CCartoDoc* doc_ = nullptr;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+}  // namespace carto

@@ -1,0 +1,67 @@
+#include "carto/carto_commands.h"
+
+#include "appframe/command_ids.h"
+#include "carto/carto_accelerators.h"
+#include "carto/carto_ids.h"
+
+namespace carto {
+
+using namespace appframe;
+
+namespace {
+
+// Id, menu text, prompt. Commands reached only by keys have neither text nor prompt.
+const CommandInfo kCommandRows[] = {
+    {kFileNew, "새 파일(&N)\tCtrl+N", {}, "새 문서를 작성합니다.\n새 파일"},
+    {kOpenMap, "열기", {}, "지도파일을 열어줍니다.\n지도열기"},
+    {kSaveMap, "저장", {}, "지도파일을 파일을 저장합니다.\n지도저장"},
+    {kFileSaveAs,
+     "새이름으로...",
+     {},
+     "실행 중인 문서를 다른 이름으로 저장합니다.\n다른 이름으로 저장"},
+    {kSaveMapBitmap, "비트맵 파일로 저장", {}, "지도를 비트맵으로 저장합니다.\nbmp로 저장"},
+    {kMapFormat, "파일포맷 변경", {}, "지도파일의 포맷을 변경합니다.\n파일포맷 변경"},
+    {kAppExit, "종료(&X)", {}, "문서를 저장할지 물어보고 응용 프로그램을 종료합니다.\n종료"},
+    {kAddTileFile, "타일파일 추가시킴", {}, "타일 파일을 추가시킴니다.\n타일추가"},
+    {kLoadPalette, "팔렛읽어오기", {}, "팔렛을 읽어옵니다.\n팔렛 읽어오기"},
+    {kSaveTiles, "저장", {}, "타일을 파일을 저장합니다.\n타일저장"},
+    {kSaveTileBitmap, "비트맵 파일로 저장", {}, "타일을 비트맵으로 저장합니다.\nbmp로 저장"},
+    {kTileFormat, "파일포맷 변경", {}, "타일파일의 포맷을 변경합니다.\n파일포맷 변경"},
+    {kEditCopy, "영역 복사(&C)\tCtrl+C", {}, "선택영역을 기억해 놓습니다.\n선택영역 복사"},
+    {kEditPaste,
+     "영역 붙여넣기(&P)\tCtrl+V",
+     {},
+     "기억된 선택영역을 현재위치로 붙여넣습니다.\n선택영역 붙여넣기"},
+    {kFillArea, "영역 채우기", {}, "선택된 영역을 현재 타일로 채움니다.\n채우기"},
+    {kViewToolbar, "도구모음줄(&T)", {}, "도구모음줄을 보이거나 감춥니다.\n도구모음줄 전환"},
+    {kViewStatusBar, "상태표시줄(&S)", {}, "상태표시줄을 보이거나 감춥니다.\n상태표시줄 전환"},
+    {kAppAbout, "Quarn 란??...", {}, "프로그램 정보, 버전 번호 및 저작권을 나타냅니다.\n정보"},
+    {kFileOpen, "", {}, ""},
+    {kFileSave, "", {}, ""},
+    {kFilePrint, "", {}, ""},
+    {kFilePrintDirect, "", {}, ""},
+    {kFilePrintPreview, "", {}, ""},
+    {kEditUndo, "", {}, ""},
+    {kEditCut, "", {}, ""},
+    {kNextPane, "", {}, ""},
+    {kPrevPane, "", {}, ""},
+};
+
+std::vector<CommandInfo> Build() {
+  std::vector<CommandInfo> rows(std::begin(kCommandRows), std::end(kCommandRows));
+  for (const Accelerator& accelerator : Accelerators128()) {
+    for (CommandInfo& row : rows) {
+      if (row.id == accelerator.command) row.keys.append(QKeySequence(accelerator.keys));
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+const std::vector<CommandInfo>& CartoCommands() {
+  static const std::vector<CommandInfo> kTable = Build();
+  return kTable;
+}
+
+}  // namespace carto

@@ -1,0 +1,27 @@
+#include "carto/carto_doc.h"
+
+#include <QFile>
+
+#include "appframe/document_manager.h"
+#include "mapcore/map_document.h"
+
+namespace carto {
+
+CCartoDoc::CCartoDoc() = default;
+
+CCartoDoc::~CCartoDoc() = default;
+
+void CCartoDoc::FollowMap(const mapcore::MapDocument& map, bool remember) {
+  if (!map.HasFile()) {
+    SetTitle(Manager() ? Manager()->Strings().UntitledTitle(0) : QStringLiteral("제목없음"));
+    return;
+  }
+  const QString path = QFile::decodeName(QByteArray::fromStdString(map.filePath));
+  if (remember) {
+    SetPathName(path);
+  } else {
+    SetTitle(QFile::decodeName(QByteArray::fromStdString(map.fileName)));
+  }
+}
+
+}  // namespace carto

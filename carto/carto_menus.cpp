@@ -1,0 +1,22 @@
+#include "carto/carto_menus.h"
+
+#include "carto/carto_ids.h"
+
+namespace carto {
+
+using namespace appframe;
+
+MenuBarDescription Menu128() {
+  static const MenuDescription kMenu[] = {
+      {"지도...",
+       {kFileNew, kOpenMap, kSaveMap, kFileSaveAs, kSaveMapBitmap, kMapFormat, kSeparator,
+        kAppExit}},
+      {"타일...", {kAddTileFile, kLoadPalette, kSaveTiles, kSaveTileBitmap, kTileFormat}},
+      {"편집", {kEditCopy, kEditPaste, kFillArea}},
+      {"보기(&V)", {kViewToolbar, kViewStatusBar}},
+      {"도움말(&H)", {kAppAbout}},
+  };
+  return kMenu;
+}
+
+}  // namespace carto

@@ -1,0 +1,150 @@
+#pragma once
+// The map view, left pane of the main window: owns the map (mapcore::MapDocument) and draws it
+// with the tiles of the tile view in the right pane, found through a lookup each time it is
+// needed. Mouse, keys and the auto-scroll timer become painting, selecting, panning, scrolling
+// and tile picking; the frame forwards the map commands here.
+//
+// Coordinates: "client" points are in the viewport; map pixels are client points plus the
+// scroll position.
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+
+#include "appframe/command_target.h"
+#include "mapcore/map_document.h"
+
+class QPainter;
+
+namespace appframe {
+class PrintSupport;
+}
+
+namespace editorui {
+class CTesselView;
+}
+
+namespace mapcore {
+class MapUserInterface;
+}
+
+namespace carto {
+
+class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
+  Q_OBJECT
+
+ public:
+  enum class Mode { Idle, Painting, Selecting, Panning };
+  using TileViewLookup = std::function<editorui::CTesselView*()>;
+  // After an open or a save: whether the map's file should be remembered (it succeeded).
+  using FileHandler = std::function<void(const mapcore::MapDocument&, bool succeeded)>;
+
+  static constexpr int kAutoScrollMs = 10;
+  static constexpr int kAutoScrollBand = 10;
+  static constexpr int kCursorMargin = 2;
+
+  // `ui` must outlive the view. Starts with an empty 64 x 64 map in the default layout.
+  CCartoView(mapcore::MapUserInterface& ui, TileViewLookup tileView, QWidget* parent = nullptr);
+  ~CCartoView() override;
+
+  mapcore::MapDocument& Map() { return map_; }
+  const mapcore::MapDocument& Map() const { return map_; }
+  Mode mode() const { return mode_; }
+  void SetFileHandler(FileHandler handler) { fileHandler_ = std::move(handler); }
+
+  // The map commands. Without a tile view they do nothing and give false.
+  bool NewMap();
+  bool OpenMap();
+  // Opens the map at `path` as "열기" would after its file dialog (the command line).
+  bool OpenMapFrom(const std::string& path);
+  bool SaveMap();
+  bool SaveMapAs();
+  void ExportMapBitmap();
+  void ChangeMapFormat();
+  void CopyArea();
+  void PasteArea();
+  void FillArea();
+  // Tile `index` left the tile set: its cells become empty, later numbers move down.
+  void TileRemoved(int index);
+
+  void MarkModified() { map_.modified = true; }
+  // The map's size or the tile size may have changed: new scroll extent, whole view repainted.
+  void Redraw();
+
+  // The end of the program: asks "변경된 파일을 저장할까요?" when the map has cells and
+  // changes. False when the user chose to save and the save did not happen, so nothing is
+  // lost without being asked.
+  bool AskSaveOnClose();
+
+  // The cell under a client point (clamped into the map), or -1. The point becomes the cell's
+  // top-left corner in client coordinates; with `moveCursor` the cell becomes current and
+  // `oldCurrent` (if given) gets the former one.
+  std::int64_t CellFromPoint(QPoint& point, bool moveCursor, std::int64_t* oldCurrent = nullptr);
+  // The cursor rectangle of a cell in client coordinates: the cell grown by 2 pixels.
+  QRect CursorRect(std::int64_t index) const;
+  QPoint ScrollPosition() const;
+  void ScrollTo(QPoint position);
+  // Map size in pixels with the tile view's tile size; empty without cells or tiles.
+  QSize PixelExtent() const;
+
+  // One tick of the auto-scroll timer; acts only while painting or selecting.
+  void AutoScrollTick();
+  bool AutoScrollRunning() const { return autoScroll_.isActive(); }
+
+  // The map from its top-left corner onto a page (printing).
+  void DrawPage(QPainter& painter, const QRect& page);
+  void AttachPrinting(appframe::PrintSupport& printing);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  editorui::CTesselView* Tiles() const { return tileView_ ? tileView_() : nullptr; }
+  int TileWidth() const;
+  int TileHeight() const;
+  bool Usable() const;
+  std::int64_t CurrentInside();
+  void AfterFileCommand(bool succeeded);
+
+  // Drawing (carto_view_paint.cpp).
+  void DrawCells(QPainter& painter, editorui::CTesselView& tiles, const QRect& area);
+  QRect ClientRectOfMap(const mapcore::MapRect& pixels) const;
+  QRegion SelectionOutline() const;
+  void UpdateExtent();
+
+  // Input (carto_view_input.cpp).
+  bool ShiftHeld(Qt::KeyboardModifiers modifiers) const;
+  bool LeftHeld() const;
+  void LeftDown(QPoint point, bool paint);
+  void MoveSelection(QPoint point);
+  void PaintCell(std::int64_t index, std::int64_t oldCurrent);
+  void InvalidateCursor(std::int64_t oldCurrent, std::int64_t index);
+  void EndDrag();
+  void SetSelection(const std::optional<mapcore::MapRect>& selection);
+  void ArrowMove(std::int64_t next);
+  void JumpMove(std::int64_t next);
+  void EnsureVisible(std::int64_t index, bool vertical);
+
+  mapcore::MapUserInterface& ui_;
+  TileViewLookup tileView_;
+  FileHandler fileHandler_;
+  mapcore::MapDocument map_;
+  Mode mode_ = Mode::Idle;
+  mapcore::MapPoint anchor_;  // map pixels: top-left of the cell where the selection began
+  QPoint lastPoint_;          // panning: the pointer on the screen
+  bool enterHeld_ = false;
+  bool leftHeld_ = false;
+  QTimer autoScroll_;
+};
+
+}  // namespace carto

@@ -1,0 +1,287 @@
+// Input of the map view: painting (left button with Shift or Enter held), selecting (a plain
+// left drag), panning (right drag), tile picking (double click), the keys and auto-scroll.
+// Shift and the buttons are read as they are now; Enter is tracked from the view's own key
+// events, since no toolkit reports its live state.
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "carto/carto_view.h"
+#include "editorui/tile_info_bar.h"
+#include "editorui/tile_view.h"
+
+namespace carto {
+
+namespace {
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+bool CCartoView::ShiftHeld(Qt::KeyboardModifiers modifiers) const {
+  return ((modifiers | QGuiApplication::queryKeyboardModifiers()) & Qt::ShiftModifier) != 0;
+}
+
+bool CCartoView::LeftHeld() const {
+  return leftHeld_ || (QGuiApplication::mouseButtons() & Qt::LeftButton);
+}
+
+void CCartoView::InvalidateCursor(std::int64_t oldCurrent, std::int64_t index) {
+  viewport()->update(CursorRect(oldCurrent));
+  viewport()->update(CursorRect(index));
+}
+
+// One rule for mouse and keys: store the current tile's low 16 bits if the cell differs, then
+// invalidate the two cursor rectangles unless nothing moved and nothing changed.
+void CCartoView::PaintCell(std::int64_t index, std::int64_t oldCurrent) {
+  editorui::CTesselView* tiles = Tiles();
+  if (!tiles || index < 0 || index >= map_.grid.CellCount()) return;
+  const auto value = static_cast<std::uint16_t>(tiles->InfoBar().tileNumber & 0xFFFF);
+  std::uint16_t& cell = map_.grid.cells()[static_cast<std::size_t>(index)];
+  const bool changed = cell != value;
+  if (changed) {
+    cell = value;
+    map_.modified = true;
+  }
+  if (changed || oldCurrent != index) InvalidateCursor(oldCurrent, index);
+}
+
+void CCartoView::SetSelection(const std::optional<mapcore::MapRect>& selection) {
+  if (selection == map_.selection) return;
+  viewport()->update(SelectionOutline());
+  map_.selection = selection;
+  viewport()->update(SelectionOutline());
+}
+
+void CCartoView::LeftDown(QPoint point, bool paint) {
+  if (mode_ != Mode::Idle || !Usable()) return;
+  std::int64_t old = -1;
+  const std::int64_t index = CellFromPoint(point, true, &old);
+  if (index < 0) return;
+  autoScroll_.start();
+  if (paint) {
+    mode_ = Mode::Painting;
+    PaintCell(index, old);
+    return;
+  }
+  if (old != index) InvalidateCursor(old, index);
+  mode_ = Mode::Selecting;
+  anchor_ = map_.CellTopLeft(index, TileWidth(), TileHeight());
+  SetSelection(mapcore::MapRect{anchor_.x, anchor_.y, anchor_.x + TileWidth() - 1,
+                                anchor_.y + TileHeight() - 1});
+}
+
+// The rectangle from the anchor cell to the cell under the point; the cursor stays put.
+void CCartoView::MoveSelection(QPoint point) {
+  point.setX(std::clamp(point.x(), 0, viewport()->width()));
+  point.setY(std::clamp(point.y(), 0, viewport()->height()));
+  const std::int64_t index = CellFromPoint(point, false);
+  if (index < 0) return;
+  const mapcore::MapPoint cell = map_.CellTopLeft(index, TileWidth(), TileHeight());
+  SetSelection(mapcore::MapRect{std::min(anchor_.x, cell.x), std::min(anchor_.y, cell.y),
+                                std::max(anchor_.x, cell.x) + TileWidth() - 1,
+                                std::max(anchor_.y, cell.y) + TileHeight() - 1});
+}
+
+void CCartoView::EndDrag() {
+  mode_ = Mode::Idle;
+  autoScroll_.stop();
+}
+
+void CCartoView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    leftHeld_ = true;
+    LeftDown(event->position().toPoint(), ShiftHeld(event->modifiers()) || enterHeld_);
+  } else if (event->button() == Qt::RightButton && mode_ == Mode::Idle) {
+    lastPoint_ = event->globalPosition().toPoint();
+    mode_ = Mode::Panning;
+  }
+  event->accept();
+}
+
+void CCartoView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  switch (mode_) {
+    case Mode::Panning: {
+      const QPoint pointer = event->globalPosition().toPoint();
+      ScrollTo(ScrollPosition() + lastPoint_ - pointer);
+      lastPoint_ = pointer;
+      break;
+    }
+    case Mode::Selecting: MoveSelection(point); break;
+    case Mode::Painting:
+      if (event->buttons() & Qt::LeftButton) {
+        QPoint at = point;
+        std::int64_t old = -1;
+        PaintCell(CellFromPoint(at, true, &old), old);
+      }
+      break;
+    case Mode::Idle: break;
+  }
+  event->accept();
+}
+
+void CCartoView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    leftHeld_ = false;
+    if (mode_ == Mode::Painting || mode_ == Mode::Selecting) EndDrag();
+  } else if (event->button() == Qt::RightButton && mode_ == Mode::Panning) {
+    mode_ = Mode::Idle;
+  }
+  event->accept();
+}
+
+// Picks the cell's tile in the tile view; the map itself is not changed.
+void CCartoView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  leftHeld_ = true;
+  editorui::CTesselView* tiles = Tiles();
+  if (mode_ != Mode::Idle || !tiles) return;
+  QPoint point = event->position().toPoint();
+  std::int64_t old = -1;
+  const std::int64_t index = CellFromPoint(point, true, &old);
+  if (index < 0) return;
+  if (old != index) InvalidateCursor(old, index);
+  const std::uint16_t value = map_.grid.cells()[static_cast<std::size_t>(index)];
+  if (value != tiles->InfoBar().tileNumber) tiles->SelectTile(value);
+}
+
+void CCartoView::focusOutEvent(QFocusEvent* event) {
+  // A key released in another window never reaches this one.
+  enterHeld_ = false;
+  QAbstractScrollArea::focusOutEvent(event);
+}
+
+void CCartoView::keyReleaseEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (event->isAutoRepeat() || (!IsEnter(key) && key != Qt::Key_Shift)) {
+    QAbstractScrollArea::keyReleaseEvent(event);
+    return;
+  }
+  if (IsEnter(key)) enterHeld_ = false;
+  if (mode_ == Mode::Painting) EndDrag();
+}
+
+// Scrolls just enough to show the whole cell: horizontally always, vertically when asked.
+void CCartoView::EnsureVisible(std::int64_t index, bool vertical) {
+  const QRect cell = CursorRect(index).adjusted(kCursorMargin, kCursorMargin, -kCursorMargin,
+                                                -kCursorMargin);
+  if (cell.isNull()) return;
+  QPoint scroll = ScrollPosition();
+  const QSize client = viewport()->size();
+  if (cell.left() < 0)
+    scroll.rx() += cell.left();
+  else if (cell.left() + cell.width() > client.width())
+    scroll.rx() += cell.left() + cell.width() - client.width();
+  if (vertical) {
+    if (cell.top() < 0)
+      scroll.ry() += cell.top();
+    else if (cell.top() + cell.height() > client.height())
+      scroll.ry() += cell.top() + cell.height() - client.height();
+  }
+  ScrollTo(scroll);
+}
+
+// After Enter and the arrows: paint while Enter or the left button is held.
+void CCartoView::ArrowMove(std::int64_t next) {
+  const std::int64_t old = CurrentInside();
+  map_.current = next;
+  if (enterHeld_ || LeftHeld())
+    PaintCell(next, old);
+  else
+    InvalidateCursor(old, next);
+  EnsureVisible(next, true);
+}
+
+// After Page Up, Page Down, Home and End: the cursor keeps its row on the screen.
+void CCartoView::JumpMove(std::int64_t next) {
+  const std::int64_t old = CurrentInside();
+  const std::int64_t width = map_.grid.width();
+  map_.current = next;
+  InvalidateCursor(old, next);
+  const std::int64_t rows = next / width - old / width;
+  const std::int64_t maxY =
+      std::max<std::int64_t>(0, PixelExtent().height() - std::int64_t{viewport()->height()});
+  const std::int64_t y = std::clamp<std::int64_t>(ScrollPosition().y() + rows * TileHeight(), 0, maxY);
+  verticalScrollBar()->setValue(static_cast<int>(y));
+  EnsureVisible(next, false);
+}
+
+void CCartoView::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (!Usable() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (IsEnter(key)) enterHeld_ = true;
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  const std::int64_t width = map_.grid.width();
+  const std::int64_t total = map_.grid.CellCount();
+  const std::int64_t current = CurrentInside();
+  const std::int64_t col = current % width;
+  const std::int64_t page = viewport()->height() / TileHeight();
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      enterHeld_ = true;
+      if (LeftHeld()) {
+        const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
+        LeftDown(QPoint(std::clamp(pointer.x(), 0, viewport()->width()),
+                        std::clamp(pointer.y(), 0, viewport()->height())),
+                 true);
+      }
+      ArrowMove(map_.current);
+      break;
+    case Qt::Key_Left:
+      if (col > 0) ArrowMove(current - 1);
+      break;
+    case Qt::Key_Up:
+      if (current >= width) ArrowMove(current - width);
+      break;
+    case Qt::Key_Right:
+      if (col < width - 1) ArrowMove(current + 1);
+      break;
+    case Qt::Key_Down:
+      if (current + width < total) ArrowMove(current + width);
+      break;
+    case Qt::Key_PageUp:
+      JumpMove(std::max(current - page * width, col));
+      break;
+    case Qt::Key_PageDown: {
+      const std::int64_t lastRowStart = total - width;
+      JumpMove(std::min(current + page * width, lastRowStart + col));
+      break;
+    }
+    case Qt::Key_Home: JumpMove(current - col); break;
+    case Qt::Key_End: JumpMove(current - col + width - 1); break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+// Within 10 pixels of an edge (or beyond it, the mouse being held by the view) the map moves
+// one tile towards that side, and the drag goes on at the pointer.
+void CCartoView::AutoScrollTick() {
+  if (mode_ != Mode::Painting && mode_ != Mode::Selecting) return;
+  const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
+  const QRect client = viewport()->rect();
+  const int right = client.left() + client.width();
+  const int bottom = client.top() + client.height();
+  const int dx = (pointer.x() < client.left() + kAutoScrollBand ? -1 : 0) +
+                 (pointer.x() > right - kAutoScrollBand ? 1 : 0);
+  const int dy = (pointer.y() < client.top() + kAutoScrollBand ? -1 : 0) +
+                 (pointer.y() > bottom - kAutoScrollBand ? 1 : 0);
+  ScrollTo(ScrollPosition() + QPoint(dx * TileWidth(), dy * TileHeight()));
+  if (mode_ == Mode::Selecting) {
+    MoveSelection(pointer);
+  } else if (LeftHeld()) {
+    QPoint at = pointer;
+    std::int64_t old = -1;
+    PaintCell(CellFromPoint(at, true, &old), old);
+  }
+}
+
+}  // namespace carto

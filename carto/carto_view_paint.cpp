@@ -1,0 +1,106 @@
+// Drawing of the map view: only the cells that meet the update region, from the tile view's
+// converted tile images; black outside the map; the raised frame around the current cell; the
+// selection as a dotted rectangle inverted over the tiles.
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "carto/carto_view.h"
+#include "editorui/tile_view.h"
+
+namespace carto {
+
+namespace {
+
+// A raised edge two lines wide: light above and left, dark below and right.
+void DrawRaisedEdge(QPainter& painter, const QRect& r, const QPalette& colours) {
+  const auto edge = [&painter](const QRect& box, const QColor& light, const QColor& dark) {
+    painter.fillRect(box.left(), box.top(), box.width() - 1, 1, light);
+    painter.fillRect(box.left(), box.top(), 1, box.height() - 1, light);
+    painter.fillRect(box.left(), box.bottom(), box.width(), 1, dark);
+    painter.fillRect(box.right(), box.top(), 1, box.height(), dark);
+  };
+  edge(r, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
+  edge(r.adjusted(1, 1, -1, -1), colours.color(QPalette::Light), colours.color(QPalette::Dark));
+}
+
+// The focus rectangle of the selection's coordinates taken as they are, that is with the
+// right and bottom edges exclusive: the outline runs through the pixels from left to right - 1
+// and from top to bottom - 1. Given as corner pixels.
+QRect FocusOutline(const QRect& r) {
+  return QRect(r.topLeft(), QPoint(std::max(r.left(), r.right() - 1), std::max(r.top(), r.bottom() - 1)));
+}
+
+}  // namespace
+
+QRect CCartoView::ClientRectOfMap(const mapcore::MapRect& pixels) const {
+  const QPoint scroll = ScrollPosition();
+  const auto clamp = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 29), 1 << 29));
+  };
+  return QRect(QPoint(clamp(pixels.left - scroll.x()), clamp(pixels.top - scroll.y())),
+               QPoint(clamp(pixels.right - scroll.x()), clamp(pixels.bottom - scroll.y())));
+}
+
+// Strips one pixel wider than the outline on each side, so that no part of it is left behind.
+QRegion CCartoView::SelectionOutline() const {
+  if (!map_.selection) return {};
+  const QRect r = FocusOutline(ClientRectOfMap(*map_.selection));
+  QRegion outline;
+  outline += QRect(r.left() - 1, r.top() - 1, r.width() + 2, 3);
+  outline += QRect(r.left() - 1, r.bottom() - 1, r.width() + 2, 3);
+  outline += QRect(r.left() - 1, r.top() - 1, 3, r.height() + 2);
+  outline += QRect(r.right() - 1, r.top() - 1, 3, r.height() + 2);
+  return outline;
+}
+
+void CCartoView::DrawCells(QPainter& painter, editorui::CTesselView& tiles, const QRect& area) {
+  const int tw = TileWidth();
+  const int th = TileHeight();
+  const QPoint scroll = ScrollPosition();
+  const std::int64_t firstCol = std::max<std::int64_t>(0, (area.left() + std::int64_t{scroll.x()}) / tw);
+  const std::int64_t firstRow = std::max<std::int64_t>(0, (area.top() + std::int64_t{scroll.y()}) / th);
+  const std::int64_t lastCol =
+      std::min<std::int64_t>(map_.grid.width() - 1, (area.right() + std::int64_t{scroll.x()}) / tw);
+  const std::int64_t lastRow =
+      std::min<std::int64_t>(map_.grid.height() - 1, (area.bottom() + std::int64_t{scroll.y()}) / th);
+  const auto cells = map_.grid.cells();
+  const std::int64_t width = map_.grid.width();
+  for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+    const int y = static_cast<int>(row * th - scroll.y());
+    const std::uint16_t* line = cells.data() + row * width;
+    for (std::int64_t col = firstCol; col <= lastCol; ++col)
+      tiles.DrawTile(painter, line[col], static_cast<int>(col * tw - scroll.x()), y);
+  }
+}
+
+void CCartoView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const QRegion region = event->region();
+  editorui::CTesselView* tiles = Tiles();
+  const QSize extent = PixelExtent();
+  if (!tiles || !Usable() || extent.isEmpty()) {
+    for (const QRect& r : region) painter.fillRect(r, Qt::black);
+    return;
+  }
+  const QRect mapArea(-ScrollPosition(), extent);
+  for (const QRect& r : region - QRegion(mapArea)) painter.fillRect(r, Qt::black);
+  for (const QRect& r : region & QRegion(mapArea)) DrawCells(painter, *tiles, r);
+
+  const QRect cursor = CursorRect(CurrentInside());
+  if (region.intersects(cursor)) DrawRaisedEdge(painter, cursor, palette());
+
+  if (map_.selection) {
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPen dots(Qt::white, 0, Qt::DotLine);
+    dots.setCosmetic(true);
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    // A rectangle of w x h is outlined through w + 1 x h + 1 pixels with a cosmetic pen.
+    const QRect outline = FocusOutline(ClientRectOfMap(*map_.selection));
+    painter.drawRect(outline.adjusted(0, 0, -1, -1));
+  }
+}
+
+}  // namespace carto

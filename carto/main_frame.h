@@ -1,0 +1,63 @@
+#pragma once
+// The map editor's main window: a static splitter with the map view on the left and the tile
+// view on the right, menu 128, toolbar 128, the status bar and the tile info bar docked at the
+// right edge. Its command table comes before any view's or the document's handler, so every
+// map and tile command reaches its view whichever pane is active.
+
+#include <QPointer>
+#include <QSplitter>
+
+#include "appframe/sdi_main_frame.h"
+#include "carto/carto_view.h"
+#include "editorui/tile_view.h"
+
+namespace appframe {
+class PrintSupport;
+}
+
+namespace editorui {
+class CTileInfoBar;
+}  // namespace editorui
+
+namespace editorui {
+class QtUserInterface;
+}
+
+namespace carto {
+
+class CMainFrame : public appframe::SdiMainFrame {
+  Q_OBJECT
+
+ public:
+  explicit CMainFrame(QWidget* parent = nullptr);
+  // The info bar outlives the frame: it is handed back to its owner here.
+  ~CMainFrame() override;
+
+  // Makes the panes, the info bar's dock, the toolbar and the menu. `ui` and `printing` must
+  // outlive the frame. False when a part could not be made; the start then ends.
+  bool OnCreate(editorui::CTileInfoBar& bar, editorui::QtUserInterface& ui,
+                appframe::PrintSupport& printing);
+
+  // The panes; null before OnCreate made them.
+  CCartoView* GetMapView() const { return mapView_; }
+  editorui::CTesselView* GetTileView() const { return tileView_; }
+  QSplitter* Splitter() const { return splitter_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool OnCreateClient(editorui::CTileInfoBar& bar, editorui::QtUserInterface& ui);
+  void AddMapCommands(editorui::QtUserInterface& ui);
+  void AddTileCommands(editorui::QtUserInterface& ui);
+  // The map is marked changed and redrawn after a tile command that may change the tile set,
+  // since a map file can hold the tile set.
+  void TilesTouched();
+
+  QPointer<QSplitter> splitter_;
+  QPointer<CCartoView> mapView_;
+  QPointer<editorui::CTesselView> tileView_;
+  bool panesSized_ = false;
+};
+
+}  // namespace carto
