@@ -29,10 +29,6 @@ bool CommandTarget::HasHandler(int id) const {
   return handlers_.contains(id) || FindRange(ranges_, id) != nullptr;
 }
 
-bool CommandTarget::HasUpdate(int id) const {
-  return updates_.contains(id) || FindRange(updateRanges_, id) != nullptr;
-}
-
 bool CommandTarget::Run(int id) const {
   if (auto it = handlers_.find(id); it != handlers_.end()) {
     // A copy: the handler may replace itself or destroy this target while it runs.

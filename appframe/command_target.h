@@ -29,7 +29,6 @@ class CommandTarget {
   void OnUpdateRange(int first, int last, std::function<void(int id, CommandState&)> handler);
 
   bool HasHandler(int id) const;
-  bool HasUpdate(int id) const;
   // False when this target has no handler for `id`.
   bool Run(int id) const;
   // False when this target has no update handler for `id`; `state` is then untouched.

@@ -14,6 +14,7 @@
 #include "tilecore/format_file_clash.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
+#include "tilecore/input_file.h"
 
 namespace mapcore {
 namespace {
@@ -108,10 +109,9 @@ bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
     lengths.tile = tiles.format.HeaderLength();
   }
 
-  std::FILE* f = std::fopen(filePath.c_str(), "rb");
+  const tilecore::InputFile f = tilecore::OpenForReading(filePath);
   if (!f) return false;
-  const bool ok = ReadMapFile(f, grid, format, tiles, lengths.map, lengths.tile, ui);
-  std::fclose(f);
+  const bool ok = ReadMapFile(f.get(), grid, format, tiles, lengths.map, lengths.tile, ui);
   if (ok) KeepCurrentInside();
   return ok;
 }

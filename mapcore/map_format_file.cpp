@@ -6,6 +6,7 @@
 
 #include "tilecore/atomic_file.h"
 #include "tilecore/byte_io.h"
+#include "tilecore/input_file.h"
 
 namespace mapcore {
 
@@ -76,10 +77,9 @@ bool WriteMapFormatFile(const std::string& path, const MapFormat& map,
 
 bool ReadMapFormatFile(const std::string& path, MapFormat& map, tilecore::TileFormat& tile,
                        HeaderLengths& lengths) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  const tilecore::InputFile f = tilecore::OpenForReading(path);
   if (!f) return false;
-  lengths = ReadMapFormatFields(f, map, tile);
-  std::fclose(f);
+  lengths = ReadMapFormatFields(f.get(), map, tile);
   return true;
 }
 

@@ -43,9 +43,6 @@ class MapGrid {
   void Set(std::int32_t c, std::int32_t r, std::uint16_t value) {
     cells()[static_cast<std::size_t>(r) * static_cast<std::size_t>(width_) + c] = value;
   }
-  bool Contains(std::int64_t c, std::int64_t r) const {
-    return HasCells() && c >= 0 && r >= 0 && c < width_ && r < height_;
-  }
 
   // Sets the size; -1 means not known yet. Cells of another size are released, so the array
   // and the size never disagree.

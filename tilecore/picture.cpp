@@ -7,17 +7,10 @@
 #include <memory>
 
 #include "tilecore/byte_io.h"
+#include "tilecore/input_file.h"
 
 namespace tilecore {
 namespace {
-
-// Closes the file on every path out of a reader.
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-FilePtr OpenForReading(const std::string& path) { return FilePtr(std::fopen(path.c_str(), "rb")); }
 
 std::int32_t Le16s(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
 std::uint32_t Le32(const std::uint8_t* p) {
@@ -116,7 +109,7 @@ constexpr std::uint32_t kCoreHeaderSize = 12;
 
 bool ReadPcx(const std::string& path, Picture& picture) {
   picture = Picture{};
-  FilePtr f = OpenForReading(path);
+  InputFile f = OpenForReading(path);
   if (!f) return false;
   std::uint8_t header[128] = {};
   std::fread(header, 1, sizeof header, f.get());
@@ -137,7 +130,7 @@ bool ReadPcx(const std::string& path, Picture& picture) {
 
 bool ReadBmp(const std::string& path, Picture& picture) {
   picture = Picture{};
-  FilePtr f = OpenForReading(path);
+  InputFile f = OpenForReading(path);
   if (!f) return false;
   std::uint8_t header[54];
   if (std::fread(header, 1, sizeof header, f.get()) != sizeof header) return false;

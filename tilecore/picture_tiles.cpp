@@ -33,20 +33,4 @@ bool AddPictureTiles(TileList& tiles, const Picture& picture) {
   return true;
 }
 
-bool AddPcxPicture(TileList& tiles, const std::string& path) {
-  Picture picture;
-  if (!ReadPcx(path, picture)) return false;
-  const bool ok = AddPictureTiles(tiles, picture);
-  ReleasePicture(picture);
-  return ok;
-}
-
-bool AddBmpPicture(TileList& tiles, const std::string& path) {
-  Picture picture;
-  if (!ReadBmp(path, picture)) return false;
-  const bool ok = AddPictureTiles(tiles, picture);
-  ReleasePicture(picture);
-  return ok;
-}
-
 }  // namespace tilecore

@@ -1,8 +1,6 @@
 #pragma once
 // Cutting a picture into tiles, as the picture import does.
 
-#include <string>
-
 #include "tilecore/tile_list.h"
 
 namespace tilecore {
@@ -13,8 +11,5 @@ struct Picture;
 // list does not hold yet, with attribute 0; part-tiles at the edges are left out. False only
 // when no scratch node could be had.
 bool AddPictureTiles(TileList& tiles, const Picture& picture);
-// Read the file with ReadPcx / ReadBmp and cut it; false when the read or the cut failed.
-bool AddPcxPicture(TileList& tiles, const std::string& path);
-bool AddBmpPicture(TileList& tiles, const std::string& path);
 
 }  // namespace tilecore

@@ -4,6 +4,7 @@
 #include "tilecore/format_file_clash.h"
 #include "tilecore/message_id.h"
 #include "tilecore/user_interface.h"
+#include "tilecore/input_file.h"
 
 namespace tilecore {
 
@@ -44,11 +45,8 @@ bool LoadTileFile(TileSet& set, const std::string& path, UserInterface& ui) {
     headerLength = format.HeaderLength();
     format.header.clear();  // the header itself comes from the data file
   }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  const bool ok = ReadTileFile(set, f, headerLength, ui);
-  std::fclose(f);
-  return ok;
+  const InputFile f = OpenForReading(path);
+  return f && ReadTileFile(set, f.get(), headerLength, ui);
 }
 
 }  // namespace tilecore

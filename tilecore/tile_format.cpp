@@ -6,6 +6,7 @@
 #include "tilecore/atomic_file.h"
 #include "tilecore/byte_io.h"
 #include "tilecore/user_interface.h"
+#include "tilecore/input_file.h"
 
 namespace tilecore {
 namespace {
@@ -100,11 +101,8 @@ bool WriteFormatFile(const std::string& path, const TileFormat& format) {
 }
 
 bool ReadFormatFile(const std::string& path, TileFormat& format, int& headerLength) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  const bool ok = ReadTileFormatFields(f, format, headerLength);
-  std::fclose(f);
-  return ok;
+  const InputFile f = OpenForReading(path);
+  return f && ReadTileFormatFields(f.get(), format, headerLength);
 }
 
 LayoutGap FindLayoutGap(const TileFormat& format) {

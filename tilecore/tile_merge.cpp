@@ -7,6 +7,7 @@
 #include "tilecore/tile_file_scan.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
+#include "tilecore/input_file.h"
 
 namespace tilecore {
 namespace {
@@ -78,13 +79,12 @@ MergeResult MergeTileFileFrom(TileSet& set, const std::string& path, EditorKind 
   OtherLayout other;
   if (OtherFileLayout(path, set, ui, other)) {
     result = MergeResult::Failed;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    if (const InputFile f = OpenForReading(path)) {
       try {
-        result = ReadOtherFile(f, other, set, editor, ui);
+        result = ReadOtherFile(f.get(), other, set, editor, ui);
       } catch (const std::bad_alloc&) {
         result = MergeResult::Failed;
       }
-      std::fclose(f);
     }
   }
   set.format.width = width;

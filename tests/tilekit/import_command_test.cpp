@@ -2,6 +2,7 @@
 
 #include "fake_user_interface.h"
 #include "tilecore/picture_import.h"
+#include "tilecore/picture.h"
 #include "tilecore/picture_tiles.h"
 #include "tilecore/tile_file.h"
 #include "tilekit_test.h"
@@ -114,7 +115,9 @@ TEST_F(TilekitTest, IntoExtendsAnExistingSetAndKeepsItsLayout) {
   set.format = TileFormatOf(8, 8, {0, 4, 8, 9}, 1);
   set.InitTileSet();
   WriteBmp(File("first.bmp"), MakeTiledPicture(8, 8, {{1}}));
-  ASSERT_TRUE(AddBmpPicture(set.tiles, File("first.bmp")));
+  tilecore::Picture picture;
+  ASSERT_TRUE(tilecore::ReadBmp(File("first.bmp"), picture));
+  ASSERT_TRUE(AddPictureTiles(set.tiles, picture));
   set.tiles.SetAttr(0, 5);
   ASSERT_TRUE(SaveTileFile(set, File("set.til")));
 
