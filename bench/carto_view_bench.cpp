@@ -1,0 +1,134 @@
+// The map view at 1280 x 1024, offscreen: one full repaint with 16 x 16 and with 8 x 8 tiles
+// (every cell visible drawn from the tile view's cached images), one scroll step by a cell,
+// and opening a 4096 x 4096 map up to its first paint.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <cstdio>
+
+#include "appframe/message_service.h"
+#include "bench_files.h"
+#include "carto/carto_view.h"
+#include "editorui/tile_info_bar.h"
+#include "editorui/tile_view.h"
+#include "mapcore/map_file.h"
+#include "mapcore/map_format_file.h"
+
+namespace {
+
+class NoMessages final : public appframe::MessageService {
+ public:
+  bool Show(const QString&, appframe::MessageButtons, appframe::MessageIcon) override {
+    return false;
+  }
+};
+
+// A map view of exactly 1280 x 1024 drawing pixels; its tile view, found by the lookup as the
+// frame's right pane would be, stays hidden.
+struct Window {
+  NoMessages messages;
+  bench::AbsentUserInterface ui;
+  editorui::CTileInfoBar bar{editorui::TileViewRole::MapEditor};
+  editorui::CTesselView* tiles;
+  carto::CCartoView* map;
+  QImage target{1280, 1024, QImage::Format_RGB32};
+
+  Window(int tileSide, int mapSide) {
+    tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, nullptr, bar, messages);
+    map = new carto::CCartoView(ui, [this] { return tiles; });
+    bench::MakeTiles(tiles->Tiles(), tileSide, tileSide, 256);
+    tiles->TilesChanged();
+    mapcore::MapDocument& doc = map->Map();
+    doc.grid.SetSize(mapSide, mapSide);
+    doc.grid.AllocateCells();
+    std::uint16_t n = 0;
+    for (std::uint16_t& cell : doc.grid.cells()) cell = n++ % 256;
+    Show();
+  }
+  ~Window() {
+    delete map;
+    delete tiles;
+  }
+  void Show() {
+    const int bar = map->verticalScrollBar()->sizeHint().width();
+    map->resize(1280 + bar, 1024 + map->horizontalScrollBar()->sizeHint().height());
+    map->show();
+    map->Redraw();
+    QApplication::processEvents();
+  }
+  void Paint() { map->viewport()->render(&target); }
+  int Cells() const {
+    const int side = tiles->TileWidth();
+    return (map->viewport()->width() / side) * (map->viewport()->height() / side);
+  }
+};
+
+void Repaint(benchmark::State& state, int tileSide) {
+  Window w(tileSide, 256);
+  w.Paint();
+  for (auto _ : state) {
+    w.Paint();
+    benchmark::DoNotOptimize(w.target.constBits());
+  }
+  state.counters["cells"] = w.Cells();
+  state.counters["viewport_width"] = w.map->viewport()->width();
+  state.counters["viewport_height"] = w.map->viewport()->height();
+}
+
+void BM_FullRepaint16(benchmark::State& state) { Repaint(state, 16); }
+BENCHMARK(BM_FullRepaint16)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_FullRepaint8(benchmark::State& state) { Repaint(state, 8); }
+BENCHMARK(BM_FullRepaint8)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// One cell to the right and back, each step carried through to the window.
+void BM_ScrollStep8(benchmark::State& state) {
+  Window w(8, 256);
+  int step = 8;
+  for (auto _ : state) {
+    w.map->ScrollTo(w.map->ScrollPosition() + QPoint(step, 0));
+    QApplication::processEvents();
+    step = -step;
+  }
+}
+BENCHMARK(BM_ScrollStep8)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// A 4096 x 4096 map of 16 x 16 tiles: map file and format file read, then the first paint.
+void BM_Open4096(benchmark::State& state) {
+  static const std::string path = bench::ScratchPath("big.map");
+  static bool written = false;
+  Window w(16, 64);
+  if (!written) {
+    mapcore::MapDocument big;
+    big.format.header.clear();
+    const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord, mapcore::MapTileFile};
+    big.format.itemCount = 3;
+    std::copy(std::begin(items), std::end(items), big.format.items.begin());
+    big.grid.SetSize(4096, 4096);
+    big.grid.AllocateCells();
+    std::uint16_t n = 0;
+    for (std::uint16_t& cell : big.grid.cells()) cell = n++ % 256;
+    written = big.SaveMapTo(path, w.tiles->Tiles());
+  }
+  for (auto _ : state) {
+    w.map->OpenMapFrom(path);
+    w.tiles->TilesChanged();
+    w.Paint();
+    benchmark::DoNotOptimize(w.target.constBits());
+  }
+  state.counters["cells"] = static_cast<double>(w.map->Map().grid.CellCount());
+}
+BENCHMARK(BM_Open4096)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
