@@ -100,4 +100,26 @@ MapBmpOptions MapBmpOptionsFrom(const OptionValues& values) {
   return {values.positional[0], values.positional[1], values.tiles, ManualLayoutFrom(values, false)};
 }
 
+PictureMapOptions PictureMapOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "picture-map", 1, 1, "one picture");
+  PictureMapOptions options;
+  options.picture = values.positional[0];
+  options.output = Required(values.output, "picture-map", "output");
+  options.tiles = values.tiles;
+  // Without a set to extend, the tile size makes the new one.
+  if (values.tile || !values.tiles) options.tile = ParseSize("tile", Required(values.tile, "picture-map", "tile"));
+  options.layout.assign(mapcore::kDefaultMapItems.begin(), mapcore::kDefaultMapItems.end());
+  if (values.layout) {
+    const ItemList items = ParseItemList("layout", *values.layout);
+    if (items.kind != ItemKind::Map && !items.codes.empty())
+      FailUsage("picture-map: --layout takes map items (MapSizeByte ... MapCellsWord); the tile "
+                "file's items go to --tile-layout");
+    options.layout = items.codes;
+  }
+  if (values.tileLayout) options.tileLayout = ParseTileItems("tile-layout", *values.tileLayout);
+  options.paletteFrom = values.paletteFrom;
+  options.manual = ManualLayoutFrom(values, true);
+  return options;
+}
+
 }  // namespace tilekit

@@ -61,11 +61,23 @@ struct MapBmpOptions {
   ManualLayout manual;
 };
 
+struct PictureMapOptions {
+  std::string picture;
+  std::string output;
+  std::optional<Size2> tile;  // required unless `tiles` names an existing set
+  std::optional<std::string> tiles;
+  std::vector<std::uint8_t> layout;  // map items
+  std::optional<std::vector<std::uint8_t>> tileLayout;  // of a new set
+  std::optional<std::string> paletteFrom;
+  ManualLayout manual;  // of the `tiles` set
+};
+
 InfoOptions InfoOptionsFrom(const OptionValues& values);
 ImportOptions ImportOptionsFrom(const OptionValues& values);
 MergeOptions MergeOptionsFrom(const OptionValues& values);
 RelayoutOptions RelayoutOptionsFrom(const OptionValues& values);
 TilesBmpOptions TilesBmpOptionsFrom(const OptionValues& values);
 MapBmpOptions MapBmpOptionsFrom(const OptionValues& values);
+PictureMapOptions PictureMapOptionsFrom(const OptionValues& values);
 
 }  // namespace tilekit

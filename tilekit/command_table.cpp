@@ -24,6 +24,9 @@ constexpr std::string_view kTilesBmpOptions[] = {"layout", "tile", "attr-bytes",
 constexpr std::string_view kMapBmpOptions[] = {
     "tiles",       "layout",            "tile", "attr-bytes", "header-length",
     "map-size", "tile-layout", "tile-header-length"};
+constexpr std::string_view kPictureMapOptions[] = {
+    "output",       "tile",      "tiles",   "layout",        "tile-layout",
+    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length"};
 
 constexpr std::string_view kManualNote =
     "An input file is read through its format file beside it (.tfx for a tile file, .mfx for a\n"
@@ -59,13 +62,14 @@ constexpr CommandSpec kCommands[] = {
      "--tile-header-length the embedded tile file.",
      kInfoOptions, Runs<InfoOptionsFrom, RunInfo>},
     {"import", "import PICTURE... (--tile WxH | --into SET.til) -o OUT.til",
-     "cut 256-colour PCX or BMP pictures into tiles",
+     "cut 256-colour PCX, BMP or indexed PNG pictures into tiles",
      "Makes a new tile set of WxH tiles (default layout SizeByte,CountWord,TileData,AttrData,\n"
      "PaletteRgb with 1-byte attributes and no header, unless --layout, --attr-bytes or\n"
      "--header say otherwise), or extends SET.til with --into, and cuts each picture into\n"
      "tiles as the tile editor's picture import does: in reading order, skipping tiles the set\n"
      "holds already with attribute 0, ignoring part-tiles at the right and bottom edges. The\n"
-     "picture type comes from the name's ending (pcx or bmp). --palette-from takes a\n"
+     "picture type comes from the name's ending (pcx, bmp or png), or else from the file's\n"
+     "first bytes. --palette-from takes a\n"
      "picture's palette as the palette import does. The --in-... options give the layout of\n"
      "SET.til when its format file is missing.",
      kImportOptions, Runs<ImportOptionsFrom, RunImport>},
@@ -90,6 +94,23 @@ constexpr CommandSpec kCommands[] = {
      "cells and numbers beyond the set in colour 0. --tiles gives the tile set of a map that\n"
      "does not embed one; a map that embeds one is drawn with its own.",
      kMapBmpOptions, Runs<MapBmpOptionsFrom, RunMapBmp>},
+    {"picture-map",
+     "picture-map PICTURE --tile WxH -o OUT.map [--tiles SET.til] [--layout MAPITEMS] "
+     "[--tile-layout ITEMS] [--palette-from PICTURE]",
+     "turn a picture into a tile set and the map that draws it again",
+     "Cuts PICTURE into whole WxH tiles in reading order, as the picture import does: a tile\n"
+     "the set holds with equal pixels and attribute 0 is reused, any other is appended. The\n"
+     "map is the picture's size in tiles, each cell the number of its tile; part-tiles at the\n"
+     "right and bottom edges are left out. The map is written as the map editor saves it, in\n"
+     "the map layout MAPITEMS (default MapSizeByte,MapCellsByte,MapTileFile).\n\n"
+     "Without --tiles the set is new (layout --tile-layout, default SizeByte,CountWord,\n"
+     "TileData,AttrData,PaletteRgb) and the layout must embed it (MapTileFile). --tiles SET.til\n"
+     "starts from that set when it exists (its layout stays; --tile only checks its tile size)\n"
+     "or makes it new; with a map layout without MapTileFile the set is written back to\n"
+     "SET.til, otherwise it is embedded and SET.til is left alone. A picture that needs more\n"
+     "tiles than the set holds or than a cell can number, or more cells a side than the size\n"
+     "item holds, writes nothing. --palette-from takes a picture's palette.",
+     kPictureMapOptions, Runs<PictureMapOptionsFrom, RunPictureMap>},
 };
 
 }  // namespace

@@ -14,5 +14,6 @@ int RunMerge(const MergeOptions& options, std::ostream& out, std::ostream& err);
 int RunRelayout(const RelayoutOptions& options, std::ostream& out, std::ostream& err);
 int RunTilesBmp(const TilesBmpOptions& options, std::ostream& out, std::ostream& err);
 int RunMapBmp(const MapBmpOptions& options, std::ostream& out, std::ostream& err);
+int RunPictureMap(const PictureMapOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tilekit

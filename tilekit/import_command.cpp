@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <string>
 
-#include "tilecore/picture_import.h"
+#include "tilecore/message_id.h"
+#include "tilecore/picture.h"
+#include "tilecore/picture_tiles.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/commands.h"
+#include "tilekit/message_text.h"
+#include "tilekit/picture_input.h"
 #include "tilekit/process_heap.h"
 #include "tilekit/tile_input.h"
 #include "tilekit/tile_output.h"
@@ -45,12 +49,18 @@ void ExtendTileSet(const ImportOptions& options, CliUserInterface& ui, tilecore:
   }
 }
 
-// The picture type comes from the name, as in the editors; a name that tells none is refused
-// here rather than importing nothing.
-void CheckPicture(const std::string& path) {
-  CheckReadable(path);
-  if (tilecore::PictureKindOf(path) == tilecore::PictureKind::None)
-    FailData(path, "the name ends in neither pcx nor bmp, so the picture type is unknown");
+// A picture the set has no room for is not to blame: the set is.
+void ImportPicture(const std::string& path, tilecore::TileSet& set) {
+  tilecore::Picture picture;
+  ReadPictureInput(path, picture);
+  if (!tilecore::AddPictureTiles(set.tiles, picture))
+    FailData(path, EnglishText(tilecore::Message(tilecore::MessageId::TileSetFull)));
+}
+
+void ImportPalette(const std::string& path, tilecore::TileSet& set) {
+  tilecore::Picture picture;
+  ReadPictureInput(path, picture);
+  set.SetPaletteRgb6(picture.palette.data());
 }
 
 // One picture's pixels at a time, the tiles cut from them and their index: about twice the
@@ -78,18 +88,10 @@ int RunImport(const ImportOptions& options, std::ostream&, std::ostream& err) {
   else
     NewTileSet(options, set);
 
-  for (const std::string& picture : options.pictures) {
-    CheckPicture(picture);
-    ui.Begin(picture);
-    if (tilecore::ImportPictureTilesFrom(set, picture, ui) != tilecore::ImportResult::Done)
-      FailData(picture, ui.Problem());
-  }
-  if (const auto& palette = options.paletteFrom) {
-    CheckPicture(*palette);
-    ui.Begin(*palette);
-    if (tilecore::ImportPaletteFrom(set, *palette, ui) != tilecore::ImportResult::Done)
-      FailData(*palette, ui.Problem());
-  }
+  // Read and cut as the tile editor's picture import and palette import do, with indexed PNG
+  // besides their PCX and BMP.
+  for (const std::string& picture : options.pictures) ImportPicture(picture, set);
+  if (options.paletteFrom) ImportPalette(*options.paletteFrom, set);
 
   if (const std::string warning = UnreadableLayoutWarning(set); !warning.empty())
     err << "tilekit: warning: " << output << ": " << warning << "; the file cannot be read back\n";

@@ -1,0 +1,178 @@
+// tilekit picture-map: a picture into a tile set and the map that draws it again, the reverse
+// of the map bitmap export.
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "mapcore/map_document.h"
+#include "tilecore/format_file_clash.h"
+#include "tilecore/picture.h"
+#include "tilecore/picture_cells.h"
+#include "tilecore/tile_set.h"
+#include "tilekit/cli_user_interface.h"
+#include "tilekit/command_error.h"
+#include "tilekit/commands.h"
+#include "tilekit/picture_input.h"
+#include "tilekit/process_heap.h"
+#include "tilekit/tile_input.h"
+#include "tilekit/tile_output.h"
+
+namespace tilekit {
+namespace {
+
+using mapcore::MapFormatItem;
+
+std::string SizeText(std::int64_t width, std::int64_t height) {
+  return std::to_string(width) + "x" + std::to_string(height);
+}
+
+bool Holds(const mapcore::MapFormat& format, MapFormatItem item) {
+  const auto items = format.UsedItems();
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+void NewTileSet(const PictureMapOptions& options, tilecore::TileSet& set) {
+  const Size2 size = *options.tile;
+  set.format = tilecore::TileFormat::Default();
+  set.format.width = size.width;
+  set.format.height = size.height;
+  if (options.tileLayout)
+    set.format.SetItems(options.tileLayout->data(), static_cast<int>(options.tileLayout->size()));
+  set.InitTileSet();
+  if (set.tiles.Capacity() == 0)
+    FailUsage("--tile " + SizeText(size.width, size.height) + ": tiles of this size cannot be held");
+}
+
+void LoadTileSet(const PictureMapOptions& options, CliUserInterface& ui, tilecore::TileSet& set) {
+  const std::string& path = *options.tiles;
+  if (options.tileLayout)
+    FailUsage("picture-map: --tile-layout applies to a new set; " + path +
+              " keeps its layout (see tilekit relayout)");
+  LoadTileInput(path, set, ui);
+  if (!options.tile) return;
+  const Size2 size = *options.tile;
+  if (size.width != set.format.width || size.height != set.format.height)
+    FailData(path, "its tiles are " + SizeText(set.format.width, set.format.height) + ", not " +
+                       SizeText(size.width, size.height) + " as --tile says");
+}
+
+// A map side larger than its size item can hold would read back as another size.
+void CheckMapSize(const std::string& picture, const tilecore::PictureCells& cut,
+                  const mapcore::MapFormat& format) {
+  struct SideLimit {
+    MapFormatItem item;
+    const char* name;
+    std::int64_t most;
+  };
+  constexpr SideLimit kLimits[] = {{mapcore::MapSizeByte, "MapSizeByte", 255},
+                                   {mapcore::MapSizeWord, "MapSizeWord", 65535}};
+  for (const SideLimit& limit : kLimits)
+    if (Holds(format, limit.item) && (cut.columns > limit.most || cut.rows > limit.most))
+      FailData(picture, "the map needs " + SizeText(cut.columns, cut.rows) + " cells, but " +
+                            limit.name + " holds at most " + std::to_string(limit.most) +
+                            " cells a side");
+}
+
+void CheckTileCount(const std::string& picture, const tilecore::PictureCells& cut,
+                    const tilecore::TileSet& set) {
+  const std::int64_t needed = cut.TilesNeeded(set.tiles);
+  const std::int64_t room = set.tiles.Capacity();
+  if (needed > room)
+    FailData(picture, "needs " + std::to_string(needed) + " tiles (" +
+                          std::to_string(set.tiles.GetCount()) + " in the set, " +
+                          std::to_string(cut.newTiles) + " new), but a set of " +
+                          SizeText(set.format.width, set.format.height) + " tiles holds at most " +
+                          std::to_string(room));
+}
+
+// A cell keeps only the low bits of a number its item cannot hold; 0xFFFF is the empty cell.
+void CheckTileNumbers(const std::string& picture, const tilecore::PictureCells& cut,
+                      const mapcore::MapFormat& format) {
+  struct NumberLimit {
+    MapFormatItem item;
+    const char* name;
+    std::int64_t tiles;
+  };
+  constexpr NumberLimit kLimits[] = {{mapcore::MapCellsByte, "MapCellsByte", 256},
+                                     {mapcore::MapCellsWord, "MapCellsWord", 65535}};
+  const std::int64_t needed = std::int64_t{cut.highest} + 1;
+  for (const NumberLimit& limit : kLimits)
+    if (Holds(format, limit.item) && needed > limit.tiles)
+      FailData(picture, "needs " + std::to_string(needed) + " tiles, but a " + limit.name +
+                            " cell numbers only " + std::to_string(limit.tiles) + " (0 to " +
+                            std::to_string(limit.tiles - 1) + ")");
+  // Without a cells item the cells are not written, but the model holds them all the same.
+  if (needed > 65535)
+    FailData(picture, "needs " + std::to_string(needed) + " tiles, but a map cell numbers only 65535");
+}
+
+void FillMap(const tilecore::PictureCells& cut, const std::string& output, mapcore::MapDocument& map) {
+  map.grid.SetSize(cut.columns, cut.rows);
+  if (!map.grid.AllocateCells()) FailData(output, "the map is too large to be held in memory");
+  std::copy(cut.cells.begin(), cut.cells.end(), map.grid.cells().begin());
+}
+
+// The picture, its cut tiles and the cells: about three times the picture's pixels.
+std::size_t ExpectedMemory(const std::string& picture) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(picture, error);
+  return (std::size_t{4} << 20) + (error ? 0 : 3 * static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&) {
+  const std::string& output = options.output;
+  mapcore::MapDocument map;
+  map.format.SetItems(options.layout.data(), static_cast<int>(options.layout.size()));
+  const bool embedded = Holds(map.format, mapcore::MapTileFile);
+  if (!embedded && !options.tiles)
+    FailUsage("picture-map: the map layout does not embed the tile set (MapTileFile); name the "
+              "set to write with --tiles SET.til");
+  if (tilecore::FormatFileClashes(output, ".mfx"))
+    FailUsage(output + ": a map file cannot be named like its own format file (.mfx)");
+  if (options.tiles && !embedded) CheckTileOutputName(*options.tiles);
+
+  CliUserInterface ui(options.manual);
+  PrepareProcessHeap(ExpectedMemory(options.picture));
+  tilecore::TileSet set;
+  if (options.tiles && std::filesystem::exists(*options.tiles))
+    LoadTileSet(options, ui, set);
+  else if (options.tile)
+    NewTileSet(options, set);
+  else
+    FailUsage("picture-map: " + *options.tiles + " does not exist; give --tile WxH for a new set");
+
+  tilecore::Picture picture;
+  ReadPictureInput(options.picture, picture);
+  const tilecore::PictureCells cut = tilecore::NumberPictureTiles(set.tiles, picture);
+  if (cut.cells.empty())
+    FailData(options.picture, "the picture " + SizeText(picture.width, picture.height) +
+                                  " holds no whole " + SizeText(set.format.width, set.format.height) +
+                                  " tile");
+  CheckMapSize(options.picture, cut, map.format);
+  CheckTileCount(options.picture, cut, set);
+  CheckTileNumbers(options.picture, cut, map.format);
+  tilecore::ReleasePicture(picture);
+  if (options.paletteFrom) {
+    tilecore::Picture palette;
+    ReadPictureInput(*options.paletteFrom, palette);
+    set.SetPaletteRgb6(palette.palette.data());
+  }
+  if (!tilecore::AppendNewTiles(set.tiles, cut))
+    FailData(options.picture, "the tile set is full or cannot hold a tile of its size");
+  FillMap(cut, output, map);
+
+  // The set first: a map never names tiles its set lacks, and the tiles added to the set come
+  // after the ones earlier maps number.
+  if (options.tiles && !embedded) WriteTileOutput(set, *options.tiles);
+  errno = 0;
+  if (!map.SaveMapTo(output, set))
+    FailData(output, std::string("cannot be written: ") + std::strerror(errno));
+  return kExitOk;
+}
+
+}  // namespace tilekit
