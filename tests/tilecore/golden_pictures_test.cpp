@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 
 #include "golden_files.h"
 #include "tilecore/picture.h"
+#include "tilecore/picture_png.h"
 
 namespace tilecore {
 namespace {
@@ -56,9 +58,22 @@ const ForeignPicture kPictures[] = {
     {"netpbm_256.pcx", "src256.ppm", "ppmtopcx -8bit, 256 colours"},
     {"im_40.pcx", "src40.ppm", "ImageMagick PCX, 40 colours"},
     {"im_256.pcx", "src256.ppm", "ImageMagick PCX, 256 colours"},
+    {"netpbm_1bit.png", "src2.ppm", "pnmtopng, 1-bit palette"},
+    {"netpbm_2bit.png", "src4.ppm", "pnmtopng, 2-bit palette"},
+    {"netpbm_4bit.png", "src16.ppm", "pnmtopng, 4-bit palette"},
+    {"netpbm_8bit.png", "src256.ppm", "pnmtopng, 8-bit palette of 256 colours"},
+    {"netpbm_1bit_interlaced.png", "src2.ppm", "pnmtopng -interlace, 1-bit palette"},
+    {"netpbm_interlaced_odd.png", "src40odd.ppm", "pnmtopng -interlace, width 7"},
+    {"im_4bit.png", "src16.ppm", "ImageMagick PNG8, bit depth 4"},
+    {"im_8bit.png", "src40.ppm", "ImageMagick PNG8, 40 colours"},
+    {"im_interlaced.png", "src256.ppm", "ImageMagick PNG8 -interlace PNG, 256 colours"},
 };
 
-bool IsPcx(const std::string& name) { return name.ends_with(".pcx"); }
+bool ReadForeign(const std::string& name, const std::string& path, Picture& picture) {
+  if (name.ends_with(".pcx")) return ReadPcx(path, picture);
+  if (name.ends_with(".png")) return ReadPng(path, picture) == PngRead::Read;
+  return ReadBmp(path, picture);
+}
 
 class ForeignPictures : public ::testing::TestWithParam<ForeignPicture> {};
 
@@ -67,7 +82,7 @@ TEST_P(ForeignPictures, EveryPixelShowsTheSourceColour) {
   const Rgb8Image source = ReadPpm(testsupport::GoldenPath(std::string("pictures/") + p.source));
   const std::string path = testsupport::GoldenPath(std::string("pictures/") + p.file);
   Picture picture;
-  ASSERT_TRUE(IsPcx(p.file) ? ReadPcx(path, picture) : ReadBmp(path, picture)) << p.what;
+  ASSERT_TRUE(ReadForeign(p.file, path, picture)) << p.what;
   ASSERT_EQ(picture.width, source.width);
   ASSERT_EQ(picture.height, source.height);
   ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(source.width * source.height));
@@ -98,6 +113,49 @@ TEST(ForeignPictures, Os2BitmapWithTwelveByteHeaderIsRefused) {
   EXPECT_FALSE(ReadBmp(testsupport::GoldenPath("pictures/netpbm_os2.bmp"), picture));
   EXPECT_TRUE(picture.pixels.empty());
 }
+
+// A palette shorter than 256 entries leaves the rest black.
+TEST(ForeignPictures, PngPaletteEntriesTheFileLacksAreBlack) {
+  Picture picture;
+  ASSERT_EQ(ReadPng(testsupport::GoldenPath("pictures/im_8bit.png"), picture), PngRead::Read);
+  const auto used = *std::max_element(picture.pixels.begin(), picture.pixels.end());
+  for (std::size_t i = 3 * (std::size_t{used} + 1); i < picture.palette.size(); ++i)
+    ASSERT_EQ(picture.palette[i], 0) << "palette byte " << i;
+}
+
+struct RefusedPng {
+  const char* file;
+  PngRead result;
+};
+
+void PrintTo(const RefusedPng& c, std::ostream* os) { *os << c.file; }
+
+class RefusedPngs : public ::testing::TestWithParam<RefusedPng> {};
+
+TEST_P(RefusedPngs, AreRefusedAndLeaveNoPicture) {
+  const RefusedPng& c = GetParam();
+  Picture picture;
+  picture.width = 3;
+  std::string problem;
+  EXPECT_EQ(ReadPng(testsupport::GoldenPath(std::string("pictures/") + c.file), picture, &problem),
+            c.result);
+  EXPECT_EQ(picture.width, 0);
+  EXPECT_TRUE(picture.pixels.empty());
+  if (c.result == PngRead::Failed) {
+    EXPECT_NE(problem, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherPrograms, RefusedPngs,
+    ::testing::Values(RefusedPng{"im_rgb.png", PngRead::NotPaletteBased},
+                      RefusedPng{"im_grey.png", PngRead::NotPaletteBased},
+                      RefusedPng{"im_truncated.png", PngRead::Failed},
+                      RefusedPng{"im_bad_crc.png", PngRead::Failed}),
+    [](const auto& info) {
+      std::string name = info.param.file;
+      return name.substr(0, name.find('.'));
+    });
 
 }  // namespace
 }  // namespace tilecore
