@@ -6,6 +6,7 @@
 #include <map>
 
 #include "picture_files.h"
+#include "golden_files.h"
 #include "tilekit_test.h"
 
 namespace tilekittest {
@@ -166,9 +167,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {"import", "p.bmp", "--tile", "8x8", "--palette-from", "pal.pcx", "-o", "out.til"},
                   1, "pal.pcx: not a readable 256-colour PCX picture"},
         ErrorCase{"PictureTypeUnknown",
-                  [](const std::string& d) { WriteBmp(In(d, "p.gif"), MakeTiledPicture(8, 8, {{1}})); },
+                  [](const std::string& d) { PictureBytes(d, "p.gif", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0}); },
                   {"import", "p.gif", "--tile", "8x8", "-o", "out.til"}, 1,
-                  "p.gif: the name ends in neither pcx nor bmp"},
+                  "p.gif: the name ends in neither pcx, bmp nor png, and the file does not start as one"},
+        ErrorCase{"TruecolourPng",
+                  [](const std::string& d) {
+                    PictureBytes(d, "p.png", testsupport::GoldenBytes("pictures/im_rgb.png"));
+                  },
+                  {"import", "p.png", "--tile", "2x2", "-o", "out.til"}, 1,
+                  "p.png: not palette-based: quantise it to 256 colours first"},
+        ErrorCase{"DamagedPng",
+                  [](const std::string& d) {
+                    PictureBytes(d, "p.png", testsupport::GoldenBytes("pictures/im_bad_crc.png"));
+                  },
+                  {"picture-map", "p.png", "--tile", "2x2", "-o", "out.map"}, 1,
+                  "p.png: not a readable indexed PNG picture (damaged or cut short: "},
+        ErrorCase{"PictureMapLayoutWithoutTileFile", Picture8,
+                  {"picture-map", "p.bmp", "--tile", "8x8", "--layout", "MapSizeByte,MapCellsByte", "-o", "out.map"},
+                  2, "picture-map: the map layout does not embed the tile set (MapTileFile); name the set"},
+        ErrorCase{"PictureMapTileItemsAsMapLayout", Picture8,
+                  {"picture-map", "p.bmp", "--tile", "8x8", "--layout", "SizeByte,TileData", "-o", "out.map"},
+                  2, "picture-map: --layout takes map items"},
+        ErrorCase{"PictureMapWithoutTileSize", Picture8, {"picture-map", "p.bmp", "-o", "out.map"},
+                  2, "picture-map: --tile is required"},
+        ErrorCase{"PictureMapSmallerThanATile", Picture8,
+                  {"picture-map", "p.bmp", "--tile", "32x32", "-o", "out.map"},
+                  1, "p.bmp: the picture 16x8 holds no whole 32x32 tile"},
         ErrorCase{"PictureSmallerThanATile", Picture8, {"import", "p.bmp", "--tile", "32x32", "-o", "out.til"},
                   1, "out.til: not written: the tile set is empty"},
         ErrorCase{"IntoSetOfAnotherTileSize", SetAndPicture,

@@ -1,9 +1,15 @@
 #include "fixtures.h"
 
+#include <png.h>
+
+#include <cstdio>
+
 #include "mapcore/map_document.h"
 #include "picture_files.h"
 #include "temp_dir.h"
 #include "tilecore/tile_file.h"
+
+#include <gtest/gtest.h>
 
 namespace tilekittest {
 namespace {
@@ -64,6 +70,34 @@ void WritePcx(const std::string& path, const TiledPicture& picture) {
   spec.height = picture.height;
   testsupport::WriteBytes(path, testsupport::MakePcx(spec, testsupport::EncodePcxRuns(picture.pixels),
                                                      TestPaletteRgb()));
+}
+
+// libpng reports a failed write by a jump back here; nothing in this frame needs destroying.
+void WritePng(const std::string& path, const TiledPicture& picture, bool interlaced) {
+  const Bytes rgb = TestPaletteRgb();
+  png_color palette[256];
+  for (int i = 0; i < 256; ++i) palette[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
+  std::vector<png_bytep> rows(static_cast<std::size_t>(picture.height));
+  for (int y = 0; y < picture.height; ++y)
+    rows[static_cast<std::size_t>(y)] =
+        const_cast<png_bytep>(picture.pixels.data()) + static_cast<std::size_t>(y * picture.width);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
+                 PNG_COLOR_TYPE_PALETTE, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, palette, 256);
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  } else {
+    ADD_FAILURE() << "libpng could not write " << path;
+  }
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
 }
 
 tilecore::TileFormat TileFormatOf(int width, int height, const std::vector<std::uint8_t>& items,

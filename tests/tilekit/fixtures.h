@@ -27,6 +27,8 @@ TiledPicture MakeTiledPicture(int tileW, int tileH, const std::vector<std::vecto
 Bytes TestPaletteRgb();  // 768 bytes
 void WriteBmp(const std::string& path, const TiledPicture& picture);
 void WritePcx(const std::string& path, const TiledPicture& picture);
+// An 8-bit palette PNG of the same pixels and palette, written by libpng.
+void WritePng(const std::string& path, const TiledPicture& picture, bool interlaced = false);
 
 // `count` distinct tiles of the format's size, tile t with attribute `attr(t)`.
 void FillTileSet(tilecore::TileSet& set, const tilecore::TileFormat& format, int count,

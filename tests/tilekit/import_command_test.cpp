@@ -132,5 +132,29 @@ TEST_F(TilekitTest, IntoExtendsAnExistingSetAndKeepsItsLayout) {
   ExpectSameTileFiles("set", "expected");
 }
 
+
+// An indexed PNG gives the tiles and the palette the same picture gives as a BMP.
+class PngImport : public TilekitTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PngImport, WritesWhatTheSameBmpWrites) {
+  const TiledPicture picture = MakeTiledPicture(8, 8, {{1, 2, 1, 3}, {2, 2, 4, 1}}, 3, 5);
+  WriteBmp(File("pic.bmp"), picture);
+  WritePng(File("pic.png"), picture, GetParam());
+  ASSERT_EQ(Run({"import", "pic.bmp", "--tile", "8x8", "--palette-from", "pic.bmp", "-o", "expected.til"}).status, 0);
+  ExpectWritesExpected({"import", "pic.png", "--tile", "8x8", "--palette-from", "pic.png", "-o", "out.til"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Interlacing, PngImport, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Interlaced" : "Plain"; });
+
+// A PNG named otherwise is known by its signature.
+TEST_F(TilekitTest, PictureTypeComesFromTheSignatureWhenTheNameTellsNone) {
+  const TiledPicture picture = MakeTiledPicture(8, 8, {{1, 2}});
+  WriteBmp(File("pic.bmp"), picture);
+  WritePng(File("pic.image"), picture);
+  ASSERT_EQ(Run({"import", "pic.bmp", "--tile", "8x8", "-o", "expected.til"}).status, 0);
+  ExpectWritesExpected({"import", "pic.image", "--tile", "8x8", "-o", "out.til"});
+}
+
 }  // namespace
 }  // namespace tilekittest
