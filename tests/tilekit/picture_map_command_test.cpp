@@ -70,6 +70,21 @@ TEST_F(TilekitTest, PictureMapWithANewSetNamedByTilesWritesIt) {
   EXPECT_EQ(Read("town.map"), (Bytes{2, 2, 0, 1, 1, 1}));
 }
 
+// With MapTileFile the extended set goes into the map; the set file named by --tiles stays.
+TEST_F(TilekitTest, PictureMapEmbedsAnExistingSetAndLeavesItsFile) {
+  WriteBmp(File("first.bmp"), MakeTiledPicture(8, 8, {{4}}));
+  WriteBmp(File("pic.bmp"), MakeTiledPicture(8, 8, {{1, 4}}));
+  ASSERT_EQ(Run({"import", "first.bmp", "--tile", "8x8", "-o", "set.til"}).status, 0);
+  ASSERT_EQ(Run({"import", "pic.bmp", "--into", "set.til", "-o", "expected.til"}).status, 0);
+  const Bytes before = Read("set.til");
+  ASSERT_EQ(Run({"picture-map", "pic.bmp", "--tiles", "set.til", "-o", "town.map"}).status, 0);
+  EXPECT_EQ(Read("set.til"), before);
+  const Bytes map = Read("town.map");
+  ASSERT_GT(map.size(), 4u);
+  EXPECT_EQ(Slice(map, 0, 4), (Bytes{2, 1, 1, 0}));
+  EXPECT_EQ(Slice(map, 4), Read("expected.til"));
+}
+
 struct Overflow {
   const char* name;
   std::function<void(const std::string&)> make;
