@@ -23,13 +23,15 @@ void WritePng(const std::string& path, const tilecore::Picture& picture, int bit
   for (std::size_t y = 0; y < rows.size(); ++y) {
     rows[y] = packed.data() + y * rowBytes;
     for (int x = 0; x < picture.width; ++x) {
-      const std::uint8_t index = picture.pixels[y * static_cast<std::size_t>(picture.width) + x] & ((1 << bitDepth) - 1);
+      const std::uint8_t index =
+          picture.pixels[y * static_cast<std::size_t>(picture.width) + x] & ((1 << bitDepth) - 1);
       const int bit = x * bitDepth;
       rows[y][bit / 8] |= static_cast<std::uint8_t>(index << (8 - bitDepth - bit % 8));
     }
   }
   png_color palette[256];
-  for (int i = 0; i < 256; ++i) palette[i] = {static_cast<png_byte>(i), static_cast<png_byte>(255 - i), 7};
+  for (int i = 0; i < 256; ++i)
+    palette[i] = {static_cast<png_byte>(i), static_cast<png_byte>(255 - i), 7};
   std::FILE* f = std::fopen(path.c_str(), "wb");
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -63,7 +65,8 @@ void BM_ReadPng(benchmark::State& state) {
   const std::string& path = PngFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     tilecore::Picture picture;
-    if (tilecore::ReadPng(path, picture) != tilecore::PngRead::Read) state.SkipWithError("read failed");
+    if (tilecore::ReadPng(path, picture) != tilecore::PngRead::Read)
+      state.SkipWithError("read failed");
     benchmark::DoNotOptimize(picture.pixels.data());
   }
 }

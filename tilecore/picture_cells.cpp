@@ -80,11 +80,13 @@ PictureCells NumberPictureTiles(const TileList& tiles, const Picture& picture) {
   std::vector<std::uint8_t> tile(static_cast<std::size_t>(tiles.tileBytes()));
   for (std::int32_t r = 0; r < cut.rows; ++r) {
     for (std::int32_t c = 0; c < cut.columns; ++c) {
-      const std::uint8_t* src = picture.pixels.data() +
-                                static_cast<std::size_t>(r) * static_cast<std::size_t>(height) * pictureWidth +
-                                static_cast<std::size_t>(c) * w;
+      const std::uint8_t* src =
+          picture.pixels.data() +
+          static_cast<std::size_t>(r) * static_cast<std::size_t>(height) * pictureWidth +
+          static_cast<std::size_t>(c) * w;
       for (std::int32_t y = 0; y < height; ++y)
-        std::memcpy(tile.data() + static_cast<std::size_t>(y) * w, src + static_cast<std::size_t>(y) * pictureWidth, w);
+        std::memcpy(tile.data() + static_cast<std::size_t>(y) * w,
+                    src + static_cast<std::size_t>(y) * pictureWidth, w);
       const std::int32_t number = numbers.Number(tile.data());
       cut.cells.push_back(number);
       if (number > cut.highest) cut.highest = number;

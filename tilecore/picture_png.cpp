@@ -77,7 +77,8 @@ PngRead Decode(png_structp png, png_infop info, Picture& picture) {
   picture.pixelCount = static_cast<std::int32_t>(width * height);
   picture.pixels.resize(static_cast<std::size_t>(picture.pixelCount));
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = picture.pixels.data() + y * static_cast<std::size_t>(width);
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    rows[y] = picture.pixels.data() + y * static_cast<std::size_t>(width);
   if (!ReadPngRows(png, info, rows.data())) return PngRead::Failed;
   TakePalette(png, info, picture);
   return PngRead::Read;

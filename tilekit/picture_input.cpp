@@ -57,8 +57,9 @@ void ReadIndexedPng(const std::string& path, tilecore::Picture& picture) {
       FailData(path, "not palette-based: quantise it to 256 colours first");
     case tilecore::PngRead::Failed: break;
   }
-  FailData(path, "not a readable indexed PNG picture" +
-                     (problem.empty() ? std::string() : " (damaged or cut short: " + problem + ")"));
+  FailData(path,
+           "not a readable indexed PNG picture" +
+               (problem.empty() ? std::string() : " (damaged or cut short: " + problem + ")"));
 }
 
 }  // namespace
@@ -75,8 +76,9 @@ void ReadPictureInput(const std::string& path, tilecore::Picture& picture) {
     case PictureType::Png: ReadIndexedPng(path, picture); return;
     case PictureType::Unknown: break;
   }
-  FailData(path, "the name ends in neither pcx, bmp nor png, and the file does not start as one of "
-                 "these pictures does, so the picture type is unknown");
+  FailData(path,
+           "the name ends in neither pcx, bmp nor png, and the file does not start as one of "
+           "these pictures does, so the picture type is unknown");
 }
 
 }  // namespace tilekit

@@ -43,7 +43,8 @@ void NewTileSet(const PictureMapOptions& options, tilecore::TileSet& set) {
     set.format.SetItems(options.tileLayout->data(), static_cast<int>(options.tileLayout->size()));
   set.InitTileSet();
   if (set.tiles.Capacity() == 0)
-    FailUsage("--tile " + SizeText(size.width, size.height) + ": tiles of this size cannot be held");
+    FailUsage("--tile " + SizeText(size.width, size.height) +
+              ": tiles of this size cannot be held");
 }
 
 void LoadTileSet(const PictureMapOptions& options, CliUserInterface& ui, tilecore::TileSet& set) {
@@ -106,10 +107,12 @@ void CheckTileNumbers(const std::string& picture, const tilecore::PictureCells& 
                             std::to_string(limit.tiles - 1) + ")");
   // Without a cells item the cells are not written, but the model holds them all the same.
   if (needed > 65535)
-    FailData(picture, "needs " + std::to_string(needed) + " tiles, but a map cell numbers only 65535");
+    FailData(picture,
+             "needs " + std::to_string(needed) + " tiles, but a map cell numbers only 65535");
 }
 
-void FillMap(const tilecore::PictureCells& cut, const std::string& output, mapcore::MapDocument& map) {
+void FillMap(const tilecore::PictureCells& cut, const std::string& output,
+             mapcore::MapDocument& map) {
   map.grid.SetSize(cut.columns, cut.rows);
   if (!map.grid.AllocateCells()) FailData(output, "the map is too large to be held in memory");
   std::copy(cut.cells.begin(), cut.cells.end(), map.grid.cells().begin());
@@ -130,8 +133,9 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
   map.format.SetItems(options.layout.data(), static_cast<int>(options.layout.size()));
   const bool embedded = Holds(map.format, mapcore::MapTileFile);
   if (!embedded && !options.tiles)
-    FailUsage("picture-map: the map layout does not embed the tile set (MapTileFile); name the "
-              "set to write with --tiles SET.til");
+    FailUsage(
+        "picture-map: the map layout does not embed the tile set (MapTileFile); name the "
+        "set to write with --tiles SET.til");
   if (tilecore::FormatFileClashes(output, ".mfx"))
     FailUsage(output + ": a map file cannot be named like its own format file (.mfx)");
   if (options.tiles && !embedded) CheckTileOutputName(*options.tiles);
@@ -151,8 +155,8 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
   const tilecore::PictureCells cut = tilecore::NumberPictureTiles(set.tiles, picture);
   if (cut.cells.empty())
     FailData(options.picture, "the picture " + SizeText(picture.width, picture.height) +
-                                  " holds no whole " + SizeText(set.format.width, set.format.height) +
-                                  " tile");
+                                  " holds no whole " +
+                                  SizeText(set.format.width, set.format.height) + " tile");
   CheckMapSize(options.picture, cut, map.format);
   CheckTileCount(options.picture, cut, set);
   CheckTileNumbers(options.picture, cut, map.format);

@@ -23,7 +23,8 @@ Picture PictureOf(const Bytes& values, std::int32_t extraWidth = 0) {
   picture.pixels.assign(static_cast<std::size_t>(picture.pixelCount), 7);
   for (std::size_t k = 0; k < values.size(); ++k) {
     picture.pixels[k] = values[k];
-    picture.pixels[static_cast<std::size_t>(picture.width) + k] = static_cast<std::uint8_t>(values[k] + 100);
+    picture.pixels[static_cast<std::size_t>(picture.width) + k] =
+        static_cast<std::uint8_t>(values[k] + 100);
   }
   return picture;
 }

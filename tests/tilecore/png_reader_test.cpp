@@ -99,7 +99,8 @@ TEST_F(PngReader, PaletteBecomesSixBitAndEntriesBeyondItAreBlack) {
   EXPECT_EQ(picture.height, 1);
   EXPECT_EQ(picture.pixelCount, 3);
   EXPECT_EQ(picture.pixels, (Bytes{1, 5, 0}));
-  EXPECT_EQ(Bytes(picture.palette.begin(), picture.palette.begin() + 6), (Bytes{0, 0, 1, 63, 32, 1}));
+  EXPECT_EQ(Bytes(picture.palette.begin(), picture.palette.begin() + 6),
+            (Bytes{0, 0, 1, 63, 32, 1}));
   EXPECT_EQ(Bytes(picture.palette.begin() + 15, picture.palette.begin() + 18), (Bytes{0, 0, 0}));
 }
 

@@ -13,8 +13,9 @@ namespace {
 const Bytes kDefaultMfx = {0, 3, 0, 4, 3, 0, 0, 5, 0, 4, 6, 7, 9};
 
 Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t to = std::string::npos) {
-  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(from),
-               to == std::string::npos ? bytes.end() : bytes.begin() + static_cast<std::ptrdiff_t>(to));
+  return Bytes(
+      bytes.begin() + static_cast<std::ptrdiff_t>(from),
+      to == std::string::npos ? bytes.end() : bytes.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
 // A picture of 2 x 1 tiles, each tile a distinct pair of bytes.
@@ -36,9 +37,9 @@ TEST_F(TilekitTest, PictureMapWithANewSetEmbedsWhatImportWrites) {
 
   const Bytes map = Read("town.map");
   ASSERT_GT(map.size(), 8u);
-  EXPECT_EQ(Slice(map, 0, 2), (Bytes{3, 2}));                  // MapSizeByte
-  EXPECT_EQ(Slice(map, 2, 8), (Bytes{0, 1, 0, 2, 0, 1}));      // MapCellsByte
-  EXPECT_EQ(Slice(map, 8), Read("tiles.til"));                 // MapTileFile: three tiles
+  EXPECT_EQ(Slice(map, 0, 2), (Bytes{3, 2}));              // MapSizeByte
+  EXPECT_EQ(Slice(map, 2, 8), (Bytes{0, 1, 0, 2, 0, 1}));  // MapCellsByte
+  EXPECT_EQ(Slice(map, 8), Read("tiles.til"));             // MapTileFile: three tiles
   EXPECT_EQ(Read("town.mfx"), kDefaultMfx);
 }
 
@@ -47,10 +48,14 @@ TEST_F(TilekitTest, PictureMapWithANewSetEmbedsWhatImportWrites) {
 TEST_F(TilekitTest, PictureMapExtendsAnExistingSetInPlace) {
   WriteBmp(File("first.bmp"), MakeTiledPicture(4, 4, {{2, 5}}));
   WriteBmp(File("pic.bmp"), MakeTiledPicture(4, 4, {{1, 2}, {5, 1}}));
-  ASSERT_EQ(Run({"import", "first.bmp", "--tile", "4x4", "--layout", "SizeWord,CountByte,TileData,PaletteQuad",
-                 "-o", "set.til"}).status, 0);
-  ASSERT_EQ(Run({"import", "first.bmp", "--tile", "4x4", "--layout", "SizeWord,CountByte,TileData,PaletteQuad",
-                 "-o", "copy.til"}).status, 0);
+  ASSERT_EQ(Run({"import", "first.bmp", "--tile", "4x4", "--layout",
+                 "SizeWord,CountByte,TileData,PaletteQuad", "-o", "set.til"})
+                .status,
+            0);
+  ASSERT_EQ(Run({"import", "first.bmp", "--tile", "4x4", "--layout",
+                 "SizeWord,CountByte,TileData,PaletteQuad", "-o", "copy.til"})
+                .status,
+            0);
   ASSERT_EQ(Run({"import", "pic.bmp", "--into", "copy.til", "-o", "expected.til"}).status, 0);
 
   const ProcessResult result = Run({"picture-map", "pic.bmp", "--tiles", "set.til", "--layout",
@@ -64,7 +69,9 @@ TEST_F(TilekitTest, PictureMapExtendsAnExistingSetInPlace) {
 TEST_F(TilekitTest, PictureMapWithANewSetNamedByTilesWritesIt) {
   WriteBmp(File("pic.bmp"), MakeTiledPicture(8, 8, {{1, 2}, {2, 2}}));
   ASSERT_EQ(Run({"picture-map", "pic.bmp", "--tile", "8x8", "--tiles", "new.til", "--layout",
-                 "MapSizeByte,MapCellsByte", "-o", "town.map"}).status, 0);
+                 "MapSizeByte,MapCellsByte", "-o", "town.map"})
+                .status,
+            0);
   ASSERT_EQ(Run({"import", "pic.bmp", "--tile", "8x8", "-o", "expected.til"}).status, 0);
   ExpectSameTileFiles("new", "expected");
   EXPECT_EQ(Read("town.map"), (Bytes{2, 2, 0, 1, 1, 1}));
@@ -116,25 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
         Overflow{"SetFull",
                  [](const std::string& d) {
                    std::vector<std::vector<int>> ids(6, std::vector<int>(7));
-                   for (int t = 0; t < 42; ++t) ids[static_cast<std::size_t>(t / 7)][static_cast<std::size_t>(t % 7)] = t;
+                   for (int t = 0; t < 42; ++t)
+                     ids[static_cast<std::size_t>(t / 7)][static_cast<std::size_t>(t % 7)] = t;
                    WriteBmp(d + "pic.bmp", MakeTiledPicture(256, 256, ids));
                  },
                  {"picture-map", "pic.bmp", "--tile", "256x256"},
-                 "pic.bmp: needs 42 tiles (0 in the set, 42 new), but a set of 256x256 tiles holds at most 40"},
+                 "pic.bmp: needs 42 tiles (0 in the set, 42 new), but a set of 256x256 tiles holds "
+                 "at most 40"},
         Overflow{"MapCellsByteNumbers256",
                  [](const std::string& d) { WriteBmp(d + "pic.bmp", DistinctTiles(20, 15)); },
                  {"picture-map", "pic.bmp", "--tile", "2x1"},
                  "pic.bmp: needs 300 tiles, but a MapCellsByte cell numbers only 256 (0 to 255)"},
-        Overflow{"MapCellsWordNumbers65535",
-                 [](const std::string& d) { WriteBmp(d + "pic.bmp", DistinctTiles(300, 220)); },  // 65536 distinct
-                 {"picture-map", "pic.bmp", "--tile", "2x1", "--layout", "MapSizeWord,MapCellsWord,MapTileFile"},
-                 "pic.bmp: needs 65536 tiles, but a MapCellsWord cell numbers only 65535 (0 to 65534)"},
-        Overflow{"TooWideForMapSizeByte",
-                 [](const std::string& d) {
-                   WriteBmp(d + "pic.bmp", MakeTiledPicture(1, 1, {std::vector<int>(256, 3)}));
-                 },
-                 {"picture-map", "pic.bmp", "--tile", "1x1"},
-                 "pic.bmp: the map needs 256x1 cells, but MapSizeByte holds at most 255 cells a side"}),
+        Overflow{
+            "MapCellsWordNumbers65535",
+            [](const std::string& d) {
+              WriteBmp(d + "pic.bmp", DistinctTiles(300, 220));
+            },  // 65536 distinct
+            {"picture-map", "pic.bmp", "--tile", "2x1", "--layout",
+             "MapSizeWord,MapCellsWord,MapTileFile"},
+            "pic.bmp: needs 65536 tiles, but a MapCellsWord cell numbers only 65535 (0 to 65534)"},
+        Overflow{
+            "TooWideForMapSizeByte",
+            [](const std::string& d) {
+              WriteBmp(d + "pic.bmp", MakeTiledPicture(1, 1, {std::vector<int>(256, 3)}));
+            },
+            {"picture-map", "pic.bmp", "--tile", "1x1"},
+            "pic.bmp: the map needs 256x1 cells, but MapSizeByte holds at most 255 cells a side"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An existing set that the new tiles would overflow is left as it was, with its map.
@@ -145,7 +159,8 @@ TEST_F(TilekitTest, PictureMapThatOverflowsLeavesTheSetAsItWas) {
   const ProcessResult result = Run({"picture-map", "pic.bmp", "--tiles", "set.til", "--layout",
                                     "MapSizeByte,MapCellsByte", "-o", "town.map"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find("needs 303 tiles, but a MapCellsByte cell numbers only 256"), std::string::npos)
+  EXPECT_NE(result.err.find("needs 303 tiles, but a MapCellsByte cell numbers only 256"),
+            std::string::npos)
       << result.err;
   EXPECT_EQ(Read("set.til"), before);
   EXPECT_FALSE(Exists("town.map"));
@@ -153,25 +168,31 @@ TEST_F(TilekitTest, PictureMapThatOverflowsLeavesTheSetAsItWas) {
 
 TEST_F(TilekitTest, MapSizeWordHoldsAMapTooWideForMapSizeByte) {
   WriteBmp(File("pic.bmp"), MakeTiledPicture(1, 1, {std::vector<int>(256, 3)}));
-  ASSERT_EQ(Run({"picture-map", "pic.bmp", "--tile", "1x1", "--layout", "MapSizeWord,MapCellsByte,MapTileFile",
-                 "-o", "town.map"}).status, 0);
+  ASSERT_EQ(Run({"picture-map", "pic.bmp", "--tile", "1x1", "--layout",
+                 "MapSizeWord,MapCellsByte,MapTileFile", "-o", "town.map"})
+                .status,
+            0);
   EXPECT_EQ(Slice(Read("town.map"), 0, 6), (Bytes{0, 1, 1, 0, 0, 0}));
 }
 
 // picture-map then map-bmp gives back the picture's pixels and its palette (6 bits a
 // component), the part-tiles at the right and bottom edges aside.
-class PictureMapRoundTrip : public TilekitTest, public ::testing::WithParamInterface<const char*> {};
+class PictureMapRoundTrip : public TilekitTest,
+                            public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PictureMapRoundTrip, MapBitmapHoldsThePicturesPixels) {
   const std::string name = std::string("pic.") + GetParam();
-  const TiledPicture picture = MakeTiledPicture(8, 4, {{1, 2, 3, 1}, {4, 4, 2, 9}, {7, 1, 1, 0}}, 5, 3);
+  const TiledPicture picture =
+      MakeTiledPicture(8, 4, {{1, 2, 3, 1}, {4, 4, 2, 9}, {7, 1, 1, 0}}, 5, 3);
   if (name.ends_with("png"))
     WritePng(File(name), picture, true);
   else if (name.ends_with("pcx"))
     WritePcx(File(name), picture);
   else
     WriteBmp(File(name), picture);
-  ASSERT_EQ(Run({"picture-map", name, "--tile", "8x4", "--palette-from", name, "-o", "town.map"}).status, 0);
+  ASSERT_EQ(
+      Run({"picture-map", name, "--tile", "8x4", "--palette-from", name, "-o", "town.map"}).status,
+      0);
   const ProcessResult result = Run({"map-bmp", "town.map", "back.bmp"});
   ASSERT_EQ(result.status, 0) << result.err;
 
@@ -185,7 +206,8 @@ TEST_P(PictureMapRoundTrip, MapBitmapHoldsThePicturesPixels) {
                 picture.pixels[static_cast<std::size_t>(y * picture.width + x)])
           << "at " << x << "," << y;
   const Bytes rgb = TestPaletteRgb();
-  for (std::size_t i = 0; i < 768; ++i) ASSERT_EQ(back.palette[i], rgb[i] >> 2) << "palette byte " << i;
+  for (std::size_t i = 0; i < 768; ++i)
+    ASSERT_EQ(back.palette[i], rgb[i] >> 2) << "palette byte " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureMapRoundTrip, ::testing::Values("bmp", "pcx", "png"));
