@@ -84,8 +84,10 @@ void CCartoView::paintEvent(QPaintEvent* event) {
     for (const QRect& r : region) painter.fillRect(r, Qt::black);
     return;
   }
+  // Black first, everywhere: outside the map, and behind empty cells, which draw only their
+  // small mark and must not keep a frame or a selection drawn there before.
+  for (const QRect& r : region) painter.fillRect(r, Qt::black);
   const QRect mapArea(-ScrollPosition(), extent);
-  for (const QRect& r : region - QRegion(mapArea)) painter.fillRect(r, Qt::black);
   for (const QRect& r : region & QRegion(mapArea)) DrawCells(painter, *tiles, r);
 
   const QRect cursor = CursorRect(CurrentInside());

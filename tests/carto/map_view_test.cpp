@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "carto_fixture.h"
@@ -285,6 +286,35 @@ TEST_F(MapViewTest, SelectionIsInvertedOnlyAlongItsOutline) {
     }
   }
   EXPECT_GT(changed, 40);
+}
+
+// What the window shows after repaints of small areas only, against one paint of everything:
+// no frame, mark or selection may be left behind where the cursor and the selection were.
+TEST_F(MapViewTest, SmallRepaintsLeaveNothingBehind) {
+  PickTile(2);
+  Press(At(1, 1), Qt::LeftButton, Qt::ShiftModifier);
+  for (int c = 2; c <= 6; ++c) Move(At(c, 1), Qt::LeftButton, Qt::ShiftModifier);
+  for (int c = 6; c >= 1; --c) Move(At(c, 2), Qt::LeftButton, Qt::ShiftModifier);
+  Release(At(1, 2), Qt::LeftButton, Qt::ShiftModifier);
+  Press(At(3, 5));
+  Move(At(8, 9));
+  Move(At(5, 7));
+  Release(At(5, 7));
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Down);
+  Settle();
+  const QPoint origin = port()->mapTo(&frame(), QPoint(0, 0));
+  const QImage shown = frame()
+                           .screen()
+                           ->grabWindow(frame().winId(), origin.x(), origin.y(), port()->width(),
+                                        port()->height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  const QImage fresh = Grab();
+  ASSERT_EQ(shown.size(), fresh.size());
+  for (int y = 0; y < fresh.height(); ++y)
+    for (int x = 0; x < fresh.width(); ++x)
+      ASSERT_EQ(shown.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(MapViewTest, PaintingACellRepaintsOnlyTheTwoCursorRectangles) {
