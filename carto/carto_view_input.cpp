@@ -117,7 +117,8 @@ void CCartoView::mouseMoveEvent(QMouseEvent* event) {
       if (event->buttons() & Qt::LeftButton) {
         QPoint at = point;
         std::int64_t old = -1;
-        PaintCell(CellFromPoint(at, true, &old), old);
+        const std::int64_t index = CellFromPoint(at, true, &old);
+        PaintCell(index, old);
       }
       break;
     case Mode::Idle: break;
@@ -280,7 +281,8 @@ void CCartoView::AutoScrollTick() {
   } else if (LeftHeld()) {
     QPoint at = pointer;
     std::int64_t old = -1;
-    PaintCell(CellFromPoint(at, true, &old), old);
+    const std::int64_t index = CellFromPoint(at, true, &old);
+    PaintCell(index, old);
   }
 }
 

@@ -293,9 +293,14 @@ TEST_F(MapViewTest, SelectionIsInvertedOnlyAlongItsOutline) {
 TEST_F(MapViewTest, SmallRepaintsLeaveNothingBehind) {
   PickTile(2);
   Press(At(1, 1), Qt::LeftButton, Qt::ShiftModifier);
-  for (int c = 2; c <= 6; ++c) Move(At(c, 1), Qt::LeftButton, Qt::ShiftModifier);
-  for (int c = 6; c >= 1; --c) Move(At(c, 2), Qt::LeftButton, Qt::ShiftModifier);
-  Release(At(1, 2), Qt::LeftButton, Qt::ShiftModifier);
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 6; ++c) {
+      Move(At(c, r), Qt::LeftButton, Qt::ShiftModifier);
+      Settle();
+    }
+  }
+  for (int c = 6; c >= 1; --c) Move(At(c, 5), Qt::LeftButton, Qt::ShiftModifier);
+  Release(At(1, 5), Qt::LeftButton, Qt::ShiftModifier);
   Press(At(3, 5));
   Move(At(8, 9));
   Move(At(5, 7));
