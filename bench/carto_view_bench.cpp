@@ -103,7 +103,8 @@ void BM_Open4096(benchmark::State& state) {
   if (!written) {
     mapcore::MapDocument big;
     big.format.header.clear();
-    const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord, mapcore::MapTileFile};
+    const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord,
+                                  mapcore::MapTileFile};
     big.format.itemCount = 3;
     std::copy(std::begin(items), std::end(items), big.format.items.begin());
     big.grid.SetSize(4096, 4096);

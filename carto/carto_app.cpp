@@ -54,7 +54,8 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   map->SetFileHandler([this](const mapcore::MapDocument& m, bool succeeded) {
     if (doc_) doc_->FollowMap(m, succeeded);
   });
-  frame_->AddCloseGuard([map = QPointer<CCartoView>(map)] { return !map || map->AskSaveOnClose(); });
+  frame_->AddCloseGuard(
+      [map = QPointer<CCartoView>(map)] { return !map || map->AskSaveOnClose(); });
 
   if (!arguments.isEmpty()) {
     map->OpenMapFrom(QFile::encodeName(arguments.first()).toStdString());

@@ -5,11 +5,11 @@
 namespace carto {
 
 // Map commands, carried out by the map view.
-inline constexpr int kOpenMap = 61460;       // "열기"
-inline constexpr int kSaveMap = 61459;       // "저장" (map menu)
-inline constexpr int kSaveMapBitmap = 61454; // "비트맵 파일로 저장" (map menu)
-inline constexpr int kMapFormat = 61456;     // "파일포맷 변경" (map menu)
-inline constexpr int kFillArea = 61463;      // "영역 채우기"
+inline constexpr int kOpenMap = 61460;        // "열기"
+inline constexpr int kSaveMap = 61459;        // "저장" (map menu)
+inline constexpr int kSaveMapBitmap = 61454;  // "비트맵 파일로 저장" (map menu)
+inline constexpr int kMapFormat = 61456;      // "파일포맷 변경" (map menu)
+inline constexpr int kFillArea = 61463;       // "영역 채우기"
 
 // Tile commands, carried out on the tile view's set.
 inline constexpr int kAddTileFile = 61453;     // "타일파일 추가시킴"

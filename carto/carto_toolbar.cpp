@@ -162,14 +162,14 @@ const Picture kAboutPicture = {  // a question mark in a bubble
 };
 // clang-format on
 
-const std::array<const Picture*, 7> kPictures = {&kNewPicture,   &kOpenPicture,  &kSavePicture,
-                                                 &kCopyPicture,  &kPastePicture, &kFillPicture,
+const std::array<const Picture*, 7> kPictures = {&kNewPicture,  &kOpenPicture,  &kSavePicture,
+                                                 &kCopyPicture, &kPastePicture, &kFillPicture,
                                                  &kAboutPicture};
 
 }  // namespace
 
 std::span<const int> ToolbarButtons128() {
-  static const int kButtons[] = {kFileNew,  kOpenMap,   kSaveMap,  kSeparator, kEditCopy,
+  static const int kButtons[] = {kFileNew,   kOpenMap,   kSaveMap,  kSeparator, kEditCopy,
                                  kEditPaste, kSeparator, kFillArea, kSeparator, kAppAbout};
   return kButtons;
 }

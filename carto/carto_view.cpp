@@ -103,9 +103,8 @@ std::int64_t CCartoView::CellFromPoint(QPoint& point, bool moveCursor, std::int6
   const int tw = TileWidth();
   const int th = TileHeight();
   const QPoint scroll = ScrollPosition();
-  const std::int64_t index =
-      map_.CellFromPoint({point.x() + std::int64_t{scroll.x()}, point.y() + std::int64_t{scroll.y()}},
-                         tw, th);
+  const std::int64_t index = map_.CellFromPoint(
+      {point.x() + std::int64_t{scroll.x()}, point.y() + std::int64_t{scroll.y()}}, tw, th);
   if (index < 0) return -1;
   const mapcore::MapPoint corner = map_.CellTopLeft(index, tw, th);
   point = QPoint(ClampToInt(corner.x - scroll.x()), ClampToInt(corner.y - scroll.y()));
@@ -223,8 +222,8 @@ void CCartoView::DrawPage(QPainter& painter, const QRect& page) {
 }
 
 void CCartoView::AttachPrinting(appframe::PrintSupport& printing) {
-  printing.AddViewCommands(*this, this,
-                           [this](QPainter& painter, const QRect& page) { DrawPage(painter, page); });
+  printing.AddViewCommands(
+      *this, this, [this](QPainter& painter, const QRect& page) { DrawPage(painter, page); });
 }
 
 }  // namespace carto

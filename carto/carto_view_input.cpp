@@ -169,8 +169,8 @@ void CCartoView::keyReleaseEvent(QKeyEvent* event) {
 
 // Scrolls just enough to show the whole cell: horizontally always, vertically when asked.
 void CCartoView::EnsureVisible(std::int64_t index, bool vertical) {
-  const QRect cell = CursorRect(index).adjusted(kCursorMargin, kCursorMargin, -kCursorMargin,
-                                                -kCursorMargin);
+  const QRect cell =
+      CursorRect(index).adjusted(kCursorMargin, kCursorMargin, -kCursorMargin, -kCursorMargin);
   if (cell.isNull()) return;
   QPoint scroll = ScrollPosition();
   const QSize client = viewport()->size();
@@ -207,7 +207,8 @@ void CCartoView::JumpMove(std::int64_t next) {
   const std::int64_t rows = next / width - old / width;
   const std::int64_t maxY =
       std::max<std::int64_t>(0, PixelExtent().height() - std::int64_t{viewport()->height()});
-  const std::int64_t y = std::clamp<std::int64_t>(ScrollPosition().y() + rows * TileHeight(), 0, maxY);
+  const std::int64_t y =
+      std::clamp<std::int64_t>(ScrollPosition().y() + rows * TileHeight(), 0, maxY);
   verticalScrollBar()->setValue(static_cast<int>(y));
   EnsureVisible(next, false);
 }
@@ -248,9 +249,7 @@ void CCartoView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
       if (current + width < total) ArrowMove(current + width);
       break;
-    case Qt::Key_PageUp:
-      JumpMove(std::max(current - page * width, col));
-      break;
+    case Qt::Key_PageUp: JumpMove(std::max(current - page * width, col)); break;
     case Qt::Key_PageDown: {
       const std::int64_t lastRowStart = total - width;
       JumpMove(std::min(current + page * width, lastRowStart + col));

@@ -29,7 +29,8 @@ void DrawRaisedEdge(QPainter& painter, const QRect& r, const QPalette& colours) 
 // right and bottom edges exclusive: the outline runs through the pixels from left to right - 1
 // and from top to bottom - 1. Given as corner pixels.
 QRect FocusOutline(const QRect& r) {
-  return QRect(r.topLeft(), QPoint(std::max(r.left(), r.right() - 1), std::max(r.top(), r.bottom() - 1)));
+  return QRect(r.topLeft(),
+               QPoint(std::max(r.left(), r.right() - 1), std::max(r.top(), r.bottom() - 1)));
 }
 
 }  // namespace
@@ -59,12 +60,14 @@ void CCartoView::DrawCells(QPainter& painter, editorui::CTesselView& tiles, cons
   const int tw = TileWidth();
   const int th = TileHeight();
   const QPoint scroll = ScrollPosition();
-  const std::int64_t firstCol = std::max<std::int64_t>(0, (area.left() + std::int64_t{scroll.x()}) / tw);
-  const std::int64_t firstRow = std::max<std::int64_t>(0, (area.top() + std::int64_t{scroll.y()}) / th);
+  const std::int64_t firstCol =
+      std::max<std::int64_t>(0, (area.left() + std::int64_t{scroll.x()}) / tw);
+  const std::int64_t firstRow =
+      std::max<std::int64_t>(0, (area.top() + std::int64_t{scroll.y()}) / th);
   const std::int64_t lastCol =
       std::min<std::int64_t>(map_.grid.width() - 1, (area.right() + std::int64_t{scroll.x()}) / tw);
-  const std::int64_t lastRow =
-      std::min<std::int64_t>(map_.grid.height() - 1, (area.bottom() + std::int64_t{scroll.y()}) / th);
+  const std::int64_t lastRow = std::min<std::int64_t>(
+      map_.grid.height() - 1, (area.bottom() + std::int64_t{scroll.y()}) / th);
   const auto cells = map_.grid.cells();
   const std::int64_t width = map_.grid.width();
   for (std::int64_t row = firstRow; row <= lastRow; ++row) {
@@ -88,7 +91,7 @@ void CCartoView::paintEvent(QPaintEvent* event) {
   // small mark and must not keep a frame or a selection drawn there before.
   for (const QRect& r : region) painter.fillRect(r, Qt::black);
   const QRect mapArea(-ScrollPosition(), extent);
-  for (const QRect& r : region & QRegion(mapArea)) DrawCells(painter, *tiles, r);
+  for (const QRect& r : region& QRegion(mapArea)) DrawCells(painter, *tiles, r);
 
   const QRect cursor = CursorRect(CurrentInside());
   if (region.intersects(cursor)) DrawRaisedEdge(painter, cursor, palette());

@@ -17,9 +17,9 @@
 #include "carto/carto_view.h"
 #include "carto/save_tile_file_command.h"
 #include "carto/tile_commands.h"
+#include "editorui/qt_user_interface.h"
 #include "editorui/tile_info_bar.h"
 #include "editorui/tile_view.h"
-#include "editorui/qt_user_interface.h"
 #include "tilecore/tile_bitmap.h"
 
 namespace carto {
@@ -59,7 +59,8 @@ bool CMainFrame::OnCreateClient(editorui::CTileInfoBar& bar, editorui::QtUserInt
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setObjectName(QStringLiteral("splitter"));
   splitter_->setChildrenCollapsible(false);
-  mapView_ = new CCartoView(ui, [this] { return GetTileView(); }, splitter_);
+  mapView_ = new CCartoView(
+      ui, [this] { return GetTileView(); }, splitter_);
   mapView_->setObjectName(QStringLiteral("CCartoView"));
   tileView_ = new editorui::CTesselView(editorui::TileViewRole::MapEditor, nullptr, bar,
                                         ui.messages(), splitter_);
@@ -149,12 +150,16 @@ void CMainFrame::AddTileCommands(editorui::QtUserInterface& ui) {
     void (*run)(editorui::CTesselView&, editorui::QtUserInterface&);
   };
   static const Row kRows[] = {
-      {kAddTileFile, true, [](editorui::CTesselView& v, editorui::QtUserInterface& u) { AddTileFile(v, u); }},
-      {kLoadPalette, true, [](editorui::CTesselView& v, editorui::QtUserInterface& u) { LoadPalette(v, u); }},
+      {kAddTileFile, true,
+       [](editorui::CTesselView& v, editorui::QtUserInterface& u) { AddTileFile(v, u); }},
+      {kLoadPalette, true,
+       [](editorui::CTesselView& v, editorui::QtUserInterface& u) { LoadPalette(v, u); }},
       {kTileFormat, true,
        [](editorui::CTesselView& v, editorui::QtUserInterface& u) { ChangeTileFormat(v, u); }},
       {kSaveTiles, false,
-       [](editorui::CTesselView& v, editorui::QtUserInterface& u) { SaveTileFileCommand(v.Tiles(), u); }},
+       [](editorui::CTesselView& v, editorui::QtUserInterface& u) {
+         SaveTileFileCommand(v.Tiles(), u);
+       }},
       {kSaveTileBitmap, false,
        [](editorui::CTesselView& v, editorui::QtUserInterface& u) {
          tilecore::ExportTileBitmapCommand(v.Tiles(), u);

@@ -108,8 +108,8 @@ class CartoTest : public ::testing::Test {
   }
   void Move(QPoint at, Qt::MouseButtons buttons = Qt::LeftButton,
             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(port()->mapToGlobal(at)),
-                     Qt::NoButton, buttons, modifiers);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(port()->mapToGlobal(at)), Qt::NoButton,
+                     buttons, modifiers);
     QApplication::sendEvent(port(), &move);
   }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -14,8 +14,8 @@ using testsupport::ReadBytes;
 TEST_F(CartoTest, NewMapTakesSizeAndLayoutThenAsksForTheTileLayout) {
   ASSERT_TRUE(Start());
   LoadTiles(3);
-  PlanLayoutOk(10, 7);   // map property dialog
-  PlanLayoutOk(8, 8);    // tile format dialog
+  PlanLayoutOk(10, 7);  // map property dialog
+  PlanLayoutOk(8, 8);   // tile format dialog
   Run(appframe::kFileNew);
   EXPECT_EQ(runner.titles(), (QStringList{"Map Property", "Config"}));
   EXPECT_EQ(doc().grid.width(), 10);

@@ -51,7 +51,8 @@ inline Bytes DefaultMapFile(int w, int h, const Bytes& cells, const Bytes& tiles
 inline std::string WriteSmallMap(const testsupport::TempDir& dir, const std::string& name,
                                  bool withFormat = true) {
   const std::string path = dir.File(name + ".map");
-  testsupport::WriteBytes(path, DefaultMapFile(3, 2, {0, 1, 0xFF, 1, 0, 0xFF}, DefaultTileFile(2, 2, 2)));
+  testsupport::WriteBytes(path,
+                          DefaultMapFile(3, 2, {0, 1, 0xFF, 1, 0, 0xFF}, DefaultTileFile(2, 2, 2)));
   if (withFormat) testsupport::WriteBytes(dir.File(name + ".mfx"), DefaultMapFormatFile());
   return path;
 }

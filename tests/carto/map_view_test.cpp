@@ -150,17 +150,18 @@ TEST_F(MapViewTest, KeysMoveTheCursorAndStopAtTheEdges) {
     int wantCol, wantRow;
   };
   const Case cases[] = {
-      {0, 5, Qt::Key_Left, 0, 5},      {3, 5, Qt::Key_Left, 2, 5},
-      {63, 5, Qt::Key_Right, 63, 5},   {3, 0, Qt::Key_Up, 3, 0},
-      {3, 5, Qt::Key_Up, 3, 4},        {3, 63, Qt::Key_Down, 3, 63},
-      {3, 5, Qt::Key_Down, 3, 6},      {7, 5, Qt::Key_Home, 0, 5},
-      {7, 5, Qt::Key_End, 63, 5},      {7, 62, Qt::Key_PageDown, 7, 63},
-      {7, 1, Qt::Key_PageUp, 7, 0},    {7, 0, Qt::Key_PageDown, 7, page},
+      {0, 5, Qt::Key_Left, 0, 5},    {3, 5, Qt::Key_Left, 2, 5},
+      {63, 5, Qt::Key_Right, 63, 5}, {3, 0, Qt::Key_Up, 3, 0},
+      {3, 5, Qt::Key_Up, 3, 4},      {3, 63, Qt::Key_Down, 3, 63},
+      {3, 5, Qt::Key_Down, 3, 6},    {7, 5, Qt::Key_Home, 0, 5},
+      {7, 5, Qt::Key_End, 63, 5},    {7, 62, Qt::Key_PageDown, 7, 63},
+      {7, 1, Qt::Key_PageUp, 7, 0},  {7, 0, Qt::Key_PageDown, 7, page},
   };
   for (const Case& c : cases) {
     doc().current = c.row * 64 + c.col;
     Key(c.key);
-    EXPECT_EQ(doc().current, c.wantRow * 64 + c.wantCol) << c.col << "," << c.row << " key " << c.key;
+    EXPECT_EQ(doc().current, c.wantRow * 64 + c.wantCol)
+        << c.col << "," << c.row << " key " << c.key;
   }
   EXPECT_FALSE(doc().modified) << "moves without Enter paint nothing";
 }
@@ -278,10 +279,11 @@ TEST_F(MapViewTest, SelectionIsInvertedOnlyAlongItsOutline) {
     for (int x = 0; x < before.width(); ++x) {
       if (before.pixel(x, y) == after.pixel(x, y)) continue;
       ++changed;
-      const bool onEdge = x == outline.left() || x == outline.right() - 1 ||
-                          y == outline.top() || y == outline.bottom() - 1;
+      const bool onEdge = x == outline.left() || x == outline.right() - 1 || y == outline.top() ||
+                          y == outline.bottom() - 1;
       // The cursor frame moved to (1, 1) as well.
-      const bool inFrame = QRect(14, 14, 20, 20).contains(x, y) || QRect(-2, -2, 20, 20).contains(x, y);
+      const bool inFrame =
+          QRect(14, 14, 20, 20).contains(x, y) || QRect(-2, -2, 20, 20).contains(x, y);
       ASSERT_TRUE(onEdge || inFrame) << x << "," << y;
     }
   }
@@ -309,12 +311,12 @@ TEST_F(MapViewTest, SmallRepaintsLeaveNothingBehind) {
   Key(Qt::Key_Down);
   Settle();
   const QPoint origin = port()->mapTo(&frame(), QPoint(0, 0));
-  const QImage shown = frame()
-                           .screen()
-                           ->grabWindow(frame().winId(), origin.x(), origin.y(), port()->width(),
-                                        port()->height())
-                           .toImage()
-                           .convertToFormat(QImage::Format_RGB32);
+  const QImage shown =
+      frame()
+          .screen()
+          ->grabWindow(frame().winId(), origin.x(), origin.y(), port()->width(), port()->height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
   const QImage fresh = Grab();
   ASSERT_EQ(shown.size(), fresh.size());
   for (int y = 0; y < fresh.height(); ++y)

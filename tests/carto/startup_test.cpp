@@ -6,8 +6,8 @@
 
 #include "appframe/app_profile.h"
 #include "appframe/status_bar.h"
-#include "carto_fixture.h"
 #include "carto/carto_strings.h"
+#include "carto_fixture.h"
 
 namespace carto::test {
 namespace {
@@ -79,9 +79,9 @@ TEST_F(CartoTest, EveryMapAndTileCommandIsHandledWhicheverPaneIsActive) {
   Settle();
   EXPECT_EQ(frame().ActiveView(), &tiles());
   // Dialog commands are cancelled; the rest run without one.
-  const int dialogCommands[] = {kOpenMap, appframe::kFileOpen, appframe::kFileSaveAs,
-                                kSaveMapBitmap, kAddTileFile, kLoadPalette, kSaveTiles,
-                                kSaveTileBitmap};
+  const int dialogCommands[] = {kOpenMap,       appframe::kFileOpen, appframe::kFileSaveAs,
+                                kSaveMapBitmap, kAddTileFile,        kLoadPalette,
+                                kSaveTiles,     kSaveTileBitmap};
   for (int id : dialogCommands) {
     PlanCancel();
     EXPECT_TRUE(Run(id)) << id;

@@ -74,7 +74,8 @@ TEST_F(TileCommandsTest, PaletteImportTakesThePicturesPaletteAndMarksTheMapChang
     palette[static_cast<std::size_t>(i * 3 + 2)] = 8;
   }
   const std::string path = dir.File("colours.pcx");
-  WriteBytes(path, testsupport::MakePcx({.width = 4, .height = 2, .encoding = 0}, Bytes(8, 1), palette));
+  WriteBytes(path,
+             testsupport::MakePcx({.width = 4, .height = 2, .encoding = 0}, Bytes(8, 1), palette));
   PlanPick(path);
   Run(kLoadPalette);
   EXPECT_EQ(tiles().Tiles().bmi.colors[1].red, 252);  // 254 as a 6-bit value, back to 8 bits
