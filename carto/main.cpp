@@ -3,11 +3,11 @@
 
 #include "appframe/modal_runner.h"
 #include "carto/carto_app.h"
-#include "carto/korean_qt_texts.h"
+#include "appframe/korean_qt_texts.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  carto::InstallKoreanQtTexts(application);
+  appframe::InstallKoreanQtTexts(application);
   appframe::ExecModalRunner runner;
   carto::CCartoApp app(runner);
   QStringList arguments = QApplication::arguments();

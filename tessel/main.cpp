@@ -2,12 +2,12 @@
 #include <QApplication>
 
 #include "appframe/modal_runner.h"
-#include "tessel/korean_qt_texts.h"
+#include "appframe/korean_qt_texts.h"
 #include "tessel/tessel_app.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  tessel::InstallKoreanQtTexts(application);
+  appframe::InstallKoreanQtTexts(application);
   appframe::ExecModalRunner runner;
   tessel::CTesselApp app(runner);
   QStringList arguments = QApplication::arguments();

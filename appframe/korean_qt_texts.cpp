@@ -1,10 +1,10 @@
-#include "carto/korean_qt_texts.h"
+#include "appframe/korean_qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace carto {
+namespace appframe {
 
 bool InstallKoreanQtTexts(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);
@@ -16,4 +16,4 @@ bool InstallKoreanQtTexts(QCoreApplication& application) {
   return QCoreApplication::installTranslator(translator);
 }
 
-}  // namespace carto
+}  // namespace appframe

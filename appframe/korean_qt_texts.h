@@ -4,9 +4,9 @@
 
 class QCoreApplication;
 
-namespace carto {
+namespace appframe {
 
 // False when the translation is not installed; the toolkit then keeps its English words.
 bool InstallKoreanQtTexts(QCoreApplication& application);
 
-}  // namespace carto
+}  // namespace appframe

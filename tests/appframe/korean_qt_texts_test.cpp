@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTranslator>
 
-#include "tessel/korean_qt_texts.h"
+#include "appframe/korean_qt_texts.h"
 
-namespace tessel::test {
+namespace appframe::test {
 namespace {
 
 TEST(KoreanQtTexts, MessageBoxButtonsReadKorean) {
@@ -26,4 +26,4 @@ TEST(KoreanQtTexts, MessageBoxButtonsReadKorean) {
 }
 
 }  // namespace
-}  // namespace tessel::test
+}  // namespace appframe::test
