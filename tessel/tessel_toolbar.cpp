@@ -1,8 +1,8 @@
 #include "tessel/tessel_toolbar.h"
 
-#include <QColor>
 #include <array>
 
+#include "appframe/button_pictures.h"
 #include "appframe/command_ids.h"
 #include "appframe/toolbar_builder.h"
 #include "tessel/tessel_ids.h"
@@ -13,25 +13,7 @@ using namespace appframe;
 
 namespace {
 
-using Picture = std::array<const char*, 15>;  // 15 rows of 16 pixels
-
-// k black, w white, g silver, d grey, y yellow, o dark yellow, b navy, c cyan, G green,
-// r red; anything else is transparent.
-QRgb ColourOf(char c) {
-  switch (c) {
-    case 'k': return qRgba(0, 0, 0, 255);
-    case 'w': return qRgba(255, 255, 255, 255);
-    case 'g': return qRgba(192, 192, 192, 255);
-    case 'd': return qRgba(128, 128, 128, 255);
-    case 'y': return qRgba(255, 255, 0, 255);
-    case 'o': return qRgba(192, 160, 0, 255);
-    case 'b': return qRgba(0, 0, 128, 255);
-    case 'c': return qRgba(0, 160, 200, 255);
-    case 'G': return qRgba(0, 160, 0, 255);
-    case 'r': return qRgba(220, 0, 0, 255);
-    default: return qRgba(0, 0, 0, 0);
-  }
-}
+using Picture = ButtonPicture;
 
 // One row of pixels per line.
 // clang-format off
@@ -176,17 +158,6 @@ std::span<const int> ToolbarButtons128() {
   return kButtons;
 }
 
-QImage ToolbarBitmap128() {
-  const int w = kToolbarImageSize.width();
-  const int h = kToolbarImageSize.height();
-  QImage strip(w * static_cast<int>(kPictures.size()), h, QImage::Format_ARGB32);
-  for (int i = 0; i < static_cast<int>(kPictures.size()); ++i) {
-    const Picture& picture = *kPictures[static_cast<std::size_t>(i)];
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) strip.setPixel(i * w + x, y, ColourOf(picture[y][x]));
-    }
-  }
-  return strip;
-}
+QImage ToolbarBitmap128() { return ButtonStrip(kPictures); }
 
 }  // namespace tessel
