@@ -1,7 +1,7 @@
 #include "carto/carto_commands.h"
 
+#include "appframe/accelerators.h"
 #include "appframe/command_ids.h"
-#include "carto/carto_accelerators.h"
 #include "carto/carto_ids.h"
 
 namespace carto {
@@ -47,20 +47,10 @@ const CommandInfo kCommandRows[] = {
     {kPrevPane, "", {}, ""},
 };
 
-std::vector<CommandInfo> Build() {
-  std::vector<CommandInfo> rows(std::begin(kCommandRows), std::end(kCommandRows));
-  for (const Accelerator& accelerator : Accelerators128()) {
-    for (CommandInfo& row : rows) {
-      if (row.id == accelerator.command) row.keys.append(QKeySequence(accelerator.keys));
-    }
-  }
-  return rows;
-}
-
 }  // namespace
 
 const std::vector<CommandInfo>& CartoCommands() {
-  static const std::vector<CommandInfo> kTable = Build();
+  static const std::vector<CommandInfo> kTable = WithAccelerators(kCommandRows, Accelerators128());
   return kTable;
 }
 

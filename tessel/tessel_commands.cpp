@@ -1,7 +1,7 @@
 #include "tessel/tessel_commands.h"
 
+#include "appframe/accelerators.h"
 #include "appframe/command_ids.h"
-#include "tessel/tessel_accelerators.h"
 #include "tessel/tessel_ids.h"
 
 namespace tessel {
@@ -51,20 +51,10 @@ const CommandInfo kCommandRows[] = {
     {kPrevPane, "", {}, ""},
 };
 
-std::vector<CommandInfo> Build() {
-  std::vector<CommandInfo> rows(std::begin(kCommandRows), std::end(kCommandRows));
-  for (const Accelerator& accelerator : Accelerators128()) {
-    for (CommandInfo& row : rows) {
-      if (row.id == accelerator.command) row.keys.append(QKeySequence(accelerator.keys));
-    }
-  }
-  return rows;
-}
-
 }  // namespace
 
 const std::vector<CommandInfo>& TesselCommands() {
-  static const std::vector<CommandInfo> kTable = Build();
+  static const std::vector<CommandInfo> kTable = WithAccelerators(kCommandRows, Accelerators128());
   return kTable;
 }
 

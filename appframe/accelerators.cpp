@@ -1,10 +1,8 @@
-#include "carto/carto_accelerators.h"
+#include "appframe/accelerators.h"
 
 #include "appframe/command_ids.h"
 
-namespace carto {
-
-using namespace appframe;
+namespace appframe {
 
 std::span<const Accelerator> Accelerators128() {
   // clang-format off
@@ -28,4 +26,15 @@ std::span<const Accelerator> Accelerators128() {
   return kTable;
 }
 
-}  // namespace carto
+std::vector<CommandInfo> WithAccelerators(std::span<const CommandInfo> rows,
+                                          std::span<const Accelerator> accelerators) {
+  std::vector<CommandInfo> out(rows.begin(), rows.end());
+  for (const Accelerator& accelerator : accelerators) {
+    for (CommandInfo& row : out) {
+      if (row.id == accelerator.command) row.keys.append(QKeySequence(accelerator.keys));
+    }
+  }
+  return out;
+}
+
+}  // namespace appframe
