@@ -1,0 +1,212 @@
+// A monkey at the keyboard of the tile editor: random but seeded mouse and key input on the
+// views, the info bar and the window area, commands from the editor's own table triggered as
+// the menu triggers them, and random answers to every dialog. Afterwards the program must be
+// alive and every open document must save, reopen and save again to the same bytes.
+//
+// The default run is short. A long run, with the seed and event count of a failure to replay
+// it (MONKEY_TRACE=1 also prints every event):
+//   MONKEY_SEED=1 MONKEY_EVENTS=20000 tessel_tests --gtest_filter='TesselMonkey.*'
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "appframe/command_actions.h"
+#include "picture_files.h"
+#include "tessel/tessel_commands.h"
+#include "uisupport/monkey.h"
+#include "uisupport/monkey_layouts.h"
+
+#include "tessel_fixture.h"
+
+namespace tessel::test {
+namespace {
+
+using testsupport::Bytes;
+using testsupport::ReadBytes;
+
+constexpr unsigned kDefaultSeed = 20261216;
+constexpr long kDefaultEvents = 3000;
+
+enum class Act { ViewMouse, ViewKey, FocusKey, Command, InfoBar, OtherView, DragBetween, Settle };
+
+const uitest::Weighted<Act> kActs[] = {
+    {Act::ViewMouse, 24}, {Act::ViewKey, 26}, {Act::FocusKey, 6}, {Act::Command, 14},
+    {Act::InfoBar, 12},   {Act::OtherView, 6}, {Act::DragBetween, 4}, {Act::Settle, 4},
+};
+
+// Commands that end the program or print without asking leave the test; all others are fair.
+bool MonkeyMayRun(int id) {
+  return id != appframe::kAppExit && id != appframe::kFilePrintDirect;
+}
+
+// A 16 x 16 picture of four 8 x 8 squares in colours 1 to 4.
+Bytes SquaresPixels() {
+  Bytes pixels;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) pixels.push_back(static_cast<std::uint8_t>(1 + x / 8 + 2 * (y / 8)));
+  return pixels;
+}
+
+class TesselMonkey : public TesselTest {
+ protected:
+  // The folder the monkey's dialogs see: a tile pair of four 8 x 8 tiles, a tile file without
+  // its format file, pictures in both formats and a file of odd bytes.
+  void WriteFiles() {
+    WriteTilePair(dir, "start", 8, 8, {1, 2, 3, 4}, {0, 1, 0x80, 0xFF});
+    testsupport::WriteBytes(dir.File("bare.til"), DefaultLayoutFile(8, 8, {5, 6}, {0, 0}));
+    Bytes palette;
+    for (int i = 0; i < 768; ++i) palette.push_back(static_cast<std::uint8_t>(i * 7));
+    testsupport::WriteBytes(dir.File("squares.pcx"),
+                            testsupport::MakePcx({.width = 16, .height = 16, .encoding = 0},
+                                                 SquaresPixels(), palette));
+    Bytes quads(1024, 0);
+    for (int i = 0; i < 1024; ++i) quads[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 4 == 3 ? 0 : i);
+    testsupport::WriteBytes(dir.File("squares.bmp"),
+                            testsupport::MakeBmp({.width = 16, .height = 16}, SquaresPixels(), quads));
+    testsupport::WriteBytes(dir.File("odd.bin"), {0x10, 0x10, 0xFF, 0xFF, 1, 2, 3});
+  }
+
+  void Step(uitest::Monkey& monkey) {
+    editorui::CTesselView* view = ActiveView();
+    const Act act = monkey.PickWeighted(std::span<const uitest::Weighted<Act>>(kActs));
+    switch (act) {
+      case Act::ViewMouse:
+        if (view) monkey.Mouse(view->viewport(), QStringLiteral("view"));
+        break;
+      case Act::ViewKey:
+        if (view) monkey.Key(view, QStringLiteral("view"));
+        break;
+      case Act::FocusKey:
+        if (QWidget* focus = QApplication::focusWidget())
+          monkey.Key(focus, QString::fromLatin1(focus->metaObject()->className()));
+        break;
+      case Act::Command: RunCommand(monkey); break;
+      case Act::InfoBar: PokeInfoBar(monkey); break;
+      case Act::OtherView:
+        if (QWidget* other = RandomView(monkey)) monkey.Mouse(other, QStringLiteral("other view"));
+        break;
+      case Act::DragBetween: {
+        QWidget* from = RandomView(monkey);
+        QWidget* to = RandomView(monkey);
+        if (from && to) monkey.DragBetween(from, to, QStringLiteral("views"));
+        break;
+      }
+      case Act::Settle:
+        monkey.Note(QStringLiteral("settle"));
+        break;
+    }
+    Settle();
+  }
+
+  // Picks a command the way a user opens a menu: the states are brought up to date and only
+  // an enabled item is taken.
+  void RunCommand(uitest::Monkey& monkey) {
+    const auto& table = TesselCommands();
+    const appframe::CommandInfo& row = monkey.Pick(table);
+    if (!MonkeyMayRun(row.id)) return;
+    frame().UpdateCommandUI();
+    QAction* action = frame().Actions().Action(row.id);
+    monkey.Note(QStringLiteral("command %1 %2").arg(row.id).arg(action->isEnabled() ? "" : "(disabled)"));
+    if (action->isEnabled()) action->trigger();
+  }
+
+  void PokeInfoBar(uitest::Monkey& monkey) {
+    QList<QWidget*> targets;
+    for (QWidget* w : infoBar().findChildren<QWidget*>()) {
+      if (w->isVisible()) targets.append(w);
+    }
+    if (targets.isEmpty()) return;
+    QWidget* target = targets[monkey.Below(static_cast<int>(targets.size()))];
+    monkey.Mouse(target, QStringLiteral("info bar %1").arg(target->metaObject()->className()));
+  }
+
+  QWidget* RandomView(uitest::Monkey& monkey) {
+    QList<editorui::CTesselView*> views;
+    for (appframe::Document* d : manager().Documents()) views += static_cast<CTesselDoc*>(d)->Views();
+    if (views.isEmpty()) return nullptr;
+    return views[monkey.Below(static_cast<int>(views.size()))]->viewport();
+  }
+
+  // The last answer the monkey planned is taken by a dialog that changes nothing.
+  void StopAnswering(uitest::Monkey& monkey) {
+    monkey.Disarm();
+    if (runner.pending() > 0) Run(appframe::kAppAbout);
+  }
+
+  void ExpectAlive() {
+    ASSERT_NE(app->MainFrame(), nullptr);
+    EXPECT_TRUE(frame().isVisible());
+    bool delivered = false;
+    QObject probe;
+    QMetaObject::invokeMethod(&probe, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delivered) << "the event loop no longer delivers posted events";
+  }
+
+  // Saves `doc` to a fresh name, closes it, reopens the file in a new document and saves that
+  // too: data and format files must match byte for byte where the layout keeps everything.
+  void ExpectRoundTrip(CTesselDoc* doc, const testsupport::TempDir& out, int n) {
+    const tilecore::TileSet& set = doc->TileSet();
+    const bool writable = uitest::TileSetWritable(set);
+    const bool exact = uitest::TileLayoutRoundTrips(set);
+    const std::string first = out.File("first" + std::to_string(n) + ".til");
+    const std::string second = out.File("second" + std::to_string(n) + ".til");
+    SCOPED_TRACE(first + " tiles " + std::to_string(doc->GetTileCount()) + " items " +
+                 std::to_string(set.format.itemCount));
+    const bool saved = doc->DoSave(Q(first));
+    Settle();
+    EXPECT_EQ(saved, writable) << "a document that can be written did not save";
+    std::printf("tessel monkey: document %d: %d tiles, %s\n", n, doc->GetTileCount(),
+                !saved ? "not writable (empty)" : exact ? "compared" : "layout loses data");
+    if (!saved) return;
+    manager().CloseDocument(doc);
+    Settle();
+    auto* again = Open(first);
+    Settle();
+    if (!exact) {
+      if (again) again->DoSave(Q(second));
+      return;
+    }
+    ASSERT_NE(again, nullptr) << "the saved file did not reopen";
+    ASSERT_TRUE(again->DoSave(Q(second)));
+    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+    EXPECT_EQ(ReadBytes(tilecore::FormatFileName(first, ".tfx")),
+              ReadBytes(tilecore::FormatFileName(second, ".tfx")));
+  }
+};
+
+TEST_F(TesselMonkey, SurvivesRandomInputAndEveryDocumentSavesAndReopensTheSame) {
+  const uitest::MonkeyConfig config =
+      uitest::MonkeyConfigFromEnvironment(kDefaultSeed, kDefaultEvents);
+  std::printf("tessel monkey: MONKEY_SEED=%u MONKEY_EVENTS=%ld\n", config.seed, config.events);
+  WriteFiles();
+  ASSERT_TRUE(Start({Q(dir.File("start.til"))}));
+
+  uitest::Monkey monkey(config.seed);
+  monkey.SetFiles(Q(dir.path()), {"a.til", "b.til", "a.tfx", "shot.bmp", "noext", "start.til"});
+  monkey.Arm(runner);
+  for (long i = 0; i < config.events; ++i) {
+    Step(monkey);
+    monkey.Count();
+    if (!app->MainFrame()) break;
+  }
+  StopAnswering(monkey);
+
+  SCOPED_TRACE("replay with MONKEY_SEED=" + std::to_string(config.seed) + " MONKEY_EVENTS=" +
+               std::to_string(config.events) + "; last events:\n" + monkey.Recent());
+  ExpectAlive();
+  runner.Plan([](QDialog& d) { d.reject(); });  // a question a save may still raise
+  testsupport::TempDir out;
+  const QList<appframe::Document*> docs = manager().Documents();
+  std::printf("tessel monkey: %ld events, %d documents open\n", monkey.sent(),
+              static_cast<int>(docs.size()));
+  int n = 0;
+  for (appframe::Document* doc : docs) ExpectRoundTrip(static_cast<CTesselDoc*>(doc), out, n++);
+  if (runner.pending() > 0) Run(appframe::kAppAbout);
+}
+
+}  // namespace
+}  // namespace tessel::test
