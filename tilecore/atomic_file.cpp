@@ -73,9 +73,14 @@ AtomicFile::AtomicFile(std::string path) : target_(WrittenPath(std::move(path)))
   if (exists) {
     // The effective ids decide, as they would for opening the file itself.
     if (faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return;
-    // A device or a pipe is written, never replaced by a plain file. A folder in the file's
-    // place is left to the rename, which refuses it.
-    inPlace_ = !S_ISREG(earlier.st_mode) && !S_ISDIR(earlier.st_mode);
+    // Refused before anything is written, so that a save of several files never puts one in
+    // place and then finds a folder where the next one goes.
+    if (S_ISDIR(earlier.st_mode)) {
+      errno = EISDIR;
+      return;
+    }
+    // A device or a pipe is written, never replaced by a plain file.
+    inPlace_ = !S_ISREG(earlier.st_mode);
   }
   if (!inPlace_) {
     tempPath_ = target_ + ".XXXXXX";
@@ -155,6 +160,13 @@ bool AtomicFile::Commit() {
   Discard();
   errno = error;
   return ok;
+}
+
+AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files) {
+  for (const bool inPlace : {true, false})
+    for (AtomicFile* file : files)
+      if (file->inPlace_ == inPlace && !file->Commit()) return file;
+  return nullptr;
 }
 
 void AtomicFile::Discard() {

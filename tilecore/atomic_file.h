@@ -5,13 +5,14 @@
 // It keeps the promises of a careful save: a symbolic link is written through to its target
 // (the link stays a link); an existing file keeps its permission bits, and its owner and group
 // where the process may set them; a file the process may not write is refused (errno EACCES);
-// a folder in the target's place fails the Commit. Where the folder is not writable but the file
+// a folder in the target's place is refused (errno EISDIR). Where the folder is not writable but the file
 // is, or the target is not a regular file (a device, a pipe), the bytes are gathered in an
 // anonymous scratch file and written over the target in place on Commit: the target is still
 // untouched until then, but a write that fails half-way through Commit leaves it cut. No
 // temporary file is left behind on any path.
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace tilecore {
@@ -19,6 +20,13 @@ namespace tilecore {
 // The file a write by `path` reaches: `path` with the symbolic links of its last part followed
 // (also to a file not there yet). Empty, with errno ELOOP, for a loop of links.
 std::string WrittenPath(std::string path);
+
+class AtomicFile;
+
+// Puts finished files in place, those written in place first: writing over a target can
+// still fail at this point (a full device), while a rename hardly can. When a commit fails,
+// the files after it keep their earlier bytes. Gives the file whose commit failed, or nullptr.
+AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files);
 
 class AtomicFile {
  public:
@@ -40,6 +48,7 @@ class AtomicFile {
   void Discard();
 
  private:
+  friend AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files);
   bool CommitInPlace();
 
   std::string target_;    // the path written: `path` with its symbolic links followed

@@ -20,8 +20,9 @@ TileSaveResult SaveTileFilePair(const TileSet& set, const std::string& path) {
   // Both complete before either replaces anything.
   if (!data.Finish()) return TileSaveResult::DataFileFailed;
   if (!formatFile.Finish()) return TileSaveResult::FormatFileFailed;
-  if (!data.Commit()) return TileSaveResult::DataFileFailed;
-  return formatFile.Commit() ? TileSaveResult::Saved : TileSaveResult::FormatFileFailed;
+  if (AtomicFile* failed = CommitAll({&data, &formatFile}))
+    return failed == &data ? TileSaveResult::DataFileFailed : TileSaveResult::FormatFileFailed;
+  return TileSaveResult::Saved;
 }
 
 bool SaveTileFile(const TileSet& set, const std::string& path) {

@@ -30,9 +30,9 @@ bool ReadTileFile(TileSet& set, std::FILE* f, int headerLength, UserInterface& u
 
 // The tile editor's save: the data file and its ".tfx" are both written in full to temporary
 // files before either replaces the earlier one, so a failed write leaves the earlier files and
-// writes no format file. Only a format file that cannot be put in place after its data file
-// was leaves the new data file beside the earlier format file. A path whose ".tfx" would be
-// the data file itself is refused before anything is written.
+// writes no format file; a folder where either goes is refused before anything is written, and
+// a file written in place (a device) goes in first, so its failure leaves the other file as it
+// was. A path whose ".tfx" would be the data file itself is refused before anything is written.
 TileSaveResult SaveTileFilePair(const TileSet& set, const std::string& path);
 // As above, true when saved.
 bool SaveTileFile(const TileSet& set, const std::string& path);
