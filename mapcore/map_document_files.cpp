@@ -39,7 +39,7 @@ bool WriteMapFiles(const std::string& path, const MapGrid& grid, const MapFormat
   if (!formatFile.stream()) return false;
   WriteMapFile(mapFile.stream(), grid, format, tiles);
   WriteMapFormatFields(formatFile.stream(), format, tiles.format);
-  return mapFile.Finish() && formatFile.Finish() && mapFile.Commit() && formatFile.Commit();
+  return mapFile.Finish() && formatFile.Finish() && !tilecore::CommitAll({&mapFile, &formatFile});
 }
 
 }  // namespace

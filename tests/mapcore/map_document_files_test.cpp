@@ -135,13 +135,14 @@ TEST_F(MapDocumentFilesTest, MapFileNamedLikeItsFormatFileIsRefusedBeforeAnythin
   EXPECT_EQ(ReadBytes(dir.File("town.mfx")), earlier);
 }
 
-TEST_F(MapDocumentFilesTest, FormatFileThatCannotBeWrittenFailsTheSaveAfterTheMapFile) {
+// Neither file is put in place: a map file without its format file could not be read back.
+TEST_F(MapDocumentFilesTest, FormatFileThatCannotBeWrittenFailsTheSaveBeforeTheMapFile) {
   std::filesystem::create_directory(dir.File("town.mfx"));  // in the way of the format file
   doc.modified = true;
   ui.ChooseNext(dir.File("town.map"));
   EXPECT_FALSE(doc.SaveMap(tiles, ui));
   EXPECT_TRUE(doc.modified);
-  EXPECT_FALSE(ReadBytes(dir.File("town.map")).empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.File("town.map")));
 }
 
 // A write that fails part way (the file size limit stands in for a full disk) must leave the
