@@ -130,10 +130,13 @@ class TesselMonkey : public TesselTest {
     return views[monkey.Below(static_cast<int>(views.size()))]->viewport();
   }
 
-  // The last answer the monkey planned is taken by a dialog that changes nothing.
   void StopAnswering(uitest::Monkey& monkey) {
     monkey.Disarm();
-    if (runner.pending() > 0) Run(appframe::kAppAbout);
+    Drain();
+  }
+  // Answers planned but not needed are taken by About boxes, which change nothing.
+  void Drain() {
+    while (runner.pending() > 0) Run(appframe::kAppAbout);
   }
 
   void ExpectAlive() {
@@ -164,12 +167,16 @@ class TesselMonkey : public TesselTest {
     if (!saved) return;
     manager().CloseDocument(doc);
     Settle();
-    auto* again = Open(first);
-    Settle();
     if (!exact) {
-      if (again) again->DoSave(Q(second));
+      // Reading may complain about what the layout lost; the complaints are cancelled.
+      for (int i = 0; i < 3; ++i) PlanCancel();
+      if (CTesselDoc* again = Open(first)) again->DoSave(Q(second));
+      Settle();
+      Drain();
       return;
     }
+    auto* again = Open(first);
+    Settle();
     ASSERT_NE(again, nullptr) << "the saved file did not reopen";
     ASSERT_TRUE(again->DoSave(Q(second)));
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
@@ -198,14 +205,12 @@ TEST_F(TesselMonkey, SurvivesRandomInputAndEveryDocumentSavesAndReopensTheSame) 
   SCOPED_TRACE("replay with MONKEY_SEED=" + std::to_string(config.seed) + " MONKEY_EVENTS=" +
                std::to_string(config.events) + "; last events:\n" + monkey.Recent());
   ExpectAlive();
-  runner.Plan([](QDialog& d) { d.reject(); });  // a question a save may still raise
   testsupport::TempDir out;
   const QList<appframe::Document*> docs = manager().Documents();
   std::printf("tessel monkey: %ld events, %d documents open\n", monkey.sent(),
               static_cast<int>(docs.size()));
   int n = 0;
   for (appframe::Document* doc : docs) ExpectRoundTrip(static_cast<CTesselDoc*>(doc), out, n++);
-  if (runner.pending() > 0) Run(appframe::kAppAbout);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdio>
@@ -265,7 +266,13 @@ class Monkey {
     } else {
       // Only files that exist: the dialog's own complaint about a missing one is a real
       // modal loop.
-      const QStringList names = QDir(folder_).entryList(QDir::Files, QDir::Name);
+      QStringList names = QDir(folder_).entryList(QDir::Files, QDir::Name);
+      // Mostly what the dialog asks for, as a user picks; now and then any file at all.
+      const QString suffix = files.defaultSuffix();
+      const QStringList fitting = names.filter(QRegularExpression(
+          QStringLiteral("\\.%1$").arg(QRegularExpression::escape(suffix)),
+          QRegularExpression::CaseInsensitiveOption));
+      if (!suffix.isEmpty() && !fitting.isEmpty() && Chance(75)) names = fitting;
       if (names.isEmpty()) return files.reject();
       path = QDir(folder_).filePath(names[Below(static_cast<int>(names.size()))]);
     }

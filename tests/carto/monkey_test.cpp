@@ -1,0 +1,218 @@
+// A monkey at the keyboard of the map editor: random but seeded painting, selecting, panning
+// and keys on the map, clicks and keys on the tile view and the info bar, ticks of the
+// auto-scroll timer, commands from the editor's own table triggered as the menu triggers them,
+// and random answers to every dialog. Afterwards the program must be alive, and the map and
+// the tile set must save, reopen and save again to the same bytes.
+//
+// The default run is short. A long run, with the seed and event count of a failure to replay
+// it (MONKEY_TRACE=1 also prints every event):
+//   MONKEY_SEED=1 MONKEY_EVENTS=20000 carto_tests --gtest_filter='CartoMonkey.*'
+
+#include "appframe/command_actions.h"
+#include "carto/carto_commands.h"
+#include "carto_fixture.h"
+#include "map_files.h"
+#include "picture_files.h"
+#include "tilecore/tile_file.h"
+#include "uisupport/monkey.h"
+#include "uisupport/monkey_layouts.h"
+
+namespace carto::test {
+namespace {
+
+using testsupport::ReadBytes;
+
+constexpr unsigned kDefaultSeed = 3;  // ends with tiles and a map whose layouts keep everything
+constexpr long kDefaultEvents = 3000;
+
+enum class Act {
+  MapMouse,
+  MapKey,
+  TileMouse,
+  TileKey,
+  FocusKey,
+  Command,
+  InfoBar,
+  Tick,
+  TileToMap,
+  Settle
+};
+
+const uitest::Weighted<Act> kActs[] = {
+    {Act::MapMouse, 30}, {Act::MapKey, 24}, {Act::TileMouse, 10}, {Act::TileKey, 5},
+    {Act::FocusKey, 4},  {Act::Command, 14}, {Act::InfoBar, 5},   {Act::Tick, 4},
+    {Act::TileToMap, 2}, {Act::Settle, 2},
+};
+
+// Commands that end the program or print without asking leave the test; all others are fair.
+bool MonkeyMayRun(int id) {
+  return id != appframe::kAppExit && id != appframe::kFilePrintDirect;
+}
+
+class CartoMonkey : public CartoTest {
+ protected:
+  // The folder the monkey's dialogs see: a 12 x 10 map of four 8 x 8 tiles with its format
+  // file, a map without one, a tile pair, a picture and a file of odd bytes.
+  void WriteFiles() {
+    Bytes cells;
+    for (int i = 0; i < 12 * 10; ++i) cells.push_back(static_cast<std::uint8_t>(i % 5 == 4 ? 0xFF : i % 4));
+    testsupport::WriteBytes(dir.File("start.map"),
+                            DefaultMapFile(12, 10, cells, DefaultTileFile(8, 8, 4)));
+    testsupport::WriteBytes(dir.File("start.mfx"), DefaultMapFormatFile());
+    WriteSmallMap(dir, "bare", false);
+    testsupport::WriteBytes(dir.File("tiles.til"), DefaultTileFile(8, 8, 3));
+    testsupport::WriteBytes(dir.File("tiles.tfx"), {0, 0, 5, 0, 4, 6, 7, 9});
+    Bytes pixels(64, 3);
+    Bytes palette;
+    for (int i = 0; i < 768; ++i) palette.push_back(static_cast<std::uint8_t>(i * 5));
+    testsupport::WriteBytes(dir.File("colours.pcx"),
+                            testsupport::MakePcx({.width = 8, .height = 8, .encoding = 0}, pixels, palette));
+    testsupport::WriteBytes(dir.File("odd.bin"), {2, 2, 0xFF, 0xFF, 1, 2, 3});
+  }
+
+  void Step(uitest::Monkey& monkey) {
+    const Act act = monkey.PickWeighted(std::span<const uitest::Weighted<Act>>(kActs));
+    switch (act) {
+      case Act::MapMouse: monkey.Mouse(port(), QStringLiteral("map")); break;
+      case Act::MapKey: monkey.Key(&map(), QStringLiteral("map")); break;
+      case Act::TileMouse: monkey.Mouse(tiles().viewport(), QStringLiteral("tiles")); break;
+      case Act::TileKey: monkey.Key(&tiles(), QStringLiteral("tiles")); break;
+      case Act::FocusKey:
+        if (QWidget* focus = QApplication::focusWidget())
+          monkey.Key(focus, QString::fromLatin1(focus->metaObject()->className()));
+        break;
+      case Act::Command: RunCommand(monkey); break;
+      case Act::InfoBar: PokeInfoBar(monkey); break;
+      case Act::Tick:
+        // What the auto-scroll timer does every 10 ms while a drag lasts; sent here so that a
+        // run does not depend on the clock.
+        monkey.Note(QStringLiteral("auto-scroll tick"));
+        map().AutoScrollTick();
+        break;
+      case Act::TileToMap: monkey.DragBetween(tiles().viewport(), port(), QStringLiteral("tile to map")); break;
+      case Act::Settle: monkey.Note(QStringLiteral("settle")); break;
+    }
+    Settle();
+  }
+
+  // Picks a command the way a user opens a menu: the states are brought up to date and only
+  // an enabled item is taken.
+  void RunCommand(uitest::Monkey& monkey) {
+    const appframe::CommandInfo& row = monkey.Pick(CartoCommands());
+    if (!MonkeyMayRun(row.id)) return;
+    frame().UpdateCommandUI();
+    QAction* action = frame().Actions().Action(row.id);
+    monkey.Note(QStringLiteral("command %1 %2").arg(row.id).arg(action->isEnabled() ? "" : "(disabled)"));
+    if (action->isEnabled()) action->trigger();
+  }
+
+  void PokeInfoBar(uitest::Monkey& monkey) {
+    QList<QWidget*> targets;
+    for (QWidget* w : infoBar().findChildren<QWidget*>()) {
+      if (w->isVisible()) targets.append(w);
+    }
+    if (targets.isEmpty()) return;
+    QWidget* target = targets[monkey.Below(static_cast<int>(targets.size()))];
+    monkey.Mouse(target, QStringLiteral("info bar %1").arg(target->metaObject()->className()));
+  }
+
+  void StopAnswering(uitest::Monkey& monkey) {
+    monkey.Disarm();
+    Drain();
+  }
+  // Answers planned but not needed are taken by About boxes, which change nothing.
+  void Drain() {
+    while (runner.pending() > 0) Run(appframe::kAppAbout);
+  }
+
+  void ExpectAlive() {
+    ASSERT_NE(app->MainFrame(), nullptr);
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_NE(frame().GetMapView(), nullptr);
+    EXPECT_NE(frame().GetTileView(), nullptr);
+    bool delivered = false;
+    QObject probe;
+    QMetaObject::invokeMethod(&probe, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delivered) << "the event loop no longer delivers posted events";
+  }
+
+  // The tile set through "저장" of the tile menu, read back into a new set and written again.
+  void ExpectTilesRoundTrip(const testsupport::TempDir& out) {
+    const tilecore::TileSet& set = tiles().Tiles();
+    const bool exact = uitest::TileLayoutRoundTrips(set);
+    std::printf("carto monkey: tile set: %d tiles, %s\n", set.tiles.GetCount(),
+                exact ? "compared" : "layout loses data or set empty");
+    const std::string first = out.File("first.til");
+    const std::string second = out.File("second.til");
+    PlanPick(first);
+    Run(kSaveTiles);
+    if (!exact) return;
+    tilecore::TileSet again;
+    ASSERT_TRUE(tilecore::LoadTileFile(again, first, app->UserInterface()));
+    ASSERT_EQ(tilecore::SaveTileFilePair(again, second), tilecore::TileSaveResult::Saved);
+    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+    EXPECT_EQ(ReadBytes(tilecore::FormatFileName(first, ".tfx")),
+              ReadBytes(tilecore::FormatFileName(second, ".tfx")));
+  }
+
+  // The map through "새이름으로...", opened again with "열기" and saved under another name.
+  void ExpectMapRoundTrip(const testsupport::TempDir& out) {
+    const bool writable = doc().grid.HasCells();
+    const bool exact = writable && uitest::MapLayoutRoundTrips(doc(), tiles().Tiles());
+    std::printf("carto monkey: map: %d x %d, %s\n", doc().grid.width(), doc().grid.height(),
+                !writable ? "no cells" : exact ? "compared" : "layout loses data");
+    if (!writable) return;
+    const std::string first = out.File("first.map");
+    const std::string second = out.File("second.map");
+    PlanPick(first);
+    Run(appframe::kFileSaveAs);
+    ASSERT_TRUE(testsupport::Exists(first)) << "the map did not save";
+    EXPECT_FALSE(doc().modified);
+    PlanPick(first);
+    if (!exact) {
+      // Reading may complain about what the layout lost; the complaints are cancelled.
+      for (int i = 0; i < 3; ++i) PlanCancel();
+      Run(kOpenMap);
+      Drain();
+      return;
+    }
+    Run(kOpenMap);
+    ASSERT_TRUE(doc().grid.HasCells()) << "the saved map did not reopen";
+    PlanPick(second);
+    Run(appframe::kFileSaveAs);
+    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+    EXPECT_EQ(ReadBytes(tilecore::FormatFileName(first, ".mfx")),
+              ReadBytes(tilecore::FormatFileName(second, ".mfx")));
+  }
+};
+
+TEST_F(CartoMonkey, SurvivesRandomInputAndTheMapAndTilesSaveAndReopenTheSame) {
+  const uitest::MonkeyConfig config =
+      uitest::MonkeyConfigFromEnvironment(kDefaultSeed, kDefaultEvents);
+  std::printf("carto monkey: MONKEY_SEED=%u MONKEY_EVENTS=%ld\n", config.seed, config.events);
+  WriteFiles();
+  ASSERT_TRUE(Start({Q(dir.File("start.map"))}));
+  ASSERT_EQ(tiles().Tiles().tiles.GetCount(), 4);
+
+  uitest::Monkey monkey(config.seed);
+  monkey.SetFiles(Q(dir.path()),
+                  {"a.map", "b.map", "a.mfx", "t.til", "t.tfx", "shot.bmp", "noext", "start.map"});
+  monkey.Arm(runner);
+  for (long i = 0; i < config.events; ++i) {
+    Step(monkey);
+    monkey.Count();
+  }
+  StopAnswering(monkey);
+
+  SCOPED_TRACE("replay with MONKEY_SEED=" + std::to_string(config.seed) + " MONKEY_EVENTS=" +
+               std::to_string(config.events) + "; last events:\n" + monkey.Recent());
+  ExpectAlive();
+  std::printf("carto monkey: %ld events\n", monkey.sent());
+  testsupport::TempDir out;
+  ExpectTilesRoundTrip(out);
+  ExpectMapRoundTrip(out);
+}
+
+}  // namespace
+}  // namespace carto::test
