@@ -92,7 +92,7 @@ class CartoMonkey : public CartoTest {
       case Act::TileToMap: monkey.DragBetween(tiles().viewport(), port(), QStringLiteral("tile to map")); break;
       case Act::Settle: monkey.Note(QStringLiteral("settle")); break;
     }
-    Settle();
+    uitest::Monkey::Settle();
   }
 
   // Picks a command the way a user opens a menu: the states are brought up to date and only

@@ -98,7 +98,7 @@ class TesselMonkey : public TesselTest {
         monkey.Note(QStringLiteral("settle"));
         break;
     }
-    Settle();
+    uitest::Monkey::Settle();
   }
 
   // Picks a command the way a user opens a menu: the states are brought up to date and only

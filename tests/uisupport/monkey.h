@@ -90,6 +90,14 @@ class Monkey {
             Below(widget.height() + 2 * margin) - margin};
   }
 
+  // Carries out what the last event left pending (deletions, repaints, window events), but no
+  // timer: a tick that depends on the clock would make a run unrepeatable. A test sends the
+  // ticks it needs as events of their own.
+  static void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+  }
+
   // --- The event log ------------------------------------------------------------------------
 
   // Notes what the next event does; the last ones are shown when a check fails.
