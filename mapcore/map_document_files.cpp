@@ -7,6 +7,7 @@
 #include "mapcore/map_bitmap.h"
 #include "mapcore/map_document.h"
 #include "mapcore/map_file.h"
+#include "mapcore/map_file_pair.h"
 #include "mapcore/map_format_file.h"
 #include "mapcore/map_layout_fields.h"
 #include "tilecore/message_id.h"
@@ -33,13 +34,9 @@ tilecore::FileDialogRequest FileRequest(bool save, const char* extension) {
 // Map file and format file, both complete before either replaces an earlier file.
 bool WriteMapFiles(const std::string& path, const MapGrid& grid, const MapFormat& format,
                    const tilecore::TileSet& tiles) {
-  tilecore::AtomicFile mapFile(path);
-  if (!mapFile.stream()) return false;
-  tilecore::AtomicFile formatFile(tilecore::FormatFileName(path, kFormatExtension));
-  if (!formatFile.stream()) return false;
-  WriteMapFile(mapFile.stream(), grid, format, tiles);
-  WriteMapFormatFields(formatFile.stream(), format, tiles.format);
-  return mapFile.Finish() && formatFile.Finish() && !tilecore::CommitAll({&mapFile, &formatFile});
+  PendingMapPair pending;
+  return WriteMapFilePair(path, grid, format, tiles, pending) &&
+         !tilecore::CommitAll({&*pending.map, &*pending.format});
 }
 
 }  // namespace

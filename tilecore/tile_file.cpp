@@ -8,20 +8,26 @@
 
 namespace tilecore {
 
-TileSaveResult SaveTileFilePair(const TileSet& set, const std::string& path) {
+TileSaveResult WriteTileFilePair(const TileSet& set, const std::string& path, PendingTilePair& pending) {
   if (FormatFileClashes(path, ".tfx")) return TileSaveResult::NamedLikeFormatFile;
-  AtomicFile data(path);
+  AtomicFile& data = pending.data.emplace(path);
   if (!data.stream()) return TileSaveResult::DataFileFailed;
   if (!WriteTileFile(set, data.stream())) return TileSaveResult::EmptySet;
-  const std::string formatPath = FormatFileName(path, ".tfx");
-  AtomicFile formatFile(formatPath);
+  AtomicFile& formatFile = pending.format.emplace(FormatFileName(path, ".tfx"));
   if (!formatFile.stream()) return TileSaveResult::FormatFileFailed;
   WriteTileFormatFields(formatFile.stream(), set.format);
   // Both complete before either replaces anything.
   if (!data.Finish()) return TileSaveResult::DataFileFailed;
   if (!formatFile.Finish()) return TileSaveResult::FormatFileFailed;
-  if (AtomicFile* failed = CommitAll({&data, &formatFile}))
-    return failed == &data ? TileSaveResult::DataFileFailed : TileSaveResult::FormatFileFailed;
+  return TileSaveResult::Saved;
+}
+
+TileSaveResult SaveTileFilePair(const TileSet& set, const std::string& path) {
+  PendingTilePair pending;
+  const TileSaveResult written = WriteTileFilePair(set, path, pending);
+  if (written != TileSaveResult::Saved) return written;
+  if (AtomicFile* failed = CommitAll({&*pending.data, &*pending.format}))
+    return failed == &*pending.data ? TileSaveResult::DataFileFailed : TileSaveResult::FormatFileFailed;
   return TileSaveResult::Saved;
 }
 

@@ -3,8 +3,10 @@
 // inside a map file), and the tile editor's save and open of a data file with its ".tfx".
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "tilecore/atomic_file.h"
 #include "tilecore/tile_set.h"
 
 namespace tilecore {
@@ -34,6 +36,15 @@ bool ReadTileFile(TileSet& set, std::FILE* f, int headerLength, UserInterface& u
 // a file written in place (a device) goes in first, so its failure leaves the other file as it
 // was. A path whose ".tfx" would be the data file itself is refused before anything is written.
 TileSaveResult SaveTileFilePair(const TileSet& set, const std::string& path);
+// The data file and its ".tfx" of a tile save, written in full but not yet in place: they go
+// in with CommitAll, alone or together with the files of another save.
+struct PendingTilePair {
+  std::optional<AtomicFile> data;
+  std::optional<AtomicFile> format;
+};
+// Writes and finishes both files of SaveTileFilePair; Saved when both are complete, otherwise
+// what failed, and then nothing of `pending` may be committed.
+TileSaveResult WriteTileFilePair(const TileSet& set, const std::string& path, PendingTilePair& pending);
 // As above, true when saved.
 bool SaveTileFile(const TileSet& set, const std::string& path);
 // As above, and a path named like its own format file is refused with a message: the editors'

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mapcore/map_document.h"
+#include "mapcore/map_file_pair.h"
 #include "tilecore/format_file_clash.h"
 #include "tilecore/picture.h"
 #include "tilecore/picture_cells.h"
@@ -27,6 +28,10 @@ using mapcore::MapFormatItem;
 
 std::string SizeText(std::int64_t width, std::int64_t height) {
   return std::to_string(width) + "x" + std::to_string(height);
+}
+
+[[noreturn]] void FailMapOutput(const std::string& output) {
+  FailData(output, std::string("cannot be written: ") + std::strerror(errno));
 }
 
 bool Holds(const mapcore::MapFormat& format, MapFormatItem item) {
@@ -170,12 +175,24 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
     FailData(options.picture, "the tile set is full or cannot hold a tile of its size");
   FillMap(cut, output, map);
 
-  // The set first: a map never names tiles its set lacks, and the tiles added to the set come
-  // after the ones earlier maps number.
-  if (options.tiles && !embedded) WriteTileOutput(set, *options.tiles);
+  if (!options.tiles || embedded) {
+    errno = 0;
+    if (!map.SaveMapTo(output, set)) FailMapOutput(output);
+    return kExitOk;
+  }
+  // All four files are complete before any replaces an earlier one, so a map that cannot be
+  // written leaves the set as it was. The set goes in first: a map never names tiles its set
+  // lacks, and the tiles added to the set come after the ones earlier maps number.
+  tilecore::PendingTilePair tileFiles;
+  WritePendingTileOutput(set, *options.tiles, tileFiles);
+  mapcore::PendingMapPair mapFiles;
   errno = 0;
-  if (!map.SaveMapTo(output, set))
-    FailData(output, std::string("cannot be written: ") + std::strerror(errno));
+  if (!mapcore::WriteMapFilePair(output, map.grid, map.format, set, mapFiles)) FailMapOutput(output);
+  const tilecore::AtomicFile* failed =
+      tilecore::CommitAll({&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
+  if (failed == &*tileFiles.data) FailTileOutput(tilecore::TileSaveResult::DataFileFailed, *options.tiles);
+  if (failed == &*tileFiles.format) FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, *options.tiles);
+  if (failed) FailMapOutput(output);
   return kExitOk;
 }
 

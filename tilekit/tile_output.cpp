@@ -25,16 +25,29 @@ void CheckTileOutputName(const std::string& path) {
   if (tilecore::FormatFileClashes(path, ".tfx")) FailNamedLikeFormatFile(path);
 }
 
-void WriteTileOutput(const tilecore::TileSet& set, const std::string& path) {
-  errno = 0;
-  switch (SaveTileFilePair(set, path)) {
-    case tilecore::TileSaveResult::Saved: return;
+void FailTileOutput(tilecore::TileSaveResult result, const std::string& path) {
+  switch (result) {
     case tilecore::TileSaveResult::EmptySet:
       FailData(path, "not written: the tile set is empty, and its layout holds items that need tiles");
     case tilecore::TileSaveResult::DataFileFailed: FailCreate(path);
     case tilecore::TileSaveResult::FormatFileFailed: FailCreate(tilecore::FormatFileName(path, ".tfx"));
     case tilecore::TileSaveResult::NamedLikeFormatFile: FailNamedLikeFormatFile(path);
+    case tilecore::TileSaveResult::Saved: break;
   }
+  FailCreate(path);
+}
+
+void WriteTileOutput(const tilecore::TileSet& set, const std::string& path) {
+  errno = 0;
+  const tilecore::TileSaveResult result = SaveTileFilePair(set, path);
+  if (result != tilecore::TileSaveResult::Saved) FailTileOutput(result, path);
+}
+
+void WritePendingTileOutput(const tilecore::TileSet& set, const std::string& path,
+                            tilecore::PendingTilePair& pending) {
+  errno = 0;
+  const tilecore::TileSaveResult result = WriteTileFilePair(set, path, pending);
+  if (result != tilecore::TileSaveResult::Saved) FailTileOutput(result, path);
 }
 
 std::string UnreadableLayoutWarning(const tilecore::TileSet& set) {

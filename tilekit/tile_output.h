@@ -3,15 +3,19 @@
 
 #include <string>
 
-namespace tilecore {
-class TileSet;
-}
+#include "tilecore/tile_file.h"
 
 namespace tilekit {
 
 // Saves as the tile editor does (both files complete before either is put in place). Fails
 // naming the file and the reason.
 void WriteTileOutput(const tilecore::TileSet& set, const std::string& path);
+// Writes both files in full but puts nothing in place, for a command that commits them with
+// its other outputs; fails as WriteTileOutput does.
+void WritePendingTileOutput(const tilecore::TileSet& set, const std::string& path,
+                            tilecore::PendingTilePair& pending);
+// Fails naming the file of the save to `path` that `result` names, and the reason (errno).
+[[noreturn]] void FailTileOutput(tilecore::TileSaveResult result, const std::string& path);
 
 // A usage error when `path`'s format file would be the path itself (a name ending in ".tfx").
 void CheckTileOutputName(const std::string& path);

@@ -29,7 +29,8 @@ std::string TempFile() {
 
 }  // namespace
 
-ProcessResult RunTilekit(const std::vector<std::string>& args, const std::string& workDir) {
+ProcessResult RunTilekit(const std::vector<std::string>& args, const std::string& workDir,
+                         const std::function<void()>& inChild) {
   // The output goes to files, so a long report cannot block on a pipe; they live apart from
   // the work folder, whose contents the tests check.
   const std::string outPath = TempFile();
@@ -49,6 +50,7 @@ ProcessResult RunTilekit(const std::vector<std::string>& args, const std::string
     if (out < 0 || err < 0 || chdir(workDir.c_str()) != 0) _exit(127);
     dup2(out, 1);
     dup2(err, 2);
+    if (inChild) inChild();
     execve(argv[0], argv.data(), environ);
     _exit(127);
   }

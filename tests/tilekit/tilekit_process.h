@@ -1,6 +1,7 @@
 #pragma once
 // Runs the tilekit program as a separate process and collects what it printed.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ struct ProcessResult {
   std::string err;
 };
 
-// Runs tilekit with `args` in the folder `workDir`.
-ProcessResult RunTilekit(const std::vector<std::string>& args, const std::string& workDir);
+// Runs tilekit with `args` in the folder `workDir`; `inChild` runs in the child just before
+// the program starts (to give up rights or set limits that only the program should feel).
+ProcessResult RunTilekit(const std::vector<std::string>& args, const std::string& workDir,
+                         const std::function<void()>& inChild = {});
 
 }  // namespace tilekittest
