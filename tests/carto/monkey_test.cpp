@@ -8,13 +8,13 @@
 // it (MONKEY_TRACE=1 also prints every event):
 //   MONKEY_SEED=1 MONKEY_EVENTS=20000 carto_tests --gtest_filter='CartoMonkey.*'
 
+#include "uisupport/monkey.h"
 #include "appframe/command_actions.h"
 #include "carto/carto_commands.h"
 #include "carto_fixture.h"
 #include "map_files.h"
 #include "picture_files.h"
 #include "tilecore/tile_file.h"
-#include "uisupport/monkey.h"
 #include "uisupport/monkey_layouts.h"
 
 namespace carto::test {
@@ -22,8 +22,9 @@ namespace {
 
 using testsupport::ReadBytes;
 
-constexpr unsigned kDefaultSeed = 3;  // ends with tiles and a map whose layouts keep everything
+constexpr unsigned kDefaultSeed = 2;  // its checks find cells and tiles to compare
 constexpr long kDefaultEvents = 3000;
+constexpr long kCheckEvery = 1000;  // events between two checks of the map and the tiles
 
 enum class Act {
   MapMouse,
@@ -33,21 +34,20 @@ enum class Act {
   FocusKey,
   Command,
   InfoBar,
+  ToolWindow,
   Tick,
   TileToMap,
   Settle
 };
 
 const uitest::Weighted<Act> kActs[] = {
-    {Act::MapMouse, 30}, {Act::MapKey, 24}, {Act::TileMouse, 10}, {Act::TileKey, 5},
-    {Act::FocusKey, 4},  {Act::Command, 14}, {Act::InfoBar, 5},   {Act::Tick, 4},
-    {Act::TileToMap, 2}, {Act::Settle, 2},
+    {Act::MapMouse, 30}, {Act::MapKey, 24},   {Act::TileMouse, 10}, {Act::TileKey, 5},
+    {Act::FocusKey, 4},  {Act::Command, 14},  {Act::InfoBar, 5},    {Act::ToolWindow, 3},
+    {Act::Tick, 4},      {Act::TileToMap, 2}, {Act::Settle, 2},
 };
 
 // Commands that end the program or print without asking leave the test; all others are fair.
-bool MonkeyMayRun(int id) {
-  return id != appframe::kAppExit && id != appframe::kFilePrintDirect;
-}
+bool MonkeyMayRun(int id) { return id != appframe::kAppExit && id != appframe::kFilePrintDirect; }
 
 class CartoMonkey : public CartoTest {
  protected:
@@ -55,7 +55,8 @@ class CartoMonkey : public CartoTest {
   // file, a map without one, a tile pair, a picture and a file of odd bytes.
   void WriteFiles() {
     Bytes cells;
-    for (int i = 0; i < 12 * 10; ++i) cells.push_back(static_cast<std::uint8_t>(i % 5 == 4 ? 0xFF : i % 4));
+    for (int i = 0; i < 12 * 10; ++i)
+      cells.push_back(static_cast<std::uint8_t>(i % 5 == 4 ? 0xFF : i % 4));
     testsupport::WriteBytes(dir.File("start.map"),
                             DefaultMapFile(12, 10, cells, DefaultTileFile(8, 8, 4)));
     testsupport::WriteBytes(dir.File("start.mfx"), DefaultMapFormatFile());
@@ -65,8 +66,9 @@ class CartoMonkey : public CartoTest {
     Bytes pixels(64, 3);
     Bytes palette;
     for (int i = 0; i < 768; ++i) palette.push_back(static_cast<std::uint8_t>(i * 5));
-    testsupport::WriteBytes(dir.File("colours.pcx"),
-                            testsupport::MakePcx({.width = 8, .height = 8, .encoding = 0}, pixels, palette));
+    testsupport::WriteBytes(
+        dir.File("colours.pcx"),
+        testsupport::MakePcx({.width = 8, .height = 8, .encoding = 0}, pixels, palette));
     testsupport::WriteBytes(dir.File("odd.bin"), {2, 2, 0xFF, 0xFF, 1, 2, 3});
   }
 
@@ -82,14 +84,22 @@ class CartoMonkey : public CartoTest {
           monkey.Key(focus, QString::fromLatin1(focus->metaObject()->className()));
         break;
       case Act::Command: RunCommand(monkey); break;
-      case Act::InfoBar: PokeInfoBar(monkey); break;
+      case Act::InfoBar: monkey.MouseOnPart(&infoBar(), QStringLiteral("info bar")); break;
+      case Act::ToolWindow:
+        if (monkey.Chance(50))
+          monkey.MouseOnPart(frame().ToolBar(), QStringLiteral("toolbar"));
+        else
+          monkey.MouseOnPart(frame().InfoDock(), QStringLiteral("dock"));
+        break;
       case Act::Tick:
         // What the auto-scroll timer does every 10 ms while a drag lasts; sent here so that a
         // run does not depend on the clock.
         monkey.Note(QStringLiteral("auto-scroll tick"));
         map().AutoScrollTick();
         break;
-      case Act::TileToMap: monkey.DragBetween(tiles().viewport(), port(), QStringLiteral("tile to map")); break;
+      case Act::TileToMap:
+        monkey.DragBetween(tiles().viewport(), port(), QStringLiteral("tile to map"));
+        break;
       case Act::Settle: monkey.Note(QStringLiteral("settle")); break;
     }
     uitest::Monkey::Settle();
@@ -102,23 +112,25 @@ class CartoMonkey : public CartoTest {
     if (!MonkeyMayRun(row.id)) return;
     frame().UpdateCommandUI();
     QAction* action = frame().Actions().Action(row.id);
-    monkey.Note(QStringLiteral("command %1 %2").arg(row.id).arg(action->isEnabled() ? "" : "(disabled)"));
+    monkey.Note(
+        QStringLiteral("command %1 %2").arg(row.id).arg(action->isEnabled() ? "" : "(disabled)"));
     if (action->isEnabled()) action->trigger();
   }
 
-  void PokeInfoBar(uitest::Monkey& monkey) {
-    QList<QWidget*> targets;
-    for (QWidget* w : infoBar().findChildren<QWidget*>()) {
-      if (w->isVisible()) targets.append(w);
-    }
-    if (targets.isEmpty()) return;
-    QWidget* target = targets[monkey.Below(static_cast<int>(targets.size()))];
-    monkey.Mouse(target, QStringLiteral("info bar %1").arg(target->metaObject()->className()));
-  }
-
-  void StopAnswering(uitest::Monkey& monkey) {
+  // The program is alive, and the tile set and the map save, reopen and save again to the
+  // same bytes.
+  void Check(uitest::Monkey& monkey, const uitest::MonkeyConfig& config) {
     monkey.Disarm();
     Drain();
+    SCOPED_TRACE("replay with MONKEY_SEED=" + std::to_string(config.seed) + " MONKEY_EVENTS=" +
+                 std::to_string(monkey.sent()) + "; last events:\n" + monkey.Recent());
+    ExpectAlive();
+    const std::string n = std::to_string(checked++);
+    const char* tiles = ExpectTilesRoundTrip(checkDir.File("first" + n + ".til"),
+                                             checkDir.File("second" + n + ".til"));
+    const char* map = ExpectMapRoundTrip(checkDir.File("first" + n + ".map"),
+                                         checkDir.File("second" + n + ".map"));
+    std::printf("carto monkey: after %ld events: tile set %s, map %s\n", monkey.sent(), tiles, map);
   }
   // Answers planned but not needed are taken by About boxes, which change nothing.
   void Drain() {
@@ -132,42 +144,35 @@ class CartoMonkey : public CartoTest {
     EXPECT_NE(frame().GetTileView(), nullptr);
     bool delivered = false;
     QObject probe;
-    QMetaObject::invokeMethod(&probe, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &probe, [&delivered] { delivered = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_TRUE(delivered) << "the event loop no longer delivers posted events";
   }
 
   // The tile set through "저장" of the tile menu, read back into a new set and written again.
-  void ExpectTilesRoundTrip(const testsupport::TempDir& out) {
-    const tilecore::TileSet& set = tiles().Tiles();
-    const bool exact = uitest::TileLayoutRoundTrips(set);
-    std::printf("carto monkey: tile set: %d tiles, %s\n", set.tiles.GetCount(),
-                exact ? "compared" : "layout loses data or set empty");
-    const std::string first = out.File("first.til");
-    const std::string second = out.File("second.til");
+  const char* ExpectTilesRoundTrip(const std::string& first, const std::string& second) {
+    const bool exact = uitest::TileLayoutRoundTrips(tiles().Tiles());
     PlanPick(first);
     Run(kSaveTiles);
-    if (!exact) return;
+    if (!exact) return "not compared (empty, or a layout that loses data)";
     tilecore::TileSet again;
-    ASSERT_TRUE(tilecore::LoadTileFile(again, first, app->UserInterface()));
-    ASSERT_EQ(tilecore::SaveTileFilePair(again, second), tilecore::TileSaveResult::Saved);
+    EXPECT_TRUE(tilecore::LoadTileFile(again, first, app->UserInterface()))
+        << "the saved tile file did not reopen";
+    EXPECT_EQ(tilecore::SaveTileFilePair(again, second), tilecore::TileSaveResult::Saved);
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     EXPECT_EQ(ReadBytes(tilecore::FormatFileName(first, ".tfx")),
               ReadBytes(tilecore::FormatFileName(second, ".tfx")));
+    return "compared";
   }
 
   // The map through "새이름으로...", opened again with "열기" and saved under another name.
-  void ExpectMapRoundTrip(const testsupport::TempDir& out) {
-    const bool writable = doc().grid.HasCells();
-    const bool exact = writable && uitest::MapLayoutRoundTrips(doc(), tiles().Tiles());
-    std::printf("carto monkey: map: %d x %d, %s\n", doc().grid.width(), doc().grid.height(),
-                !writable ? "no cells" : exact ? "compared" : "layout loses data");
-    if (!writable) return;
-    const std::string first = out.File("first.map");
-    const std::string second = out.File("second.map");
+  const char* ExpectMapRoundTrip(const std::string& first, const std::string& second) {
+    if (!doc().grid.HasCells()) return "not compared (no cells)";
+    const bool exact = uitest::MapLayoutRoundTrips(doc(), tiles().Tiles());
     PlanPick(first);
     Run(appframe::kFileSaveAs);
-    ASSERT_TRUE(testsupport::Exists(first)) << "the map did not save";
+    EXPECT_TRUE(testsupport::Exists(first)) << "the map did not save";
     EXPECT_FALSE(doc().modified);
     PlanPick(first);
     if (!exact) {
@@ -175,16 +180,20 @@ class CartoMonkey : public CartoTest {
       for (int i = 0; i < 3; ++i) PlanCancel();
       Run(kOpenMap);
       Drain();
-      return;
+      return "not compared (a layout that loses data)";
     }
     Run(kOpenMap);
-    ASSERT_TRUE(doc().grid.HasCells()) << "the saved map did not reopen";
+    EXPECT_TRUE(doc().grid.HasCells()) << "the saved map did not reopen";
     PlanPick(second);
     Run(appframe::kFileSaveAs);
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     EXPECT_EQ(ReadBytes(tilecore::FormatFileName(first, ".mfx")),
               ReadBytes(tilecore::FormatFileName(second, ".mfx")));
+    return "compared";
   }
+
+  testsupport::TempDir checkDir;  // where the checks save
+  int checked = 0;
 };
 
 TEST_F(CartoMonkey, SurvivesRandomInputAndTheMapAndTilesSaveAndReopenTheSame) {
@@ -199,19 +208,16 @@ TEST_F(CartoMonkey, SurvivesRandomInputAndTheMapAndTilesSaveAndReopenTheSame) {
   monkey.SetFiles(Q(dir.path()),
                   {"a.map", "b.map", "a.mfx", "t.til", "t.tfx", "shot.bmp", "noext", "start.map"});
   monkey.Arm(runner);
-  for (long i = 0; i < config.events; ++i) {
+  for (long i = 1; i <= config.events; ++i) {
     Step(monkey);
     monkey.Count();
+    if (i % kCheckEvery != 0 && i != config.events) continue;
+    Check(monkey, config);
+    if (HasFailure()) break;
+    monkey.Arm(runner);
   }
-  StopAnswering(monkey);
-
-  SCOPED_TRACE("replay with MONKEY_SEED=" + std::to_string(config.seed) + " MONKEY_EVENTS=" +
-               std::to_string(config.events) + "; last events:\n" + monkey.Recent());
-  ExpectAlive();
-  std::printf("carto monkey: %ld events\n", monkey.sent());
-  testsupport::TempDir out;
-  ExpectTilesRoundTrip(out);
-  ExpectMapRoundTrip(out);
+  monkey.Disarm();
+  Drain();
 }
 
 }  // namespace

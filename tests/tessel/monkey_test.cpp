@@ -29,24 +29,35 @@ using testsupport::ReadBytes;
 
 constexpr unsigned kDefaultSeed = 20261216;
 constexpr long kDefaultEvents = 3000;
+constexpr long kCheckEvery = 1000;  // events between two checks of every document
 
-enum class Act { ViewMouse, ViewKey, FocusKey, Command, InfoBar, OtherView, DragBetween, Settle };
+enum class Act {
+  ViewMouse,
+  ViewKey,
+  FocusKey,
+  Command,
+  InfoBar,
+  ToolWindow,
+  OtherView,
+  DragBetween,
+  Settle
+};
 
 const uitest::Weighted<Act> kActs[] = {
-    {Act::ViewMouse, 24}, {Act::ViewKey, 26}, {Act::FocusKey, 6}, {Act::Command, 14},
-    {Act::InfoBar, 12},   {Act::OtherView, 6}, {Act::DragBetween, 4}, {Act::Settle, 4},
+    {Act::ViewMouse, 24}, {Act::ViewKey, 26},    {Act::FocusKey, 6},
+    {Act::Command, 14},   {Act::InfoBar, 12},    {Act::ToolWindow, 3},
+    {Act::OtherView, 6},  {Act::DragBetween, 4}, {Act::Settle, 4},
 };
 
 // Commands that end the program or print without asking leave the test; all others are fair.
-bool MonkeyMayRun(int id) {
-  return id != appframe::kAppExit && id != appframe::kFilePrintDirect;
-}
+bool MonkeyMayRun(int id) { return id != appframe::kAppExit && id != appframe::kFilePrintDirect; }
 
 // A 16 x 16 picture of four 8 x 8 squares in colours 1 to 4.
 Bytes SquaresPixels() {
   Bytes pixels;
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) pixels.push_back(static_cast<std::uint8_t>(1 + x / 8 + 2 * (y / 8)));
+    for (int x = 0; x < 16; ++x)
+      pixels.push_back(static_cast<std::uint8_t>(1 + x / 8 + 2 * (y / 8)));
   return pixels;
 }
 
@@ -59,13 +70,15 @@ class TesselMonkey : public TesselTest {
     testsupport::WriteBytes(dir.File("bare.til"), DefaultLayoutFile(8, 8, {5, 6}, {0, 0}));
     Bytes palette;
     for (int i = 0; i < 768; ++i) palette.push_back(static_cast<std::uint8_t>(i * 7));
-    testsupport::WriteBytes(dir.File("squares.pcx"),
-                            testsupport::MakePcx({.width = 16, .height = 16, .encoding = 0},
-                                                 SquaresPixels(), palette));
+    testsupport::WriteBytes(
+        dir.File("squares.pcx"),
+        testsupport::MakePcx({.width = 16, .height = 16, .encoding = 0}, SquaresPixels(), palette));
     Bytes quads(1024, 0);
-    for (int i = 0; i < 1024; ++i) quads[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 4 == 3 ? 0 : i);
-    testsupport::WriteBytes(dir.File("squares.bmp"),
-                            testsupport::MakeBmp({.width = 16, .height = 16}, SquaresPixels(), quads));
+    for (int i = 0; i < 1024; ++i)
+      quads[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 4 == 3 ? 0 : i);
+    testsupport::WriteBytes(
+        dir.File("squares.bmp"),
+        testsupport::MakeBmp({.width = 16, .height = 16}, SquaresPixels(), quads));
     testsupport::WriteBytes(dir.File("odd.bin"), {0x10, 0x10, 0xFF, 0xFF, 1, 2, 3});
   }
 
@@ -84,7 +97,13 @@ class TesselMonkey : public TesselTest {
           monkey.Key(focus, QString::fromLatin1(focus->metaObject()->className()));
         break;
       case Act::Command: RunCommand(monkey); break;
-      case Act::InfoBar: PokeInfoBar(monkey); break;
+      case Act::InfoBar: monkey.MouseOnPart(&infoBar(), QStringLiteral("info bar")); break;
+      case Act::ToolWindow:
+        if (monkey.Chance(50))
+          monkey.MouseOnPart(frame().ToolBar(), QStringLiteral("toolbar"));
+        else
+          monkey.MouseOnPart(frame().InfoDock(), QStringLiteral("dock"));
+        break;
       case Act::OtherView:
         if (QWidget* other = RandomView(monkey)) monkey.Mouse(other, QStringLiteral("other view"));
         break;
@@ -94,9 +113,7 @@ class TesselMonkey : public TesselTest {
         if (from && to) monkey.DragBetween(from, to, QStringLiteral("views"));
         break;
       }
-      case Act::Settle:
-        monkey.Note(QStringLiteral("settle"));
-        break;
+      case Act::Settle: monkey.Note(QStringLiteral("settle")); break;
     }
     uitest::Monkey::Settle();
   }
@@ -109,30 +126,35 @@ class TesselMonkey : public TesselTest {
     if (!MonkeyMayRun(row.id)) return;
     frame().UpdateCommandUI();
     QAction* action = frame().Actions().Action(row.id);
-    monkey.Note(QStringLiteral("command %1 %2").arg(row.id).arg(action->isEnabled() ? "" : "(disabled)"));
+    monkey.Note(
+        QStringLiteral("command %1 %2").arg(row.id).arg(action->isEnabled() ? "" : "(disabled)"));
     if (action->isEnabled()) action->trigger();
-  }
-
-  void PokeInfoBar(uitest::Monkey& monkey) {
-    QList<QWidget*> targets;
-    for (QWidget* w : infoBar().findChildren<QWidget*>()) {
-      if (w->isVisible()) targets.append(w);
-    }
-    if (targets.isEmpty()) return;
-    QWidget* target = targets[monkey.Below(static_cast<int>(targets.size()))];
-    monkey.Mouse(target, QStringLiteral("info bar %1").arg(target->metaObject()->className()));
   }
 
   QWidget* RandomView(uitest::Monkey& monkey) {
     QList<editorui::CTesselView*> views;
-    for (appframe::Document* d : manager().Documents()) views += static_cast<CTesselDoc*>(d)->Views();
+    for (appframe::Document* d : manager().Documents())
+      views += static_cast<CTesselDoc*>(d)->Views();
     if (views.isEmpty()) return nullptr;
     return views[monkey.Below(static_cast<int>(views.size()))]->viewport();
   }
 
-  void StopAnswering(uitest::Monkey& monkey) {
+  // The program is alive, and every open document saves, reopens in a new document and
+  // saves again to the same bytes.
+  void Check(uitest::Monkey& monkey, const uitest::MonkeyConfig& config) {
     monkey.Disarm();
     Drain();
+    SCOPED_TRACE("replay with MONKEY_SEED=" + std::to_string(config.seed) + " MONKEY_EVENTS=" +
+                 std::to_string(monkey.sent()) + "; last events:\n" + monkey.Recent());
+    ExpectAlive();
+    int outcomes[3] = {};
+    for (appframe::Document* doc : manager().Documents())
+      ++outcomes[static_cast<int>(
+          ExpectRoundTrip(static_cast<CTesselDoc*>(doc), checkDir, checked++))];
+    std::printf(
+        "tessel monkey: after %ld events: %d documents compared, %d empty, %d in a "
+        "layout that loses data\n",
+        monkey.sent(), outcomes[0], outcomes[1], outcomes[2]);
   }
   // Answers planned but not needed are taken by About boxes, which change nothing.
   void Drain() {
@@ -144,14 +166,17 @@ class TesselMonkey : public TesselTest {
     EXPECT_TRUE(frame().isVisible());
     bool delivered = false;
     QObject probe;
-    QMetaObject::invokeMethod(&probe, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &probe, [&delivered] { delivered = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_TRUE(delivered) << "the event loop no longer delivers posted events";
   }
 
+  enum class Outcome { Compared, Empty, Lossy };
+
   // Saves `doc` to a fresh name, closes it, reopens the file in a new document and saves that
   // too: data and format files must match byte for byte where the layout keeps everything.
-  void ExpectRoundTrip(CTesselDoc* doc, const testsupport::TempDir& out, int n) {
+  Outcome ExpectRoundTrip(CTesselDoc* doc, const testsupport::TempDir& out, int n) {
     const tilecore::TileSet& set = doc->TileSet();
     const bool writable = uitest::TileSetWritable(set);
     const bool exact = uitest::TileLayoutRoundTrips(set);
@@ -162,9 +187,7 @@ class TesselMonkey : public TesselTest {
     const bool saved = doc->DoSave(Q(first));
     Settle();
     EXPECT_EQ(saved, writable) << "a document that can be written did not save";
-    std::printf("tessel monkey: document %d: %d tiles, %s\n", n, doc->GetTileCount(),
-                !saved ? "not writable (empty)" : exact ? "compared" : "layout loses data");
-    if (!saved) return;
+    if (!saved) return Outcome::Empty;
     manager().CloseDocument(doc);
     Settle();
     if (!exact) {
@@ -173,16 +196,21 @@ class TesselMonkey : public TesselTest {
       if (CTesselDoc* again = Open(first)) again->DoSave(Q(second));
       Settle();
       Drain();
-      return;
+      return Outcome::Lossy;
     }
     auto* again = Open(first);
     Settle();
-    ASSERT_NE(again, nullptr) << "the saved file did not reopen";
-    ASSERT_TRUE(again->DoSave(Q(second)));
+    EXPECT_NE(again, nullptr) << "the saved file did not reopen";
+    if (!again) return Outcome::Compared;
+    EXPECT_TRUE(again->DoSave(Q(second)));
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     EXPECT_EQ(ReadBytes(tilecore::FormatFileName(first, ".tfx")),
               ReadBytes(tilecore::FormatFileName(second, ".tfx")));
+    return Outcome::Compared;
   }
+
+  testsupport::TempDir checkDir;  // where the checks save
+  int checked = 0;
 };
 
 TEST_F(TesselMonkey, SurvivesRandomInputAndEveryDocumentSavesAndReopensTheSame) {
@@ -195,22 +223,16 @@ TEST_F(TesselMonkey, SurvivesRandomInputAndEveryDocumentSavesAndReopensTheSame) 
   uitest::Monkey monkey(config.seed);
   monkey.SetFiles(Q(dir.path()), {"a.til", "b.til", "a.tfx", "shot.bmp", "noext", "start.til"});
   monkey.Arm(runner);
-  for (long i = 0; i < config.events; ++i) {
+  for (long i = 1; i <= config.events; ++i) {
     Step(monkey);
     monkey.Count();
-    if (!app->MainFrame()) break;
+    if (i % kCheckEvery != 0 && i != config.events) continue;
+    Check(monkey, config);
+    if (HasFailure()) break;
+    monkey.Arm(runner);
   }
-  StopAnswering(monkey);
-
-  SCOPED_TRACE("replay with MONKEY_SEED=" + std::to_string(config.seed) + " MONKEY_EVENTS=" +
-               std::to_string(config.events) + "; last events:\n" + monkey.Recent());
-  ExpectAlive();
-  testsupport::TempDir out;
-  const QList<appframe::Document*> docs = manager().Documents();
-  std::printf("tessel monkey: %ld events, %d documents open\n", monkey.sent(),
-              static_cast<int>(docs.size()));
-  int n = 0;
-  for (appframe::Document* doc : docs) ExpectRoundTrip(static_cast<CTesselDoc*>(doc), out, n++);
+  monkey.Disarm();
+  Drain();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolBar>
 
 #include <cstdio>
 #include <deque>
@@ -57,7 +59,8 @@ struct Weighted {
 
 class Monkey {
  public:
-  explicit Monkey(unsigned seed) : rng_(seed), trace_(qEnvironmentVariableIntValue("MONKEY_TRACE")) {}
+  explicit Monkey(unsigned seed)
+      : rng_(seed), trace_(qEnvironmentVariableIntValue("MONKEY_TRACE")) {}
 
   // --- Randomness -------------------------------------------------------------------------
 
@@ -141,16 +144,31 @@ class Monkey {
       case 1: QTest::mouseRelease(widget, button, modifiers, at); break;
       case 2: QTest::mouseClick(widget, button, modifiers, at); break;
       case 3: QTest::mouseDClick(widget, button, modifiers, at); break;
-      case 4: Move(widget, at, Chance(50) ? Qt::MouseButtons(button) : Qt::NoButton, modifiers); break;
+      case 4:
+        Move(widget, at, Chance(50) ? Qt::MouseButtons(button) : Qt::NoButton, modifiers);
+        break;
       default: Drag(widget, button, modifiers, at); break;
     }
+  }
+
+  // Mouse input on `parent` or one of its visible children (a check box of the info bar, a
+  // toolbar button, a dock's title).
+  void MouseOnPart(QWidget* parent, const QString& where) {
+    if (!parent || !parent->isVisible()) return;
+    std::vector<QWidget*> parts{parent};
+    for (QWidget* w : parent->findChildren<QWidget*>()) {
+      if (w->isVisible()) parts.push_back(w);
+    }
+    QWidget* part = Pick(parts);
+    Mouse(part,
+          QStringLiteral("%1 %2").arg(where, QString::fromLatin1(part->metaObject()->className())));
   }
 
   // A move carrying `buttons`, as the platform sends it while buttons are held.
   static void Move(QWidget* widget, QPoint at, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)),
-                     Qt::NoButton, buttons, modifiers);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     buttons, modifiers);
     QApplication::sendEvent(widget, &move);
   }
 
@@ -169,7 +187,12 @@ class Monkey {
   void DragBetween(QWidget* from, QWidget* to, const QString& where) {
     const QPoint a = PointIn(*from);
     const QPoint b = PointIn(*to);
-    Note(QStringLiteral("drag %1 (%2,%3) -> (%4,%5)").arg(where).arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()));
+    Note(QStringLiteral("drag %1 (%2,%3) -> (%4,%5)")
+             .arg(where)
+             .arg(a.x())
+             .arg(a.y())
+             .arg(b.x())
+             .arg(b.y()));
     QTest::mousePress(from, Qt::LeftButton, Qt::NoModifier, a);
     Move(from, a, Qt::LeftButton);
     QTest::mouseRelease(to, Qt::LeftButton, Qt::NoModifier, b);
@@ -179,11 +202,11 @@ class Monkey {
   // and then, as a press or a release alone (the map view tracks Enter held down).
   void Key(QWidget* widget, const QString& where) {
     static const Qt::Key kKeys[] = {
-        Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down,     Qt::Key_Left,
-        Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Insert,   Qt::Key_Delete,
-        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End,      Qt::Key_Tab,
-        Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter,    Qt::Key_Space,    Qt::Key_Shift,
-        Qt::Key_A,      Qt::Key_Z,      Qt::Key_Backspace, Qt::Key_F6,      Qt::Key_1,
+        Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Left,
+        Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down,      Qt::Key_Insert, Qt::Key_Delete,
+        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,      Qt::Key_End,    Qt::Key_Tab,
+        Qt::Key_Escape, Qt::Key_Return,   Qt::Key_Enter,     Qt::Key_Space,  Qt::Key_Shift,
+        Qt::Key_A,      Qt::Key_Z,        Qt::Key_Backspace, Qt::Key_F6,     Qt::Key_1,
     };
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -277,9 +300,9 @@ class Monkey {
       QStringList names = QDir(folder_).entryList(QDir::Files, QDir::Name);
       // Mostly what the dialog asks for, as a user picks; now and then any file at all.
       const QString suffix = files.defaultSuffix();
-      const QStringList fitting = names.filter(QRegularExpression(
-          QStringLiteral("\\.%1$").arg(QRegularExpression::escape(suffix)),
-          QRegularExpression::CaseInsensitiveOption));
+      const QStringList fitting = names.filter(
+          QRegularExpression(QStringLiteral("\\.%1$").arg(QRegularExpression::escape(suffix)),
+                             QRegularExpression::CaseInsensitiveOption));
       if (!suffix.isEmpty() && !fitting.isEmpty() && Chance(75)) names = fitting;
       if (names.isEmpty()) return files.reject();
       path = QDir(folder_).filePath(names[Below(static_cast<int>(names.size()))]);
@@ -321,8 +344,8 @@ class Monkey {
       combo->setCurrentIndex(index);
       emit combo->activated(index);
     } else if (auto* edit = qobject_cast<QLineEdit*>(target)) {
-      static const char* const kTexts[] = {"",  "0",   "1",     "2",    "4",   "8",
-                                           "16", "32", "-1",   "300",  "99999", "abc",
+      static const char* const kTexts[] = {"",   "0",  "1",    "2",           "4",     "8",
+                                           "16", "32", "-1",   "300",         "99999", "abc",
                                            "7",  "12", "HEAD", "\xea\xb0\x80"};
       const QString text = QString::fromUtf8(Pick(std::span<const char* const>(kTexts)));
       Note(QStringLiteral("  type \"%1\"").arg(text));
