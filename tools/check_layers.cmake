@@ -18,9 +18,10 @@ set(allowed_tessel editorui appframe mapcore tilecore codepage)
 set(allowed_carto editorui appframe mapcore tilecore codepage)
 set(allowed_tilekit mapcore tilecore codepage)
 set(allowed_bench ${layers})
+set(allowed_fuzz tilekit mapcore tilecore codepage)
 
 # Folders that must not see Qt.
-set(qt_free codepage tilecore mapcore tilekit tests/codepage tests/tilecore tests/mapcore tests/tilekit tests/support)
+set(qt_free codepage tilecore mapcore tilekit fuzz tests/codepage tests/tilecore tests/mapcore tests/tilekit tests/support)
 
 set(failures "")
 
@@ -55,6 +56,7 @@ endforeach()
 check_folder(tests/support mapcore)
 check_folder(tests/uisupport editorui)
 check_folder(bench bench)
+check_folder(fuzz fuzz)
 
 if(failures)
   message(FATAL_ERROR "Includes that cross the layers:${failures}")

@@ -1,10 +1,11 @@
 #pragma once
 // What an operation costs the process, seen from outside: the read system calls made so far,
-// and a ceiling on how far the address space may still grow (for a death-test child only).
+// and a ceiling on how far memory may still grow (for a death-test child only).
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,15 +26,36 @@ inline std::int64_t ReadSyscalls() {
   return calls;
 }
 
-// AddressSanitizer reserves terabytes of address space up front: a ceiling cannot work there.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kAddressSpaceCeilingWorks = false;
-#else
-inline constexpr bool kAddressSpaceCeilingWorks = true;
-#endif
+// AddressSanitizer reserves terabytes of address space up front, so a ceiling on the address
+// space cannot work there; its allocator tells each allocation instead, and the process ends
+// (status 3) once the heap has grown beyond what was allowed.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                              void (*onFree)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+}
 
-// Lets the address space grow by at most `bytes` from now on; an allocation beyond that fails.
-inline void LimitAddressSpaceGrowth(std::uint64_t bytes) {
+namespace heap_ceiling {
+inline std::int64_t room = 0;
+inline void OnMalloc(const volatile void*, std::size_t size) {
+  room -= static_cast<std::int64_t>(size);
+  if (room < 0) _exit(3);
+}
+inline void OnFree(const volatile void* p) {
+  room += static_cast<std::int64_t>(__sanitizer_get_allocated_size(p));
+}
+}  // namespace heap_ceiling
+
+// Lets the heap grow by at most `bytes` from now on (for a death-test child only).
+inline void LimitMemoryGrowth(std::uint64_t bytes) {
+  heap_ceiling::room = static_cast<std::int64_t>(bytes);
+  __sanitizer_install_malloc_and_free_hooks(heap_ceiling::OnMalloc, heap_ceiling::OnFree);
+}
+#else
+// Lets the address space grow by at most `bytes` from now on; an allocation beyond that fails
+// (for a death-test child only).
+inline void LimitMemoryGrowth(std::uint64_t bytes) {
   unsigned long long pages = 0;
   if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(f, "%llu", &pages) != 1) pages = 0;
@@ -43,5 +65,6 @@ inline void LimitAddressSpaceGrowth(std::uint64_t bytes) {
   const rlimit limit{ceiling, ceiling};
   setrlimit(RLIMIT_AS, &limit);
 }
+#endif
 
 }  // namespace testsupport

@@ -208,14 +208,13 @@ TEST(TileBitmap, RefusedExportWritesNoFile) {
 }
 
 TEST(TileBitmapDeathTest, EmptySetOfWideTilesExportsWithinAFewMegabytes) {
-  if (!kAddressSpaceCeilingWorks) GTEST_SKIP() << "the sanitizer reserves the address space itself";
   TileSet set;
   MakeTiles(set, 100000000, 1, 0);
   std::FILE* f = std::tmpfile();
   // An allocation that fails escapes as an exception and aborts the child.
   EXPECT_EXIT(
       {
-        LimitAddressSpaceGrowth(std::uint64_t{64} << 20);
+        LimitMemoryGrowth(std::uint64_t{64} << 20);
         const bool written = WriteTileBitmap(set, f);
         std::fflush(f);
         _exit(written && std::ftell(f) == 1078 ? 0 : 1);

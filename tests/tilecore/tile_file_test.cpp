@@ -430,7 +430,6 @@ TEST(TileFile, ClaimedTileSizeTakesNoMemoryWithoutTiles) {
 }
 
 TEST(TileFileDeathTest, ClaimedTileSizeReadsWithinAFewMegabytes) {
-  if (!kAddressSpaceCeilingWorks) GTEST_SKIP() << "the sanitizer reserves the address space itself";
   TileSet back;
   MakeSet(back, 1, 1, {SizeWord, CountByte, TileData}, {});
   LayoutFrom(back, back);
@@ -438,7 +437,7 @@ TEST(TileFileDeathTest, ClaimedTileSizeReadsWithinAFewMegabytes) {
   // An allocation that fails escapes as an exception and aborts the child.
   EXPECT_EXIT(
       {
-        LimitAddressSpaceGrowth(std::uint64_t{64} << 20);
+        LimitMemoryGrowth(std::uint64_t{64} << 20);
         FakeUserInterface ui;
         const bool ok = ReadTileFile(back, f, 0, ui);
         _exit(ok && back.tiles.GetCount() == 0 ? 0 : 1);

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Rebuilds the seed corpora in fuzz/corpus/: 8-bit pictures written by ImageMagick and netpbm,
+# files written by our own tilekit, and the golden files of tests/data. Needs a built tilekit
+# (TILEKIT=path, default build/tilekit/tilekit), ImageMagick's convert and netpbm.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+tilekit=${TILEKIT:-$top/build/tilekit/tilekit}
+corpus=$top/fuzz/corpus
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rm -rf "$corpus"
+mkdir -p "$corpus"/{picture_pcx,picture_bmp,tile_file,tile_format_file,tile_merge,map_format_file,map_file,option_parser}
+
+# Pictures: a 24 x 16 source with 40 colours, quantised to 8 bits by each program.
+convert -size 24x16 gradient:red-blue -colors 40 "$work/src.ppm"
+convert -size 8x8 xc:green "$work/flat.ppm"
+convert "$work/src.ppm" -type palette "PCX:$corpus/picture_pcx/imagemagick_rle.pcx"
+convert "$work/flat.ppm" -type palette "PCX:$corpus/picture_pcx/imagemagick_flat.pcx"
+ppmtopcx -8bit "$work/src.ppm" > "$corpus/picture_pcx/netpbm_8bit.pcx" 2>/dev/null
+convert "$work/src.ppm" -type palette "BMP3:$corpus/picture_bmp/imagemagick_bmp3.bmp"
+convert "$work/src.ppm" -type palette "BMP:$corpus/picture_bmp/imagemagick_v5.bmp"
+convert "$work/src.ppm" -type palette -compress RLE "BMP3:$corpus/picture_bmp/imagemagick_rle8.bmp"
+ppmtobmp -bpp 8 "$work/src.ppm" > "$corpus/picture_bmp/netpbm_8bit.bmp" 2>/dev/null
+ppmtobmp -os2 -bpp 8 "$work/flat.ppm" > "$corpus/picture_bmp/netpbm_os2.bmp" 2>/dev/null
+cp "$top"/tests/data/pictures/*.pcx "$corpus/picture_pcx/"
+cp "$top"/tests/data/pictures/*.bmp "$corpus/picture_bmp/"
+
+# Tile files from our writer in several layouts, and the golden ones.
+pic="$corpus/picture_bmp/netpbm_8bit.bmp"
+"$tilekit" import "$pic" --tile 8x8 -o "$work/default.til"
+"$tilekit" import "$pic" --tile 8x4 --attr-bytes 2 --header "TS" \
+  --layout SizeWord,CountDword,TileAttrData,PaletteQuad -o "$work/quad.til"
+"$tilekit" import "$pic" --tile 4x4 --attr-bytes 4 \
+  --layout PaletteRgb,SizeDword,CountByte,AttrData,TileData -o "$work/palette_first.til"
+cp "$top"/tests/data/*.til "$top"/tests/data/*.tfx "$work/"
+
+# One length byte, the first part, then the rest: how the two-file targets take their input.
+pair() { { printf "\\$(printf '%03o' "$(stat -c %s "$1")")"; cat "$1" "$2"; } > "$3"; }
+for til in "$work"/*.til; do
+  name=$(basename "$til" .til)
+  cp "$work/$name.tfx" "$corpus/tile_format_file/$name.tfx"
+  pair "$work/$name.tfx" "$til" "$corpus/tile_file/$name"
+  # editor, format file present, user agrees; then 8 x 8 tiles with 1-byte attributes
+  { printf '\006\010\010\001'; cat "$corpus/tile_file/$name"; } > "$corpus/tile_merge/$name"
+done
+
+# Maps from our writer and the golden ones.
+"$tilekit" picture-map "$pic" --tile 8x8 -o "$work/picture.map"
+"$tilekit" picture-map "$pic" --tile 4x4 --layout MapSizeWord,MapTileFile,MapCellsWord \
+  --tile-layout SizeByte,CountWord,TileData,PaletteRgb -o "$work/words.map"
+cp "$top"/tests/data/*.map "$top"/tests/data/*.mfx "$work/"
+for map in "$work"/*.map; do
+  name=$(basename "$map" .map)
+  cp "$work/$name.mfx" "$corpus/map_format_file/$name.mfx"
+  pair "$work/$name.mfx" "$map" "$corpus/map_file/$name"
+done
+
+# Command lines: words separated by zero bytes.
+words() { local out=$1; shift; printf '%s\0' "$@" | head -c -1 > "$corpus/option_parser/$out"; }
+words info info a.til --json
+words import import a.pcx b.bmp --tile 16x16 --layout SizeByte,CountWord,TileData --attr-bytes 2 --header 타일 -o out.til
+words import_into import a.bmp --into set.til --palette-from a.bmp -o out.til
+words merge merge a.til b.til -o c.til --layout SizeByte,CountWord,TileData --tile 8x8 --header-length 3
+words relayout relayout a.til -o b.til --layout SizeWord,CountDword,TileAttrData,PaletteQuad --no-header
+words tiles_bmp tiles-bmp a.til -o a.bmp
+words map_bmp map-bmp a.map --tiles a.til -o a.bmp
+words picture_map picture-map a.png --tile 8x8 -o a.map --layout MapSizeWord,MapTileFile,MapCellsWord --tile-layout SizeByte,CountWord,TileData
+words help --help
+echo "seeds written to $corpus"
