@@ -6,7 +6,7 @@
 //
 // The default run is short. A long run, with the seed and event count of a failure to replay
 // it (MONKEY_TRACE=1 also prints every event):
-//   MONKEY_SEED=1 MONKEY_EVENTS=20000 carto_tests --gtest_filter='CartoMonkey.*'
+//   MONKEY_SEED=2 MONKEY_EVENTS=20000 carto_tests --gtest_filter='CartoMonkey.*'
 
 #include "uisupport/monkey.h"
 #include "appframe/command_actions.h"
@@ -126,12 +126,14 @@ class CartoMonkey : public CartoTest {
                  std::to_string(monkey.sent()) + "; last events:\n" + monkey.Recent());
     ExpectAlive();
     const std::string n = std::to_string(checked++);
-    const char* tiles = ExpectTilesRoundTrip(checkDir.File("first" + n + ".til"),
-                                             checkDir.File("second" + n + ".til"));
-    const char* map = ExpectMapRoundTrip(checkDir.File("first" + n + ".map"),
-                                         checkDir.File("second" + n + ".map"));
-    std::printf("carto monkey: after %ld events: tile set %s, map %s\n", monkey.sent(), tiles, map);
+    const char* tileResult = ExpectTilesRoundTrip(checkDir.File("first" + n + ".til"),
+                                                  checkDir.File("second" + n + ".til"));
+    const char* mapResult = ExpectMapRoundTrip(checkDir.File("first" + n + ".map"),
+                                               checkDir.File("second" + n + ".map"));
+    std::printf("carto monkey: after %ld events: tile set %s, map %s\n", monkey.sent(), tileResult,
+                mapResult);
   }
+
   // Answers planned but not needed are taken by About boxes, which change nothing.
   void Drain() {
     while (runner.pending() > 0) Run(appframe::kAppAbout);

@@ -1,22 +1,16 @@
 // A monkey at the keyboard of the tile editor: random but seeded mouse and key input on the
-// views, the info bar and the window area, commands from the editor's own table triggered as
-// the menu triggers them, and random answers to every dialog. Afterwards the program must be
+// views, the info bar, the toolbar and the dock, commands from the editor's own table
+// triggered as the menu triggers them, and random answers to every dialog. Afterwards the program must be
 // alive and every open document must save, reopen and save again to the same bytes.
 //
 // The default run is short. A long run, with the seed and event count of a failure to replay
 // it (MONKEY_TRACE=1 also prints every event):
 //   MONKEY_SEED=1 MONKEY_EVENTS=20000 tessel_tests --gtest_filter='TesselMonkey.*'
 
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
+#include "uisupport/monkey.h"
 #include "appframe/command_actions.h"
 #include "picture_files.h"
 #include "tessel/tessel_commands.h"
-#include "uisupport/monkey.h"
 #include "uisupport/monkey_layouts.h"
 
 #include "tessel_fixture.h"
@@ -156,6 +150,7 @@ class TesselMonkey : public TesselTest {
         "layout that loses data\n",
         monkey.sent(), outcomes[0], outcomes[1], outcomes[2]);
   }
+
   // Answers planned but not needed are taken by About boxes, which change nothing.
   void Drain() {
     while (runner.pending() > 0) Run(appframe::kAppAbout);
