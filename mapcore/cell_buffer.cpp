@@ -4,23 +4,19 @@
 #include <cstdlib>
 #include <utility>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "tilecore/huge_pages.h"
 
 namespace mapcore {
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
+using tilecore::kHugePageBytes;
 
 std::uint16_t* AllocateCells(std::size_t count) {
   const std::size_t bytes = std::max<std::size_t>(count, 1) * sizeof(std::uint16_t);
-  if (bytes < kHugePage) return static_cast<std::uint16_t*>(std::malloc(bytes));
-  const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-  void* memory = std::aligned_alloc(kHugePage, rounded);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (memory) madvise(memory, rounded, MADV_HUGEPAGE);  // only advice: failure changes nothing
-#endif
+  if (bytes < kHugePageBytes) return static_cast<std::uint16_t*>(std::malloc(bytes));
+  const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+  void* memory = std::aligned_alloc(kHugePageBytes, rounded);
+  tilecore::AdviseHugePages(memory, rounded);
   return static_cast<std::uint16_t*>(memory);
 }
 
