@@ -5,8 +5,8 @@
 // It keeps the promises of a careful save: a symbolic link is written through to its target
 // (the link stays a link); an existing file keeps its permission bits, and its owner and group
 // where the process may set them; a file the process may not write is refused (errno EACCES);
-// a folder in the target's place is refused (errno EISDIR). Where the folder is not writable but the file
-// is, or the target is not a regular file (a device, a pipe), the bytes are gathered in an
+// a folder in the target's place is refused (errno EISDIR). Where the folder is not writable but
+// the file is, or the target is not a regular file (a device, a pipe), the bytes are gathered in an
 // anonymous scratch file and written over the target in place on Commit: the target is still
 // untouched until then, but a write that fails half-way through Commit leaves it cut. No
 // temporary file is left behind on any path.

@@ -8,7 +8,8 @@
 
 namespace tilecore {
 
-TileSaveResult WriteTileFilePair(const TileSet& set, const std::string& path, PendingTilePair& pending) {
+TileSaveResult WriteTileFilePair(const TileSet& set, const std::string& path,
+                                 PendingTilePair& pending) {
   if (FormatFileClashes(path, ".tfx")) return TileSaveResult::NamedLikeFormatFile;
   AtomicFile& data = pending.data.emplace(path);
   if (!data.stream()) return TileSaveResult::DataFileFailed;
@@ -27,7 +28,8 @@ TileSaveResult SaveTileFilePair(const TileSet& set, const std::string& path) {
   const TileSaveResult written = WriteTileFilePair(set, path, pending);
   if (written != TileSaveResult::Saved) return written;
   if (AtomicFile* failed = CommitAll({&*pending.data, &*pending.format}))
-    return failed == &*pending.data ? TileSaveResult::DataFileFailed : TileSaveResult::FormatFileFailed;
+    return failed == &*pending.data ? TileSaveResult::DataFileFailed
+                                    : TileSaveResult::FormatFileFailed;
   return TileSaveResult::Saved;
 }
 

@@ -44,7 +44,8 @@ struct PendingTilePair {
 };
 // Writes and finishes both files of SaveTileFilePair; Saved when both are complete, otherwise
 // what failed, and then nothing of `pending` may be committed.
-TileSaveResult WriteTileFilePair(const TileSet& set, const std::string& path, PendingTilePair& pending);
+TileSaveResult WriteTileFilePair(const TileSet& set, const std::string& path,
+                                 PendingTilePair& pending);
 // As above, true when saved.
 bool SaveTileFile(const TileSet& set, const std::string& path);
 // As above, and a path named like its own format file is refused with a message: the editors'

@@ -187,11 +187,14 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
   WritePendingTileOutput(set, *options.tiles, tileFiles);
   mapcore::PendingMapPair mapFiles;
   errno = 0;
-  if (!mapcore::WriteMapFilePair(output, map.grid, map.format, set, mapFiles)) FailMapOutput(output);
-  const tilecore::AtomicFile* failed =
-      tilecore::CommitAll({&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
-  if (failed == &*tileFiles.data) FailTileOutput(tilecore::TileSaveResult::DataFileFailed, *options.tiles);
-  if (failed == &*tileFiles.format) FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, *options.tiles);
+  if (!mapcore::WriteMapFilePair(output, map.grid, map.format, set, mapFiles))
+    FailMapOutput(output);
+  const tilecore::AtomicFile* failed = tilecore::CommitAll(
+      {&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
+  if (failed == &*tileFiles.data)
+    FailTileOutput(tilecore::TileSaveResult::DataFileFailed, *options.tiles);
+  if (failed == &*tileFiles.format)
+    FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, *options.tiles);
   if (failed) FailMapOutput(output);
   return kExitOk;
 }

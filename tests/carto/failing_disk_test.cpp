@@ -71,8 +71,10 @@ class CartoSave : public CartoTest {
   std::int64_t SizeOf(Largest largest) {
     switch (largest) {
       case Largest::MapFile:
-        return static_cast<std::int64_t>(DefaultMapFile(3, 2, Bytes(6, 0), DefaultTileFile(2, 2, 2)).size());
-      case Largest::MapBitmap: return mapcore::MapBitmapSizeOf(doc().grid, tiles().Tiles()).fileBytes;
+        return static_cast<std::int64_t>(
+            DefaultMapFile(3, 2, Bytes(6, 0), DefaultTileFile(2, 2, 2)).size());
+      case Largest::MapBitmap:
+        return mapcore::MapBitmapSizeOf(doc().grid, tiles().Tiles()).fileBytes;
       case Largest::TileFile: return static_cast<std::int64_t>(DefaultTileFile(2, 2, 2).size());
       case Largest::TileBitmap: return tilecore::TileBitmapSizeOf(tiles().Tiles()).fileBytes;
     }
@@ -116,7 +118,8 @@ TEST_P(CartoOnFailingDisk, SaveFailsQuietlyAndKeepsTheMapModified) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CartoOnFailingDisk, ::testing::ValuesIn(MakeCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(kSaves[info.param.kind].name) + "_" + NameOf(info.param.fault);
+                           return std::string(kSaves[info.param.kind].name) + "_" +
+                                  NameOf(info.param.fault);
                          });
 
 // The same steps on a good disk do save: the table above fails for the disk, not the steps.
@@ -134,8 +137,11 @@ TEST_P(CartoOnGoodDisk, SaveWritesTheFailingFile) {
   EXPECT_EQ(doc().modified, !kind.savesTheMap);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CartoOnGoodDisk, ::testing::Range(0, static_cast<int>(std::size(kSaves))),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kSaves[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Table, CartoOnGoodDisk,
+                         ::testing::Range(0, static_cast<int>(std::size(kSaves))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(kSaves[info.param].name);
+                         });
 
 }  // namespace
 }  // namespace carto::test

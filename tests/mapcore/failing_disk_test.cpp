@@ -54,8 +54,7 @@ const SaveKind kSaves[] = {
     {"MapBitmap", "m.bmp", nullptr, ExportBitmap},
 };
 
-class MapSaveOnFailingDisk
-    : public ::testing::TestWithParam<std::tuple<int, DiskFault, bool>> {
+class MapSaveOnFailingDisk : public ::testing::TestWithParam<std::tuple<int, DiskFault, bool>> {
  protected:
   // An 8 x 8 map of 4 x 4 tiles, changed since it was last saved as `folder`/m.map (or, for a
   // save as, under another name).
@@ -106,14 +105,15 @@ TEST_P(MapSaveOnFailingDisk, FailsKeepsTheMapModifiedAndLeavesTheFolderAsItWas) 
   EXPECT_TRUE(doc.grid.HasCells());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MapSaveOnFailingDisk,
-    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSaves))),
-                       ::testing::ValuesIn(kDiskFaults), ::testing::Bool()),
-    [](const auto& info) {
-      return std::string(kSaves[std::get<0>(info.param)].name) + "_" +
-             NameOf(std::get<1>(info.param)) + (std::get<2>(info.param) ? "_OverEarlierFiles" : "_New");
-    });
+INSTANTIATE_TEST_SUITE_P(Table, MapSaveOnFailingDisk,
+                         ::testing::Combine(::testing::Range(0,
+                                                             static_cast<int>(std::size(kSaves))),
+                                            ::testing::ValuesIn(kDiskFaults), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(kSaves[std::get<0>(info.param)].name) + "_" +
+                                  NameOf(std::get<1>(info.param)) +
+                                  (std::get<2>(info.param) ? "_OverEarlierFiles" : "_New");
+                         });
 
 }  // namespace
 }  // namespace mapcore

@@ -56,11 +56,14 @@ FolderRecord RecordOf(const std::string& folder) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     const std::string name = entry.path().lexically_relative(folder).string();
     switch (entry.symlink_status().type()) {
-      case fs::file_type::symlink: record[name] = "link " + fs::read_symlink(entry.path()).string(); break;
+      case fs::file_type::symlink:
+        record[name] = "link " + fs::read_symlink(entry.path()).string();
+        break;
       case fs::file_type::directory: record[name] = "folder " + ModeText(entry.path()); break;
       case fs::file_type::regular: {
         const Bytes bytes = ReadBytes(entry.path().string());
-        record[name] = "file " + ModeText(entry.path()) + " " + std::string(bytes.begin(), bytes.end());
+        record[name] =
+            "file " + ModeText(entry.path()) + " " + std::string(bytes.begin(), bytes.end());
         break;
       }
       default: record[name] = "other"; break;
@@ -73,8 +76,10 @@ std::string DifferencesOf(const FolderRecord& before, const FolderRecord& after)
   std::string lines;
   for (const auto& [name, entry] : before) {
     const auto found = after.find(name);
-    if (found == after.end()) lines += "gone: " + name + "\n";
-    else if (found->second != entry) lines += "changed: " + name + "\n";
+    if (found == after.end())
+      lines += "gone: " + name + "\n";
+    else if (found->second != entry)
+      lines += "changed: " + name + "\n";
   }
   for (const auto& [name, entry] : after)
     if (!before.contains(name)) lines += "added: " + name + "\n";

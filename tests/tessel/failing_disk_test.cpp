@@ -82,8 +82,9 @@ class TesselOnFailingDisk : public TesselSave, public ::testing::WithParamInterf
 TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
   const SaveKind& kind = kSaves[GetParam().kind];
   OpenChanged();
-  const auto size = kind.largestIsBitmap ? tilecore::TileBitmapSizeOf(ActiveDoc()->TileSet()).fileBytes
-                                         : static_cast<std::int64_t>(kSavedTiles.size());
+  const auto size = kind.largestIsBitmap
+                        ? tilecore::TileBitmapSizeOf(ActiveDoc()->TileSet()).fileBytes
+                        : static_cast<std::int64_t>(kSavedTiles.size());
   testsupport::FailingDisk disk(GetParam().fault, dir.path(), dir.File(kind.failing),
                                 static_cast<off_t>(size));
   disk.Arrange();
@@ -102,7 +103,8 @@ TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TesselOnFailingDisk, ::testing::ValuesIn(MakeCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(kSaves[info.param.kind].name) + "_" + NameOf(info.param.fault);
+                           return std::string(kSaves[info.param.kind].name) + "_" +
+                                  NameOf(info.param.fault);
                          });
 
 // The same steps on a good disk do save: the table above fails for the disk, not the steps.
@@ -120,8 +122,11 @@ TEST_P(TesselOnGoodDisk, SaveWritesTheFailingFile) {
   EXPECT_EQ(ActiveDoc()->IsModified(), kind.largestIsBitmap);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TesselOnGoodDisk, ::testing::Range(0, static_cast<int>(std::size(kSaves))),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kSaves[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Table, TesselOnGoodDisk,
+                         ::testing::Range(0, static_cast<int>(std::size(kSaves))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(kSaves[info.param].name);
+                         });
 
 }  // namespace
 }  // namespace tessel::test

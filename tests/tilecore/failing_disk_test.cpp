@@ -24,7 +24,7 @@ const std::vector<std::uint8_t> kDefault = {tilecore::SizeByte, tilecore::CountW
 
 // A save into a folder; false when it failed. `result` gets the tile pair's own answer.
 using Save = std::function<bool(const tilecore::TileSet&, const std::string& folder,
-                                 TileSaveResult& result)>;
+                                TileSaveResult& result)>;
 
 struct SaveKind {
   const char* name;
@@ -81,17 +81,19 @@ TEST_P(TileSaveOnFailingDisk, FailsAndLeavesTheFolderAsItWas) {
     // The data file is made first, so it is the one a folder or a size limit stops.
     const bool formatNamed = std::string(kind.failing) == "t.tfx" &&
                              (fault == DiskFault::FullDevice || fault == DiskFault::FolderInTheWay);
-    EXPECT_EQ(result, formatNamed ? TileSaveResult::FormatFileFailed : TileSaveResult::DataFileFailed);
+    EXPECT_EQ(result,
+              formatNamed ? TileSaveResult::FormatFileFailed : TileSaveResult::DataFileFailed);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TileSaveOnFailingDisk,
-    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSaves))),
-                       ::testing::ValuesIn(kDiskFaults), ::testing::Bool()),
-    [](const ::testing::TestParamInfo<Case>& info) {
-      return std::string(kSaves[std::get<0>(info.param)].name) + "_" +
-             NameOf(std::get<1>(info.param)) + (std::get<2>(info.param) ? "_OverEarlierFiles" : "_New");
-    });
+INSTANTIATE_TEST_SUITE_P(Table, TileSaveOnFailingDisk,
+                         ::testing::Combine(::testing::Range(0,
+                                                             static_cast<int>(std::size(kSaves))),
+                                            ::testing::ValuesIn(kDiskFaults), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(kSaves[std::get<0>(info.param)].name) + "_" +
+                                  NameOf(std::get<1>(info.param)) +
+                                  (std::get<2>(info.param) ? "_OverEarlierFiles" : "_New");
+                         });
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 using testsupport::DiskFault;
 using Args = std::vector<std::string>;
 
-
 // Inputs: two pictures of 8 x 8 tiles, a set of 8 x 8 tiles and a map that embeds its tiles.
 void MakeInputs(const std::string& dir) {
   WriteBmp(dir + "/pic.bmp", MakeTiledPicture(8, 8, {{1, 2, 3, 1}, {2, 2, 4, 5}, {6, 7, 8, 9}}));
@@ -35,29 +34,52 @@ void MakeInputs(const std::string& dir) {
 struct CommandCase {
   const char* name;
   Args args;
-  Args earlierArgs;          // writes the same outputs from other inputs
+  Args earlierArgs;  // writes the same outputs from other inputs
   std::vector<std::string> outputs;
   std::vector<std::string> alsoRead;  // outputs the command reads first when they are there
 };
 
 const std::vector<CommandCase>& Commands() {
   static const std::vector<CommandCase> commands = {
-      {"Import", {"import", "pic.bmp", "--tile", "8x8", "-o", "out.til"},
-       {"import", "old.bmp", "--tile", "8x8", "-o", "out.til"}, {"out.til", "out.tfx"}, {}},
-      {"Merge", {"merge", "set.til", "old.til", "-o", "out.til"},
-       {"merge", "old.til", "old.til", "-o", "out.til"}, {"out.til", "out.tfx"}, {}},
-      {"Relayout", {"relayout", "set.til", "--layout", "SizeWord,CountDword,TileData,PaletteRgb", "-o", "out.til"},
+      {"Import",
+       {"import", "pic.bmp", "--tile", "8x8", "-o", "out.til"},
+       {"import", "old.bmp", "--tile", "8x8", "-o", "out.til"},
+       {"out.til", "out.tfx"},
+       {}},
+      {"Merge",
+       {"merge", "set.til", "old.til", "-o", "out.til"},
+       {"merge", "old.til", "old.til", "-o", "out.til"},
+       {"out.til", "out.tfx"},
+       {}},
+      {"Relayout",
+       {"relayout", "set.til", "--layout", "SizeWord,CountDword,TileData,PaletteRgb", "-o",
+        "out.til"},
        {"relayout", "old.til", "--layout", "SizeByte,CountWord,TileData", "-o", "out.til"},
-       {"out.til", "out.tfx"}, {}},
-      {"TilesBmp", {"tiles-bmp", "set.til", "out.bmp"}, {"tiles-bmp", "old.til", "out.bmp"}, {"out.bmp"}, {}},
-      {"MapBmp", {"map-bmp", "town.map", "out.bmp"}, {"map-bmp", "old.map", "out.bmp"}, {"out.bmp"}, {}},
-      {"PictureMap", {"picture-map", "pic.bmp", "--tile", "8x8", "-o", "out.map"},
-       {"picture-map", "old.bmp", "--tile", "8x8", "-o", "out.map"}, {"out.map", "out.mfx"}, {}},
+       {"out.til", "out.tfx"},
+       {}},
+      {"TilesBmp",
+       {"tiles-bmp", "set.til", "out.bmp"},
+       {"tiles-bmp", "old.til", "out.bmp"},
+       {"out.bmp"},
+       {}},
+      {"MapBmp",
+       {"map-bmp", "town.map", "out.bmp"},
+       {"map-bmp", "old.map", "out.bmp"},
+       {"out.bmp"},
+       {}},
+      {"PictureMap",
+       {"picture-map", "pic.bmp", "--tile", "8x8", "-o", "out.map"},
+       {"picture-map", "old.bmp", "--tile", "8x8", "-o", "out.map"},
+       {"out.map", "out.mfx"},
+       {}},
       // The set named by --tiles is read when it is there and written extended, with the map.
       {"PictureMapWithTiles",
-       {"picture-map", "pic.bmp", "--tile", "8x8", "--tiles", "out.til", "--layout", "MapSizeByte,MapCellsByte", "-o", "out.map"},
-       {"picture-map", "old.bmp", "--tile", "8x8", "--tiles", "out.til", "--layout", "MapSizeByte,MapCellsByte", "-o", "out.map"},
-       {"out.til", "out.tfx", "out.map", "out.mfx"}, {"out.til", "out.tfx"}},
+       {"picture-map", "pic.bmp", "--tile", "8x8", "--tiles", "out.til", "--layout",
+        "MapSizeByte,MapCellsByte", "-o", "out.map"},
+       {"picture-map", "old.bmp", "--tile", "8x8", "--tiles", "out.til", "--layout",
+        "MapSizeByte,MapCellsByte", "-o", "out.map"},
+       {"out.til", "out.tfx", "out.map", "out.mfx"},
+       {"out.til", "out.tfx"}},
   };
   return commands;
 }
@@ -93,7 +115,8 @@ std::vector<DiskCase> MakeCases() {
           continue;
         }
         for (const std::string& output : command.outputs)
-          if (std::find(command.alsoRead.begin(), command.alsoRead.end(), output) == command.alsoRead.end())
+          if (std::find(command.alsoRead.begin(), command.alsoRead.end(), output) ==
+              command.alsoRead.end())
             cases.push_back({c, fault, earlier, output});
       }
   }
@@ -102,7 +125,8 @@ std::vector<DiskCase> MakeCases() {
 
 // Shown by name only when a case fails.
 void PrintTo(const DiskCase& c, std::ostream* out) {
-  *out << Commands()[static_cast<std::size_t>(c.command)].name << " " << NameOf(c.fault) << " " << c.failing;
+  *out << Commands()[static_cast<std::size_t>(c.command)].name << " " << NameOf(c.fault) << " "
+       << c.failing;
 }
 
 class TilekitOnFailingDisk : public TilekitTest, public ::testing::WithParamInterface<DiskCase> {};
@@ -120,9 +144,7 @@ TEST_P(TilekitOnFailingDisk, FailsWithOneLineAndChangesNothing) {
     ASSERT_EQ(RunTilekit(command.args, scratch.path()).status, 0);
     size = static_cast<off_t>(testsupport::ReadBytes(scratch.File(c.failing)).size());
   }
-  if (c.earlier) {
-    ASSERT_EQ(Run(command.earlierArgs).status, 0);
-  }
+  if (c.earlier) { ASSERT_EQ(Run(command.earlierArgs).status, 0); }
   testsupport::FailingDisk disk(c.fault, dir, File(c.failing), size);
   disk.Arrange();
   const testsupport::FolderRecord before = testsupport::RecordOf(dir);
@@ -134,7 +156,8 @@ TEST_P(TilekitOnFailingDisk, FailsWithOneLineAndChangesNothing) {
   EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   bool namesAnOutput = false;
   for (const std::string& output : command.outputs)
-    namesAnOutput = namesAnOutput || result.err.starts_with("tilekit: " + output + ": cannot be written: ");
+    namesAnOutput =
+        namesAnOutput || result.err.starts_with("tilekit: " + output + ": cannot be written: ");
   EXPECT_TRUE(namesAnOutput) << result.err;
   EXPECT_TRUE(result.err.ends_with(std::string(ReasonOf(c.fault)) + "\n")) << result.err;
   EXPECT_EQ(testsupport::DifferencesOf(before, testsupport::RecordOf(dir)), "");
@@ -142,10 +165,12 @@ TEST_P(TilekitOnFailingDisk, FailsWithOneLineAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TilekitOnFailingDisk, ::testing::ValuesIn(MakeCases()),
                          [](const ::testing::TestParamInfo<DiskCase>& info) {
-                           std::string name = std::string(Commands()[static_cast<std::size_t>(info.param.command)].name) +
-                                              "_" + NameOf(info.param.fault) +
-                                              (info.param.earlier ? "_OverEarlierFiles_" : "_New_") +
-                                              info.param.failing;
+                           std::string name =
+                               std::string(
+                                   Commands()[static_cast<std::size_t>(info.param.command)].name) +
+                               "_" + NameOf(info.param.fault) +
+                               (info.param.earlier ? "_OverEarlierFiles_" : "_New_") +
+                               info.param.failing;
                            for (char& ch : name)
                              if (ch == '.') ch = '_';
                            return name;
