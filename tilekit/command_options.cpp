@@ -33,6 +33,18 @@ std::optional<std::string> Header(const std::optional<std::string>& text) {
   return ParseHeaderText("header", *text);
 }
 
+// A map layout given with --layout; tile items there are a usage error that names the right option.
+std::vector<std::uint8_t> MapItemsFrom(const OptionValues& values, std::string_view command) {
+  if (!values.layout)
+    return {mapcore::kDefaultMapItems.begin(), mapcore::kDefaultMapItems.end()};
+  const ItemList items = ParseItemList("layout", *values.layout);
+  if (items.kind != ItemKind::Map && !items.codes.empty())
+    FailUsage(std::string(command) +
+              ": --layout takes map items (MapSizeByte ... MapCellsWord); the tile file's items "
+              "go to --tile-layout");
+  return items.codes;
+}
+
 }  // namespace
 
 InfoOptions InfoOptionsFrom(const OptionValues& values) {
@@ -108,18 +120,33 @@ PictureMapOptions PictureMapOptionsFrom(const OptionValues& values) {
   options.tiles = values.tiles;
   // Without a set to extend, the tile size makes the new one.
   if (values.tile || !values.tiles) options.tile = ParseSize("tile", Required(values.tile, "picture-map", "tile"));
-  options.layout.assign(mapcore::kDefaultMapItems.begin(), mapcore::kDefaultMapItems.end());
-  if (values.layout) {
-    const ItemList items = ParseItemList("layout", *values.layout);
-    if (items.kind != ItemKind::Map && !items.codes.empty())
-      FailUsage("picture-map: --layout takes map items (MapSizeByte ... MapCellsWord); the tile "
-                "file's items go to --tile-layout");
-    options.layout = items.codes;
-  }
+  options.layout = MapItemsFrom(values, "picture-map");
   if (values.tileLayout) options.tileLayout = ParseTileItems("tile-layout", *values.tileLayout);
   options.paletteFrom = values.paletteFrom;
   options.manual = ManualLayoutFrom(values, true);
   return options;
+}
+
+FromTmxOptions FromTmxOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "from-tmx", 1, 1, "one TMX map");
+  FromTmxOptions options;
+  options.tmx = values.positional[0];
+  options.output = Required(values.output, "from-tmx", "output");
+  if (values.layer && values.flatten)
+    FailUsage("from-tmx: --layer and --flatten exclude each other");
+  options.layer = values.layer;
+  options.flatten = values.flatten;
+  options.layout = MapItemsFrom(values, "from-tmx");
+  options.tileLayout.assign(kFromTmxTileItems.begin(), kFromTmxTileItems.end());
+  if (values.tileLayout) options.tileLayout = ParseTileItems("tile-layout", *values.tileLayout);
+  options.attrWidth = AttrWidth(values.attrBytes).value_or(0);
+  return options;
+}
+
+ToTmxOptions ToTmxOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "to-tmx", 1, 1, "one map file");
+  return {values.positional[0], Required(values.output, "to-tmx", "output"), values.tiles,
+          ManualLayoutFrom(values, false)};
 }
 
 }  // namespace tilekit

@@ -3,6 +3,7 @@
 // commands and their helpers never look at the words again. Making one fails with a usage error
 // naming the option at fault.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -72,6 +73,29 @@ struct PictureMapOptions {
   ManualLayout manual;  // of the `tiles` set
 };
 
+struct FromTmxOptions {
+  std::string tmx;
+  std::string output;
+  std::optional<std::string> layer;  // nothing: the first visible tile layer
+  bool flatten = false;
+  std::vector<std::uint8_t> layout;      // map items
+  std::vector<std::uint8_t> tileLayout;  // of the new set
+  std::int32_t attrWidth = 0;            // the attribute width code
+};
+
+struct ToTmxOptions {
+  std::string map;
+  std::string output;
+  std::optional<std::string> tiles;
+  ManualLayout manual;
+};
+
+// The tile layout from-tmx writes unless told otherwise: the editors' default with the palette
+// as RGBQUAD entries, which keep all 8 bits of a tileset's colours.
+inline constexpr std::array<std::uint8_t, 5> kFromTmxTileItems = {
+    tilecore::SizeByte, tilecore::CountWord, tilecore::TileData, tilecore::AttrData,
+    tilecore::PaletteQuad};
+
 InfoOptions InfoOptionsFrom(const OptionValues& values);
 ImportOptions ImportOptionsFrom(const OptionValues& values);
 MergeOptions MergeOptionsFrom(const OptionValues& values);
@@ -79,5 +103,7 @@ RelayoutOptions RelayoutOptionsFrom(const OptionValues& values);
 TilesBmpOptions TilesBmpOptionsFrom(const OptionValues& values);
 MapBmpOptions MapBmpOptionsFrom(const OptionValues& values);
 PictureMapOptions PictureMapOptionsFrom(const OptionValues& values);
+FromTmxOptions FromTmxOptionsFrom(const OptionValues& values);
+ToTmxOptions ToTmxOptionsFrom(const OptionValues& values);
 
 }  // namespace tilekit

@@ -2,6 +2,7 @@
 
 #include "tilekit/command_options.h"
 #include "tilekit/commands.h"
+#include "tilekit/tmx_commands.h"
 
 namespace tilekit {
 namespace {
@@ -27,6 +28,12 @@ constexpr std::string_view kMapBmpOptions[] = {
 constexpr std::string_view kPictureMapOptions[] = {
     "output",       "tile",      "tiles",   "layout",        "tile-layout",
     "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length"};
+
+constexpr std::string_view kFromTmxOptions[] = {"output", "layer", "flatten", "layout",
+                                                "tile-layout", "attr-bytes"};
+constexpr std::string_view kToTmxOptions[] = {
+    "output",   "tiles",       "layout",            "tile", "attr-bytes", "header-length",
+    "map-size", "tile-layout", "tile-header-length"};
 
 constexpr std::string_view kManualNote =
     "An input file is read through its format file beside it (.tfx for a tile file, .mfx for a\n"
@@ -111,6 +118,36 @@ constexpr CommandSpec kCommands[] = {
      "tiles than the set holds or than a cell can number, or more cells a side than the size\n"
      "item holds, writes nothing. --palette-from takes a picture's palette.",
      kPictureMapOptions, Runs<PictureMapOptionsFrom, RunPictureMap>},
+    {"from-tmx",
+     "from-tmx MAP.tmx -o OUT.map [--layer NAME | --flatten] [--layout MAPITEMS] "
+     "[--tile-layout ITEMS] [--attr-bytes N]",
+     "turn a map drawn in Tiled (TMX) into a map file and its tile set",
+     "Reads an orthogonal, fixed-size TMX map: layer data as CSV, <tile> elements or base64\n"
+     "(uncompressed, zlib or gzip); tilesets inline or in .tsx files, each one PNG picture\n"
+     "(margin and spacing too) or a collection of PNG pictures, every tile the map's cell size.\n"
+     "The tiles become the tile set in the order of their global ids; a tile drawn flipped or\n"
+     "rotated becomes a tile of its own, appended once. Empty cells stay empty (0xFFFF).\n\n"
+     "A palette PNG keeps its palette; truecolour pictures get an exact palette of their colours\n"
+     "(at most 256, black among them). Fully transparent pixels become colour 0, which is then\n"
+     "black. --layer takes one tile layer (default: the first visible one); --flatten lays every\n"
+     "visible tile layer over the one below, each distinct stack of tiles becoming one tile.\n"
+     "Object and image layers are skipped with a warning; isometric, staggered, hexagonal and\n"
+     "infinite maps are refused, and so is a map that needs more colours, tiles or cells than\n"
+     "the files hold; nothing is then written.\n\n"
+     "The map is written as the map editor saves it, in the map layout MAPITEMS (default\n"
+     "MapSizeByte,MapCellsByte,MapTileFile), the set in the layout --tile-layout (default\n"
+     "SizeByte,CountWord,TileData,AttrData,PaletteQuad, which keeps 8 bits a colour) with\n"
+     "--attr-bytes bytes of attribute, all 0. A map layout without MapTileFile writes the set\n"
+     "beside the map, as OUT.til with its .tfx.",
+     kFromTmxOptions, Runs<FromTmxOptionsFrom, RunFromTmx>},
+    {"to-tmx", "to-tmx MAP.map -o OUT.tmx [--tiles SET.til]",
+     "write a map as a TMX map, TSX tileset and PNG tile sheet for Tiled",
+     "Writes OUT.tmx (an orthogonal map with one tile layer in CSV; tile n is global id n + 1,\n"
+     "an empty cell 0), OUT.tsx (the tileset it names) and OUT.png (the tile set as a palette\n"
+     "PNG in the set's palette, ten tiles to a row). The map's background colour is colour 0,\n"
+     "so Tiled draws the pixels map-bmp writes. --tiles gives the tile set of a map that does\n"
+     "not embed one.",
+     kToTmxOptions, Runs<ToTmxOptionsFrom, RunToTmx>},
 };
 
 }  // namespace

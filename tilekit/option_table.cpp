@@ -15,7 +15,7 @@ constexpr OptionSpec kOptions[] = {
     {"no-header", "", "write the file without a header", nullptr, &V::noHeader},
     {"header-length", "N", "bytes of header the file starts with (0 to 255)", &V::headerLength},
     {"map-size", "WxH", "map width and height in cells, for a layout without a size item", &V::mapSize},
-    {"tile-layout", "ITEMS", "the layout of the tile file inside a map (picture-map: of a new set)", &V::tileLayout},
+    {"tile-layout", "ITEMS", "the layout of the tile file inside a map (picture-map, from-tmx: of a new set)", &V::tileLayout},
     {"tile-header-length", "N", "bytes of header of the tile file inside a map", &V::tileHeaderLength},
     {"in-layout", "ITEMS", "layout of an input tile file whose format file is missing", &V::inLayout},
     {"in-tile", "WxH", "tile size of an input tile file whose format file is missing", &V::inTile},
@@ -26,6 +26,8 @@ constexpr OptionSpec kOptions[] = {
     {"into", "SET", "add the tiles to this existing tile file instead of a new set", &V::into},
     {"palette-from", "PICTURE", "take the palette of this PCX, BMP or PNG picture", &V::paletteFrom},
     {"tiles", "SET", "the tile file whose tiles the map's cells number", &V::tiles},
+    {"layer", "NAME", "the TMX tile layer to read (default: the first visible one)", &V::layer},
+    {"flatten", "", "compose every visible TMX tile layer into one", nullptr, &V::flatten},
 };
 
 }  // namespace

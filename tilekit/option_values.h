@@ -12,9 +12,10 @@ struct OptionValues {
   std::vector<std::string> positional;
   std::optional<std::string> output, layout, tile, attrBytes, header, headerLength, mapSize,
       tileLayout, tileHeaderLength, inLayout, inTile, inAttrBytes, inHeaderLength, into,
-      paletteFrom, tiles;
+      paletteFrom, tiles, layer;
   bool json = false;
   bool noHeader = false;
+  bool flatten = false;
 };
 
 }  // namespace tilekit

@@ -1,0 +1,142 @@
+#include "tilecore/png_image.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "tilecore/input_file.h"
+#include "tilecore/picture.h"
+#include "tilecore/png_error.h"
+
+namespace tilecore {
+namespace {
+
+// Every libpng call that can fail runs inside one of the small functions below, which set the
+// jump target and own nothing that needs destroying, so the jump never skips a destructor.
+
+struct PngHeader {
+  png_uint_32 width;
+  png_uint_32 height;
+  int bitDepth;
+  int colourType;
+};
+
+bool ReadHeader(png_structp png, png_infop info, PngHeader* header) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  png_get_IHDR(png, info, &header->width, &header->height, &header->bitDepth, &header->colourType,
+               nullptr, nullptr, nullptr);
+  return true;
+}
+
+// Asks libpng for one byte per pixel (indexed) or four (anything else) and reports what a row
+// then holds.
+bool SetTransforms(png_structp png, png_infop info, bool indexed, png_size_t* rowBytes) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  if (indexed) {
+    png_set_packing(png);
+  } else {
+    png_set_expand(png);  // low-bit grey to 8 bits, tRNS to an alpha channel
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  }
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  *rowBytes = png_get_rowbytes(png, info);
+  return true;
+}
+
+// Reads every pass into `rows` and the chunks after the image, whose checksums tell a damaged
+// end of file.
+bool ReadRows(png_structp png, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_image(png, rows);
+  png_read_end(png, nullptr);
+  return true;
+}
+
+void TakePalette(png_structp png, png_infop info, PngImage& image) {
+  for (std::size_t i = 0; i < 256; ++i) image.palette[4 * i + 3] = 0xFF;
+  png_colorp entries = nullptr;
+  int count = 0;
+  if (png_get_PLTE(png, info, &entries, &count)) {
+    image.paletteEntries = count < 256 ? count : 256;
+    for (int i = 0; i < image.paletteEntries; ++i) {
+      image.palette[4 * i] = entries[i].red;
+      image.palette[4 * i + 1] = entries[i].green;
+      image.palette[4 * i + 2] = entries[i].blue;
+    }
+  }
+  png_bytep alpha = nullptr;
+  int alphaCount = 0;
+  if (png_get_tRNS(png, info, &alpha, &alphaCount, nullptr) && alpha)
+    for (int i = 0; i < alphaCount && i < 256; ++i) image.palette[4 * i + 3] = alpha[i];
+}
+
+bool Decode(png_structp png, png_infop info, PngImage& image, const char** problem) {
+  PngHeader header{};
+  if (!ReadHeader(png, info, &header)) return false;
+  const std::int64_t width = header.width;
+  const std::int64_t height = header.height;
+  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels) {
+    *problem = "the picture is larger than 2^28 pixels";
+    return false;
+  }
+  image.indexed = header.colourType == PNG_COLOR_TYPE_PALETTE;
+  png_size_t rowBytes = 0;
+  if (!SetTransforms(png, info, image.indexed, &rowBytes)) return false;
+  const std::size_t pixelBytes = image.indexed ? 1 : 4;
+  if (rowBytes != static_cast<std::size_t>(width) * pixelBytes) {
+    *problem = "unexpected row size";
+    return false;
+  }
+  image.width = static_cast<std::int32_t>(width);
+  image.height = static_cast<std::int32_t>(height);
+  image.pixels.resize(rowBytes * static_cast<std::size_t>(height));
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = image.pixels.data() + y * rowBytes;
+  if (!ReadRows(png, rows.data())) return false;
+  if (image.indexed) TakePalette(png, info, image);
+  return true;
+}
+
+struct PngReader {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+PngImageRead Fail(PngImage& image, std::string* problem, const char* reason) {
+  image = PngImage{};
+  if (problem) *problem = reason;
+  return PngImageRead::Failed;
+}
+
+}  // namespace
+
+PngImageRead ReadPngImage(const std::string& path, PngImage& image, std::string* problem) {
+  image = PngImage{};
+  if (problem) problem->clear();
+  InputFile f = OpenForReading(path);
+  if (!f) return PngImageRead::CannotOpen;
+  png_byte signature[8] = {};
+  if (std::fread(signature, 1, sizeof signature, f.get()) != sizeof signature ||
+      png_sig_cmp(signature, 0, sizeof signature) != 0)
+    return PngImageRead::NotPng;
+
+  PngErrorText error{};
+  PngReader reader;
+  reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+  if (!reader.png) return Fail(image, problem, "out of memory");
+  reader.info = png_create_info_struct(reader.png);
+  if (!reader.info) return Fail(image, problem, "out of memory");
+  png_init_io(reader.png, f.get());
+  png_set_sig_bytes(reader.png, sizeof signature);
+  const char* ours = nullptr;
+  if (Decode(reader.png, reader.info, image, &ours)) return PngImageRead::Read;
+  if (!ours) ours = error.text[0] ? error.text : "damaged PNG file";
+  return Fail(image, problem, ours);
+}
+
+}  // namespace tilecore

@@ -1,0 +1,157 @@
+// tilekit from-tmx: a map drawn in Tiled into a map file and its tile set.
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "mapcore/map_document.h"
+#include "mapcore/map_file_pair.h"
+#include "tilecore/format_file_clash.h"
+#include "tilecore/tile_set.h"
+#include "tilekit/command_error.h"
+#include "tilekit/layout_limits.h"
+#include "tilekit/sibling_path.h"
+#include "tilekit/tile_output.h"
+#include "tilekit/tmx_cells.h"
+#include "tilekit/tmx_commands.h"
+#include "tilekit/tmx_reader.h"
+
+namespace tilekit {
+namespace {
+
+void Warn(std::ostream& err, const std::string& file, const std::string& what) {
+  err << "tilekit: warning: " << file << ": " << what << '\n';
+}
+
+std::string LayerNames(const TmxMap& map) {
+  std::string names;
+  for (const TmxTileLayer& layer : map.layers) names += (names.empty() ? "\"" : ", \"") + layer.name + "\"";
+  return names.empty() ? "none" : names;
+}
+
+std::vector<const TmxTileLayer*> ChooseLayers(const TmxMap& map, const FromTmxOptions& options,
+                                              std::ostream& err) {
+  std::vector<const TmxTileLayer*> chosen;
+  for (const TmxTileLayer& layer : map.layers) {
+    const bool wanted = options.layer ? layer.name == *options.layer : layer.visible;
+    if (wanted) chosen.push_back(&layer);
+    if (wanted && !options.flatten) break;
+  }
+  if (chosen.empty() && options.layer)
+    FailData(map.path, "no tile layer is named \"" + *options.layer + "\" (tile layers: " +
+                           LayerNames(map) + ")");
+  if (chosen.empty())
+    FailData(map.path, "the map has no visible tile layer (tile layers: " + LayerNames(map) +
+                           "); name one with --layer NAME");
+  for (const TmxTileLayer* layer : chosen)
+    if (layer->changesLook)
+      Warn(err, map.path, "layer \"" + layer->name +
+                              "\": its opacity, tint colour or offset is not carried over");
+  return chosen;
+}
+
+bool Holds(const mapcore::MapFormat& format, std::uint8_t item) {
+  const auto items = format.UsedItems();
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+// A PaletteRgb item keeps 6 bits of each component; only PaletteQuad keeps all 8.
+void WarnOfCutColours(const tilecore::TileFormat& format, const TileColours& colours,
+                      const std::string& file, std::ostream& err) {
+  const auto items = std::span(format.items.data(), static_cast<std::size_t>(std::max<int>(format.itemCount, 0)));
+  const auto has = [&](std::uint8_t item) { return std::find(items.begin(), items.end(), item) != items.end(); };
+  if (!has(tilecore::PaletteRgb) || has(tilecore::PaletteQuad)) return;
+  if (std::none_of(colours.rgb.begin(), colours.rgb.end(), [](std::uint8_t c) { return c & 3; })) return;
+  Warn(err, file, "the palette's colours lose their low 2 bits in the PaletteRgb item; add "
+                  "PaletteQuad to --tile-layout to keep them");
+}
+
+void FillTileSet(const FromTmxOptions& options, const TmxMap& map, const TileColours& colours,
+                 tilecore::TileSet& set) {
+  set.format = tilecore::TileFormat::Default();
+  set.format.width = map.tileWidth;
+  set.format.height = map.tileHeight;
+  set.format.SetItems(options.tileLayout.data(), static_cast<int>(options.tileLayout.size()));
+  set.format.attrWidth = options.attrWidth;
+  set.InitTileSet();
+  const std::size_t bytes = static_cast<std::size_t>(colours.tileBytes);
+  const std::size_t count = bytes ? colours.pixels.size() / bytes : 0;
+  set.tiles.Reserve(static_cast<std::int64_t>(count));
+  for (std::size_t t = 0; t < count; ++t)
+    if (!set.tiles.Append(colours.pixels.data() + t * bytes, 0))
+      FailData(map.path, "the tile set cannot hold " + std::to_string(count) + " tiles");
+  for (std::size_t i = 0; i < 256; ++i)
+    set.bmi.colors[i] = {colours.rgb[3 * i + 2], colours.rgb[3 * i + 1], colours.rgb[3 * i], 0};
+}
+
+void FillMap(const TmxMap& tmx, const std::vector<std::uint16_t>& cells, const std::string& output,
+             mapcore::MapDocument& map) {
+  map.grid.SetSize(tmx.width, tmx.height);
+  if (!map.grid.AllocateCells()) FailData(output, "the map is too large to be held in memory");
+  std::copy(cells.begin(), cells.end(), map.grid.cells().begin());
+}
+
+[[noreturn]] void FailOutput(const std::string& path) {
+  FailData(path, std::string("cannot be written: ") + std::strerror(errno));
+}
+
+// The map and the set beside it, all four files complete before any replaces an earlier one.
+void WriteWithTileFile(const mapcore::MapDocument& map, const tilecore::TileSet& set,
+                       const std::string& output, const std::string& tilePath) {
+  tilecore::PendingTilePair tileFiles;
+  WritePendingTileOutput(set, tilePath, tileFiles);
+  mapcore::PendingMapPair mapFiles;
+  errno = 0;
+  if (!mapcore::WriteMapFilePair(output, map.grid, map.format, set, mapFiles)) FailOutput(output);
+  const tilecore::AtomicFile* failed = tilecore::CommitAll(
+      {&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
+  if (failed == &*tileFiles.data) FailTileOutput(tilecore::TileSaveResult::DataFileFailed, tilePath);
+  if (failed == &*tileFiles.format) FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, tilePath);
+  if (failed) FailOutput(output);
+}
+
+}  // namespace
+
+int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) {
+  const std::string& output = options.output;
+  mapcore::MapDocument map;
+  map.format.SetItems(options.layout.data(), static_cast<int>(options.layout.size()));
+  const bool embedded = Holds(map.format, mapcore::MapTileFile);
+  if (tilecore::FormatFileClashes(output, ".mfx"))
+    FailUsage(output + ": a map file cannot be named like its own format file (.mfx)");
+  const std::string tilePath = SiblingPath(output, ".til");
+  if (!embedded && tilePath == output)
+    FailUsage("from-tmx: " + output + " would also be the name of the tile set written beside it; "
+              "name the map OUT.map");
+  if (!embedded) CheckTileOutputName(tilePath);
+
+  const TmxMap tmx = ReadTmxMap(options.tmx, err);
+  const std::vector<const TmxTileLayer*> layers = ChooseLayers(tmx, options, err);
+  TileColours colours = ResolveTileColours(tmx);
+  const std::int64_t most = std::min<std::int64_t>(
+      tilecore::TileList::CapacityFor(tmx.tileWidth, tmx.tileHeight), 65535);
+  const std::vector<std::uint16_t> cells = ComposeCells(tmx, layers, colours, most);
+  const std::int64_t count = static_cast<std::int64_t>(colours.pixels.size()) / colours.tileBytes;
+  const bool emptyCells = std::find(cells.begin(), cells.end(), mapcore::kEmptyCell) != cells.end();
+  CheckMapLayoutHolds(options.tmx, map.format, {tmx.width, tmx.height, count, emptyCells});
+
+  tilecore::TileSet set;
+  FillTileSet(options, tmx, colours, set);
+  CheckTileLayoutHolds(options.tmx, set.format, count);
+  if (colours.semiTransparent)
+    Warn(err, options.tmx, "partly transparent pixels are taken as opaque, in their own colour");
+  WarnOfCutColours(set.format, colours, options.tmx, err);
+  FillMap(tmx, cells, output, map);
+
+  if (!embedded) {
+    WriteWithTileFile(map, set, output, tilePath);
+    return kExitOk;
+  }
+  errno = 0;
+  if (!map.SaveMapTo(output, set)) FailOutput(output);
+  return kExitOk;
+}
+
+}  // namespace tilekit

@@ -1,0 +1,27 @@
+#pragma once
+// The tiles of a TMX map's tilesets in one 256-entry palette: a palette picture keeps its
+// palette and indices; truecolour pictures get an exact palette of the colours they use.
+// Fully transparent pixels become index 0, and entry 0 is then black.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tilekit/tmx_map.h"
+
+namespace tilekit {
+
+struct TileColours {
+  std::int32_t tileBytes = 0;
+  std::vector<std::uint8_t> pixels;       // tile t at t * tileBytes, rows top first
+  std::vector<std::uint8_t> transparent;  // the same layout: 1 where nothing is drawn
+  std::array<std::uint8_t, 768> rgb{};    // the palette as (r, g, b), 8 bits each
+  bool semiTransparent = false;           // some pixels were partly transparent, taken as opaque
+};
+
+// Cuts every tile of `map.tiles`, in that order, out of its picture. Fails, naming the map and
+// what to do, for pictures with different palettes or more colours than a palette holds.
+TileColours ResolveTileColours(const TmxMap& map);
+
+}  // namespace tilekit

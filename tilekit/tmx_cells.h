@@ -1,0 +1,22 @@
+#pragma once
+// The cells of a map made from TMX tile layers, and the tiles they number beyond the tileset
+// tiles: every tile drawn flipped or rotated, and with several layers every stack of tiles.
+
+#include <cstdint>
+#include <vector>
+
+#include "tilekit/tile_colours.h"
+#include "tilekit/tmx_map.h"
+
+namespace tilekit {
+
+// The layers' cells composed bottom to top, a transparent pixel showing the layer below. Each
+// cell becomes: empty (0xFFFF) where no layer has a tile; the tile's own number where one layer
+// has an unflipped tile; otherwise the number of a tile made for that stack of flipped tiles,
+// once, and appended to `tiles` in the order the cells first use it. `most` is the highest
+// count of tiles allowed. Fails naming the map and the layer for a global id no tileset holds,
+// a non-square tile rotated, or more tiles than `most`.
+std::vector<std::uint16_t> ComposeCells(const TmxMap& map, const std::vector<const TmxTileLayer*>& layers,
+                                        TileColours& tiles, std::int64_t most);
+
+}  // namespace tilekit

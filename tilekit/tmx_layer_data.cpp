@@ -1,0 +1,117 @@
+#include "tilekit/tmx_layer_data.h"
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "tilekit/base64.h"
+#include "tilekit/command_error.h"
+#include "tilekit/inflate_data.h"
+
+namespace tilekit {
+namespace {
+
+[[noreturn]] void FailLayer(const TmxMap& map, const TmxTileLayer& layer, const std::string& problem) {
+  FailData(map.path, "layer \"" + layer.name + "\": " + problem);
+}
+
+[[noreturn]] void FailCount(const TmxMap& map, const TmxTileLayer& layer, std::size_t found,
+                            std::size_t cells, const char* more) {
+  FailLayer(map, layer, "its data holds " + std::to_string(found) + more + " cells, but the map has " +
+                            std::to_string(map.width) + "x" + std::to_string(map.height) + " = " +
+                            std::to_string(cells));
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::vector<std::uint32_t> FromCsv(const TmxMap& map, const TmxTileLayer& layer, std::size_t cells) {
+  const std::string_view text = layer.data.child_value();
+  std::vector<std::uint32_t> gids;
+  gids.reserve(cells);
+  const char* at = text.data();
+  const char* const end = text.data() + text.size();
+  const auto skipSpace = [&] {
+    while (at != end && IsSpace(*at)) ++at;
+  };
+  skipSpace();
+  while (at != end) {
+    std::uint32_t gid = 0;
+    const auto [next, error] = std::from_chars(at, end, gid);
+    if (error != std::errc())
+      FailLayer(map, layer, "its CSV data is not a list of tile ids (at \"" +
+                                std::string(at, std::min<std::size_t>(12, static_cast<std::size_t>(end - at))) + "\")");
+    if (gids.size() == cells) FailCount(map, layer, cells, cells, " or more");
+    gids.push_back(gid);
+    at = next;
+    skipSpace();
+    if (at != end && *at == ',') {
+      ++at;
+      skipSpace();
+    } else if (at != end) {
+      FailLayer(map, layer, "its CSV data is not a list of tile ids (a number is followed by \"" +
+                                std::string(1, *at) + "\")");
+    }
+  }
+  if (gids.size() != cells) FailCount(map, layer, gids.size(), cells, "");
+  return gids;
+}
+
+std::vector<std::uint32_t> FromTileElements(const TmxMap& map, const TmxTileLayer& layer,
+                                            std::size_t cells) {
+  std::vector<std::uint32_t> gids;
+  gids.reserve(cells);
+  for (const pugi::xml_node tile : layer.data.children("tile")) {
+    if (gids.size() == cells) FailCount(map, layer, cells, cells, " or more");
+    gids.push_back(tile.attribute("gid").as_uint(0));
+  }
+  if (gids.size() != cells) FailCount(map, layer, gids.size(), cells, "");
+  return gids;
+}
+
+std::vector<std::uint32_t> FromBase64(const TmxMap& map, const TmxTileLayer& layer, std::size_t cells) {
+  const std::string_view compression = layer.data.attribute("compression").value();
+  if (compression == "zstd")
+    FailLayer(map, layer,
+              "zstd-compressed data is not read; save the map with zlib, gzip or CSV layer data "
+              "(Tile Layer Format in the map's properties in Tiled)");
+  if (!compression.empty() && compression != "zlib" && compression != "gzip")
+    FailLayer(map, layer, "unknown data compression \"" + std::string(compression) + "\"");
+  const auto packed = DecodeBase64(layer.data.child_value());
+  if (!packed) FailLayer(map, layer, "its base64 data is damaged");
+  std::vector<std::uint8_t> bytes;
+  if (compression.empty()) {
+    bytes = std::move(*packed);
+    if (bytes.size() != cells * 4)
+      FailLayer(map, layer, "its data holds " + std::to_string(bytes.size()) +
+                                " bytes, but the map's " + std::to_string(cells) + " cells need " +
+                                std::to_string(cells * 4));
+  } else {
+    bytes.resize(cells * 4);
+    if (const std::string problem = InflateExactly(*packed, bytes); !problem.empty())
+      FailLayer(map, layer, problem);
+  }
+  std::vector<std::uint32_t> gids(cells);
+  for (std::size_t i = 0; i < cells; ++i)
+    gids[i] = std::uint32_t{bytes[4 * i]} | std::uint32_t{bytes[4 * i + 1]} << 8 |
+              std::uint32_t{bytes[4 * i + 2]} << 16 | std::uint32_t{bytes[4 * i + 3]} << 24;
+  return gids;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> DecodeLayerData(const TmxMap& map, const TmxTileLayer& layer) {
+  if (layer.width != map.width || layer.height != map.height)
+    FailLayer(map, layer, "it is " + std::to_string(layer.width) + "x" + std::to_string(layer.height) +
+                              " cells, not the map's " + std::to_string(map.width) + "x" +
+                              std::to_string(map.height));
+  if (!layer.data) FailLayer(map, layer, "it has no <data>");
+  if (layer.data.child("chunk")) FailLayer(map, layer, "its data is in chunks, as only infinite maps have");
+  const std::size_t cells = static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height);
+  const std::string_view encoding = layer.data.attribute("encoding").value();
+  if (encoding == "csv") return FromCsv(map, layer, cells);
+  if (encoding == "base64") return FromBase64(map, layer, cells);
+  if (encoding.empty()) return FromTileElements(map, layer, cells);
+  FailLayer(map, layer, "unknown data encoding \"" + std::string(encoding) + "\"");
+}
+
+}  // namespace tilekit

@@ -1,0 +1,133 @@
+#include "tilekit/tmx_reader.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string_view>
+
+#include "mapcore/map_grid.h"
+#include "tilecore/tile_list.h"
+#include "tilekit/command_error.h"
+#include "tilekit/tmx_tileset.h"
+#include "tilekit/xml_attributes.h"
+
+namespace tilekit {
+namespace {
+
+// What a group passes on to the layers inside it.
+struct Inherited {
+  bool visible = true;
+  bool changesLook = false;
+};
+
+void LoadDocument(TmxMap& map) {
+  map.document = std::make_unique<pugi::xml_document>();
+  const pugi::xml_parse_result parsed = map.document->load_file(map.path.c_str());
+  if (parsed) return;
+  if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error)
+    FailData(map.path, "cannot be read");
+  FailData(map.path, std::string("not a TMX map: ") + parsed.description() + " at byte " +
+                         std::to_string(parsed.offset));
+}
+
+std::int64_t PositiveInt(const TmxMap& map, const pugi::xml_node& node, const char* name) {
+  std::int64_t value = 0;
+  const AttributeRead read = ReadIntAttribute(node, name, value);
+  if (read != AttributeRead::Read || value < 1 || value > 0x7FFFFFFF)
+    FailData(map.path, std::string("the map's ") + name + " must be a whole number from 1 (it is \"" +
+                           node.attribute(name).value() + "\")");
+  return value;
+}
+
+void CheckKind(const TmxMap& map, const pugi::xml_node& root) {
+  const std::string_view orientation = root.attribute("orientation").as_string("orthogonal");
+  if (orientation != "orthogonal")
+    FailData(map.path, "the map is " + std::string(orientation) +
+                           "; tilekit reads orthogonal maps only (a grid of rectangular cells)");
+  if (root.attribute("infinite").as_int(0) != 0)
+    FailData(map.path,
+             "the map is infinite; tilekit reads fixed-size maps only (in Tiled, untick "
+             "Infinite in the map's properties, then save it again)");
+}
+
+void ReadSizes(TmxMap& map, const pugi::xml_node& root) {
+  const std::int64_t width = PositiveInt(map, root, "width");
+  const std::int64_t height = PositiveInt(map, root, "height");
+  if (!mapcore::IsValidMapSize(width, height))
+    FailData(map.path, "the map is " + std::to_string(width) + "x" + std::to_string(height) +
+                           " cells, more than the " + std::to_string(mapcore::kMaxMapCells) +
+                           " a map holds");
+  map.width = static_cast<std::int32_t>(width);
+  map.height = static_cast<std::int32_t>(height);
+  const std::int64_t tileWidth = PositiveInt(map, root, "tilewidth");
+  const std::int64_t tileHeight = PositiveInt(map, root, "tileheight");
+  if (tileWidth > 65535 || tileHeight > 65535 ||
+      tilecore::TileList::CapacityFor(static_cast<std::int32_t>(tileWidth),
+                                      static_cast<std::int32_t>(tileHeight)) == 0)
+    FailData(map.path, "the map's cells are " + std::to_string(tileWidth) + "x" +
+                           std::to_string(tileHeight) + " pixels; tiles of this size cannot be held");
+  map.tileWidth = static_cast<std::int32_t>(tileWidth);
+  map.tileHeight = static_cast<std::int32_t>(tileHeight);
+}
+
+void SortTiles(TmxMap& map) {
+  std::stable_sort(map.tiles.begin(), map.tiles.end(),
+                   [](const TmxTile& a, const TmxTile& b) { return a.gid < b.gid; });
+  const auto twice = std::adjacent_find(map.tiles.begin(), map.tiles.end(),
+                                        [](const TmxTile& a, const TmxTile& b) { return a.gid == b.gid; });
+  if (twice != map.tiles.end())
+    FailData(map.path, "two tilesets claim the global tile id " + std::to_string(twice->gid) +
+                           "; their firstgid values overlap");
+}
+
+// Opacity, tint, offsets and parallax change how Tiled draws a layer; our cells cannot carry them.
+bool ChangesLook(const pugi::xml_node& layer) {
+  double opacity = 1;
+  ReadRealAttribute(layer, "opacity", opacity);
+  return opacity != 1 || layer.attribute("tintcolor") ||
+         layer.attribute("offsetx").as_double(0) != 0 || layer.attribute("offsety").as_double(0) != 0;
+}
+
+void Warn(std::ostream& err, const TmxMap& map, const std::string& what) {
+  err << "tilekit: warning: " << map.path << ": " << what << '\n';
+}
+
+void ReadLayers(TmxMap& map, const pugi::xml_node& parent, Inherited inherited, std::ostream& err) {
+  for (const pugi::xml_node child : parent.children()) {
+    const std::string_view kind = child.name();
+    const std::string name = child.attribute("name").value();
+    const Inherited own{inherited.visible && child.attribute("visible").as_int(1) != 0,
+                        inherited.changesLook || ChangesLook(child)};
+    if (kind == "layer") {
+      map.layers.push_back({name, own.visible,
+                            child.attribute("width").as_int(map.width),
+                            child.attribute("height").as_int(map.height), child.child("data"),
+                            own.changesLook});
+    } else if (kind == "group") {
+      ReadLayers(map, child, own, err);
+    } else if (kind == "objectgroup") {
+      Warn(err, map, "object layer \"" + name + "\" skipped (a tilekit map holds tiles only)");
+    } else if (kind == "imagelayer") {
+      Warn(err, map, "image layer \"" + name + "\" skipped (a tilekit map holds tiles only)");
+    }
+  }
+}
+
+}  // namespace
+
+TmxMap ReadTmxMap(const std::string& path, std::ostream& err) {
+  TmxMap map;
+  map.path = path;
+  LoadDocument(map);
+  const pugi::xml_node root = map.document->document_element();
+  if (std::string_view(root.name()) != "map")
+    FailData(path, std::string("not a TMX map (its root element is <") + root.name() +
+                       ">, not <map>)");
+  CheckKind(map, root);
+  ReadSizes(map, root);
+  for (const pugi::xml_node tileset : root.children("tileset")) ReadTileset(tileset, map);
+  SortTiles(map);
+  ReadLayers(map, root, {}, err);
+  return map;
+}
+
+}  // namespace tilekit

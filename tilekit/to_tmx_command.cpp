@@ -1,0 +1,125 @@
+// tilekit to-tmx: a map file and its tile set as a TMX map, a TSX tileset and a PNG tile sheet
+// that Tiled opens as they stand.
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "mapcore/map_document.h"
+#include "tilecore/atomic_file.h"
+#include "tilecore/png_writer.h"
+#include "tilecore/tile_set.h"
+#include "tilekit/cli_user_interface.h"
+#include "tilekit/command_error.h"
+#include "tilekit/map_input.h"
+#include "tilekit/sibling_path.h"
+#include "tilekit/tile_input.h"
+#include "tilekit/tmx_commands.h"
+#include "tilekit/tmx_writer.h"
+
+namespace tilekit {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OutputNames {
+  std::string tmx;
+  std::string tsx;
+  std::string png;
+};
+
+OutputNames NamesFor(const std::string& output) {
+  OutputNames names{output, SiblingPath(output, ".tsx"), SiblingPath(output, ".png")};
+  if (names.tsx == output || names.png == output)
+    FailUsage("to-tmx: " + output + " would also be the name of the tileset or the picture "
+              "written beside it; name the map OUT.tmx");
+  return names;
+}
+
+void LoadMapAndTiles(const ToTmxOptions& options, mapcore::MapDocument& map, tilecore::TileSet& tiles,
+                     std::ostream& err) {
+  CliUserInterface ui(options.manual);
+  if (options.tiles)
+    LoadTileInput(*options.tiles, tiles, ui);
+  else
+    InitMapEditorTiles(tiles);
+  LoadMapInput(options.map, map, tiles, ui, err);
+  if (EmbedsTileFile(map) && options.tiles)
+    err << "tilekit: warning: " << options.map << " embeds its tile file; " << *options.tiles
+        << " is not used\n";
+  if (!EmbedsTileFile(map) && !options.tiles)
+    FailData(options.map, "the map embeds no tile file; name its tile set with --tiles SET.til");
+}
+
+// Tiled leaves a cell empty where map-bmp draws colour 0: numbers beyond the set become empty
+// cells too, and the map's background colour is colour 0.
+void WarnOfMissingTiles(const ToTmxOptions& options, const mapcore::MapGrid& grid, std::int64_t count,
+                        std::ostream& err) {
+  std::int64_t missing = 0;
+  for (const std::uint16_t cell : grid.cells())
+    missing += cell != mapcore::kEmptyCell && cell >= count;
+  if (missing)
+    err << "tilekit: warning: " << options.map << ": " << missing
+        << " cells number tiles the set does not hold; they are written as empty cells\n";
+}
+
+std::string PlainName(const std::string& path) {
+  return fs::path(path).stem().string();
+}
+
+[[noreturn]] void FailWrite(const std::string& path) {
+  FailData(path, std::string("cannot be written: ") + std::strerror(errno));
+}
+
+void WriteText(tilecore::AtomicFile& file, const std::string& path, const std::string& text) {
+  if (!file.stream() || std::fwrite(text.data(), 1, text.size(), file.stream()) != text.size() ||
+      !file.Finish())
+    FailWrite(path);
+}
+
+}  // namespace
+
+int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
+  const OutputNames names = NamesFor(options.output);
+  mapcore::MapDocument map;
+  tilecore::TileSet tiles;
+  LoadMapAndTiles(options, map, tiles, err);
+  if (!map.grid.HasCells()) FailData(options.map, "the map has no cells");
+  const std::int64_t count = tiles.tiles.GetCount();
+  WarnOfMissingTiles(options, map.grid, count, err);
+
+  const TileSheet sheet = MakeTileSheet(tiles);
+  std::array<std::uint8_t, 768> rgb{};
+  for (std::size_t i = 0; i < 256; ++i) {
+    rgb[3 * i] = tiles.bmi.colors[i].red;
+    rgb[3 * i + 1] = tiles.bmi.colors[i].green;
+    rgb[3 * i + 2] = tiles.bmi.colors[i].blue;
+  }
+  const std::int32_t tw = tiles.tiles.width();
+  const std::int32_t th = tiles.tiles.height();
+  const std::string mapText = TmxMapText(map.grid, tw, th, count,
+                                         {PlainName(options.map), fs::path(names.tsx).filename().string(),
+                                          {rgb[0], rgb[1], rgb[2]}});
+  const std::string tsxText = TsxText({PlainName(names.tsx), fs::path(names.png).filename().string(), tw,
+                                       th, count, sheet.width, sheet.height});
+
+  errno = 0;
+  tilecore::AtomicFile png(names.png);
+  if (!png.stream() || !tilecore::WriteIndexedPng(png.stream(), sheet.width, sheet.height,
+                                                  sheet.pixels.data(), rgb) ||
+      !png.Finish())
+    FailWrite(names.png);
+  tilecore::AtomicFile tsx(names.tsx);
+  WriteText(tsx, names.tsx, tsxText);
+  tilecore::AtomicFile tmx(names.tmx);
+  WriteText(tmx, names.tmx, mapText);
+  // The map last: it names the tileset, which names the picture.
+  if (tilecore::AtomicFile* failed = tilecore::CommitAll({&png, &tsx, &tmx}))
+    FailWrite(failed == &png ? names.png : failed == &tsx ? names.tsx : names.tmx);
+  return kExitOk;
+}
+
+}  // namespace tilekit
