@@ -135,6 +135,7 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   const std::vector<std::uint16_t> cells = ComposeCells(tmx, layers, colours, most);
   const std::int64_t count = static_cast<std::int64_t>(colours.pixels.size()) / colours.tileBytes;
   const bool emptyCells = std::find(cells.begin(), cells.end(), mapcore::kEmptyCell) != cells.end();
+  SettleBackground(tmx, emptyCells, colours);
   CheckMapLayoutHolds(options.tmx, map.format, {tmx.width, tmx.height, count, emptyCells});
 
   tilecore::TileSet set;

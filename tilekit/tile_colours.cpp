@@ -1,5 +1,7 @@
 #include "tilekit/tile_colours.h"
 
+#include <algorithm>
+#include <string>
 #include <unordered_map>
 
 #include "tilekit/command_error.h"
@@ -80,50 +82,45 @@ TileColours KeepPalette(const TmxMap& map) {
     clear[i] = IsClear(image, entry);
     for (std::size_t c = 0; c < 3; ++c) colours.rgb[3 * i + c] = entry[c];
   }
-  bool anyClear = false;
-  bool zeroDrawn = false;
   ForEachPixel(map, [&](std::size_t at, const TmxImage& from, std::size_t offset) {
     const std::uint8_t index = from.png.pixels[offset];
     if (clear[index]) {
-      anyClear = true;
+      colours.anyTransparent = true;
       colours.transparent[at] = 1;
       return;
     }
     colours.semiTransparent |= from.png.palette[4 * std::size_t{index} + 3] != 0xFF;
-    zeroDrawn |= index == 0;
+    colours.zeroDrawn |= index == 0;
     colours.pixels[at] = index;
   });
-  if (!anyClear) return colours;
-  const bool zeroBlack = colours.rgb[0] == 0 && colours.rgb[1] == 0 && colours.rgb[2] == 0;
-  if (zeroDrawn && !zeroBlack)
-    FailData(map.path,
-             "the tileset pictures draw with palette entry 0 and have transparent pixels, which "
-             "become entry 0 in black; move the colour of entry 0 to another entry, or make entry "
-             "0 the transparent one");
-  colours.rgb[0] = colours.rgb[1] = colours.rgb[2] = 0;
   return colours;
 }
 
-std::uint32_t Key(const Rgba& colour) {
-  return std::uint32_t{colour[0]} << 16 | std::uint32_t{colour[1]} << 8 | colour[2];
+std::uint32_t Key(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue;
 }
 
 TileColours ExactPalette(const TmxMap& map) {
   TileColours colours = EmptyTiles(map);
-  // Black is entry 0, shared by black pixels and transparent ones; the others follow in the
-  // order they are first met.
-  std::unordered_map<std::uint32_t, std::uint8_t> indexOf{{0, 0}};
+  // The background colour is entry 0, shared by pixels of that colour and transparent ones; the
+  // others follow in the order they are first met.
+  const auto& background = map.background;
+  std::unordered_map<std::uint32_t, std::uint8_t> indexOf{
+      {Key(background[0], background[1], background[2]), 0}};
+  for (std::size_t c = 0; c < 3; ++c) colours.rgb[c] = background[c];
   std::size_t used = 1;
   bool tooMany = false;
   ForEachPixel(map, [&](std::size_t at, const TmxImage& image, std::size_t offset) {
     if (tooMany) return;
     const Rgba colour = ColourAt(image.png, offset);
     if (IsClear(image, colour)) {
+      colours.anyTransparent = true;
       colours.transparent[at] = 1;
       return;
     }
     colours.semiTransparent |= colour[3] != 0xFF;
-    const auto [entry, added] = indexOf.try_emplace(Key(colour), static_cast<std::uint8_t>(used));
+    const auto [entry, added] =
+        indexOf.try_emplace(Key(colour[0], colour[1], colour[2]), static_cast<std::uint8_t>(used));
     if (added && used++ == 256) tooMany = true;
     if (added && !tooMany)
       for (std::size_t c = 0; c < 3; ++c) colours.rgb[3 * entry->second + c] = colour[c];
@@ -131,16 +128,38 @@ TileColours ExactPalette(const TmxMap& map) {
   });
   if (tooMany)
     FailData(map.path,
-             "the tileset pictures use more than 256 colours (black, which also stands for "
-             "transparent pixels, and 255 others); quantise them to 255 colours first, for "
+             "the tileset pictures use more than 256 colours (the background colour, which "
+             "transparent pixels show, and 255 others); quantise them to 255 colours first, for "
              "example: convert in.png -colors 255 PNG8:out.png");
   return colours;
+}
+
+std::string HexColour(const std::uint8_t* rgb) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string text = "#";
+  for (int c = 0; c < 3; ++c) {
+    text += kDigits[rgb[c] >> 4];
+    text += kDigits[rgb[c] & 15];
+  }
+  return text;
 }
 
 }  // namespace
 
 TileColours ResolveTileColours(const TmxMap& map) {
   return SharePalette(map) ? KeepPalette(map) : ExactPalette(map);
+}
+
+void SettleBackground(const TmxMap& map, bool emptyCells, TileColours& colours) {
+  if (!colours.anyTransparent && !emptyCells) return;
+  if (std::equal(map.background.begin(), map.background.end(), colours.rgb.begin())) return;
+  if (colours.zeroDrawn)
+    FailData(map.path, "the tiles draw with palette entry 0 (" + HexColour(colours.rgb.data()) +
+                           "), but empty cells and transparent pixels become entry 0 in the map's "
+                           "background colour (" + HexColour(map.background.data()) +
+                           "); move the colour of entry 0 to another entry, or make entry 0 the "
+                           "transparent one");
+  std::copy(map.background.begin(), map.background.end(), colours.rgb.begin());
 }
 
 }  // namespace tilekit

@@ -45,6 +45,8 @@ struct TmxMap {
   std::int32_t height = 0;
   std::int32_t tileWidth = 0;  // the cell size, which every tile has
   std::int32_t tileHeight = 0;
+  // What Tiled shows where no tile is drawn: the map's background colour, black without one.
+  std::array<std::uint8_t, 3> background{};
   std::vector<TmxImage> images;
   std::vector<TmxTile> tiles;  // in the order of their global ids
   std::vector<TmxTileLayer> layers;  // bottom first

@@ -69,6 +69,17 @@ void ReadSizes(TmxMap& map, const pugi::xml_node& root) {
   map.tileHeight = static_cast<std::int32_t>(tileHeight);
 }
 
+// A transparent background (Tiled's default) shows as black.
+void ReadBackground(TmxMap& map, const pugi::xml_node& root) {
+  const pugi::xml_attribute attribute = root.attribute("backgroundcolor");
+  if (!attribute) return;
+  const auto colour = ParseColour(attribute.value());
+  if (!colour)
+    FailData(map.path, std::string("the map's backgroundcolor \"") + attribute.value() +
+                           "\" is not a colour (#RRGGBB or #AARRGGBB)");
+  if ((*colour)[3] != 0) map.background = {(*colour)[0], (*colour)[1], (*colour)[2]};
+}
+
 void SortTiles(TmxMap& map) {
   std::stable_sort(map.tiles.begin(), map.tiles.end(),
                    [](const TmxTile& a, const TmxTile& b) { return a.gid < b.gid; });
@@ -124,6 +135,7 @@ TmxMap ReadTmxMap(const std::string& path, std::ostream& err) {
                        ">, not <map>)");
   CheckKind(map, root);
   ReadSizes(map, root);
+  ReadBackground(map, root);
   for (const pugi::xml_node tileset : root.children("tileset")) ReadTileset(tileset, map);
   SortTiles(map);
   ReadLayers(map, root, {}, err);

@@ -66,7 +66,8 @@ std::int32_t LoadImage(const TilesetSource& source, const pugi::xml_node& image,
   const std::string path = (source.folder / image.attribute("source").value()).lexically_normal().string();
   std::optional<std::array<std::uint8_t, 3>> trans;
   if (const pugi::xml_attribute attribute = image.attribute("trans")) {
-    trans = ParseColour(attribute.value());
+    const auto colour = ParseColour(attribute.value());
+    if (colour) trans = std::array<std::uint8_t, 3>{(*colour)[0], (*colour)[1], (*colour)[2]};
     if (!trans)
       FailData(source.file, source.name + ": trans=\"" + attribute.value() +
                                 "\" is not a colour (#RRGGBB)");

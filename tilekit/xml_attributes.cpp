@@ -39,16 +39,17 @@ AttributeRead ReadRealAttribute(const pugi::xml_node& node, const char* name, do
   return AttributeRead::Read;
 }
 
-std::optional<std::array<std::uint8_t, 3>> ParseColour(const char* text) {
+std::optional<std::array<std::uint8_t, 4>> ParseColour(const char* text) {
   std::string_view s = Trimmed(text);
   if (!s.empty() && s.front() == '#') s.remove_prefix(1);
   if (s.size() != 6 && s.size() != 8) return std::nullopt;
   std::uint32_t value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value, 16);
   if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(value >> 16),
+  const auto alpha = s.size() == 8 ? static_cast<std::uint8_t>(value >> 24) : std::uint8_t{0xFF};
+  return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(value >> 16),
                                      static_cast<std::uint8_t>(value >> 8),
-                                     static_cast<std::uint8_t>(value)};
+                                     static_cast<std::uint8_t>(value), alpha};
 }
 
 }  // namespace tilekit

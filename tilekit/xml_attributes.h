@@ -16,7 +16,7 @@ enum class AttributeRead { Missing, Read, Malformed };
 AttributeRead ReadIntAttribute(const pugi::xml_node& node, const char* name, std::int64_t& value);
 // A decimal number with an optional fraction, as opacities are written.
 AttributeRead ReadRealAttribute(const pugi::xml_node& node, const char* name, double& value);
-// "#RRGGBB", "RRGGBB" or "#AARRGGBB" as (r, g, b); the alpha is dropped.
-std::optional<std::array<std::uint8_t, 3>> ParseColour(const char* text);
+// "#RRGGBB", "RRGGBB", "#AARRGGBB" or "AARRGGBB" as (r, g, b, a); alpha 255 when not given.
+std::optional<std::array<std::uint8_t, 4>> ParseColour(const char* text);
 
 }  // namespace tilekit
