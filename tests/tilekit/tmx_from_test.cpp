@@ -102,9 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Tiled writes base64 on one line; other writers wrap it.
                       EncodingCase{"Base64Wrapped",
                                    [](const auto& g) {
-                                     std::string text = Base64(Compress(LittleEndianGids(g), false));
-                                     for (std::size_t at = 8; at < text.size(); at += 9) text.insert(at, "\n");
-                                     return "<data encoding=\"base64\" compression=\"zlib\">" + text + "</data>";
+                                     const std::string text = Base64(Compress(LittleEndianGids(g), false));
+                                     std::string data = "<data encoding=\"base64\" compression=\"zlib\">";
+                                     for (std::size_t at = 0; at < text.size(); at += 8) {
+                                       data.append(text, at, 8);
+                                       data += '\n';
+                                     }
+                                     return data + "</data>";
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 

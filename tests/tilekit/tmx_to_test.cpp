@@ -125,9 +125,10 @@ class ToTmxRoundTrip : public TilekitTest, public ::testing::WithParamInterface<
 
 std::string Names(const std::vector<std::uint8_t>& codes, bool map) {
   std::string text;
-  for (const std::uint8_t code : codes)
-    text += (text.empty() ? "" : ",") +
-            std::string(map ? mapcore::MapFormatItemName(code) : tilecore::TileFormatItemName(code));
+  for (const std::uint8_t code : codes) {
+    if (!text.empty()) text += ',';
+    text += map ? mapcore::MapFormatItemName(code) : tilecore::TileFormatItemName(code);
+  }
   return text;
 }
 
