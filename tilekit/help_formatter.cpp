@@ -12,7 +12,9 @@ std::string CommandText(const CommandSpec& command) {
   summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
   std::string text = "Usage: tilekit " + std::string(command.synopsis) + "\n\n" + summary + ".\n\n" +
                      std::string(command.details) + "\n";
-  if (command.name != "import" && command.name != "relayout")
+  // import and relayout describe their input with the --in- options; from-tmx reads no tile or
+  // map file.
+  if (command.name != "import" && command.name != "relayout" && command.name != "from-tmx")
     text += "\n" + std::string(ManualLayoutNote()) + "\n";
   return text;
 }
