@@ -1,5 +1,6 @@
 #include "tilekit/tmx_layer_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 std::vector<std::uint32_t> FromCsv(const TmxMap& map, const TmxTileLayer& layer, std::size_t cells) {
   const std::string_view text = layer.data.child_value();
   std::vector<std::uint32_t> gids;
-  gids.reserve(cells);
+  gids.reserve(std::min(cells, text.size() / 2 + 1));  // each id takes a digit and a comma
   const char* at = text.data();
   const char* const end = text.data() + text.size();
   const auto skipSpace = [&] {
@@ -59,7 +60,6 @@ std::vector<std::uint32_t> FromCsv(const TmxMap& map, const TmxTileLayer& layer,
 std::vector<std::uint32_t> FromTileElements(const TmxMap& map, const TmxTileLayer& layer,
                                             std::size_t cells) {
   std::vector<std::uint32_t> gids;
-  gids.reserve(cells);
   for (const pugi::xml_node tile : layer.data.children("tile")) {
     if (gids.size() == cells) FailCount(map, layer, cells, cells, " or more");
     gids.push_back(tile.attribute("gid").as_uint(0));
@@ -86,6 +86,10 @@ std::vector<std::uint32_t> FromBase64(const TmxMap& map, const TmxTileLayer& lay
                                 " bytes, but the map's " + std::to_string(cells) + " cells need " +
                                 std::to_string(cells * 4));
   } else {
+    // Deflate packs at most about 1032 bytes into one, so a short stream cannot fill a large
+    // map: told before memory for it is taken.
+    if (packed->size() * 1100 + 1024 < cells * 4)
+      FailLayer(map, layer, "the compressed data holds fewer bytes than the layer needs");
     bytes.resize(cells * 4);
     if (const std::string problem = InflateExactly(*packed, bytes); !problem.empty())
       FailLayer(map, layer, problem);

@@ -17,7 +17,11 @@ namespace {
 struct Inherited {
   bool visible = true;
   bool changesLook = false;
+  int depth = 0;  // groups around the layer
 };
+
+// Far beyond what anyone draws; keeps a crafted file from exhausting the stack.
+constexpr int kMostGroupDepth = 100;
 
 void LoadDocument(TmxMap& map) {
   map.document = std::make_unique<pugi::xml_document>();
@@ -107,13 +111,16 @@ void ReadLayers(TmxMap& map, const pugi::xml_node& parent, Inherited inherited, 
     const std::string_view kind = child.name();
     const std::string name = child.attribute("name").value();
     const Inherited own{inherited.visible && child.attribute("visible").as_int(1) != 0,
-                        inherited.changesLook || ChangesLook(child)};
+                        inherited.changesLook || ChangesLook(child), inherited.depth + 1};
     if (kind == "layer") {
       map.layers.push_back({name, own.visible,
                             child.attribute("width").as_int(map.width),
                             child.attribute("height").as_int(map.height), child.child("data"),
                             own.changesLook});
     } else if (kind == "group") {
+      if (own.depth > kMostGroupDepth)
+        FailData(map.path, "group layers are nested more than " + std::to_string(kMostGroupDepth) +
+                               " deep");
       ReadLayers(map, child, own, err);
     } else if (kind == "objectgroup") {
       Warn(err, map, "object layer \"" + name + "\" skipped (a tilekit map holds tiles only)");

@@ -447,6 +447,24 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 "m.tmx: tileset \"e\": its picture is embedded in the file; tilekit reads tileset "
                 "pictures from PNG files only"},
+        // A few bytes cannot fill 2^28 cells: refused before memory for them is taken.
+        Refusal{"ShortStreamForAHugeMap",
+                [](const FromTmx& t) {
+                  t.WriteSheet();
+                  t.WriteText("m.tmx", MapXml(16384, 16384, 2, 2, ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4) +
+                                                                    LayerXml("Ground", 16384, 16384, Base64Data({1, 2, 3}, "zlib"))));
+                },
+                {},
+                "m.tmx: layer \"Ground\": the compressed data holds fewer bytes than the layer needs"},
+        Refusal{"GroupsNestedTooDeep",
+                [](const FromTmx& t) {
+                  t.WriteSheet();
+                  std::string layers = LayerXml("Ground", 3, 2, kCsv);
+                  for (int depth = 0; depth < 101; ++depth) layers = "<group>" + layers + "</group>";
+                  t.WriteText("m.tmx", MapXml(3, 2, 2, 2, ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4) + layers));
+                },
+                {},
+                "m.tmx: group layers are nested more than 100 deep"},
         Refusal{"MapTooWideForMapSizeByte",
                 [](const FromTmx& t) {
                   t.WriteSheet();
