@@ -262,6 +262,18 @@ TEST_F(FromTmx, SkipsObjectAndImageLayersWithAWarning) {
   EXPECT_EQ(Read("out.map"), kExpectedMap);
 }
 
+TEST_F(FromTmx, WarnsOfWhatTheCellsCannotCarry) {
+  WriteRgbaPng(File("t.png"), 2, 2, {R, Rgba{0, 255, 0, 128}, B, W});
+  WriteText("m.tmx", MapXml(1, 1, 2, 2, ImageTilesetXml(1, "t", 2, 2, "t.png", 2, 2) +
+                                            LayerXml("Ground", 1, 1, CsvData({1}, 1), " opacity=\"0.5\"")));
+  const ProcessResult result = FromTmxRun();
+  ASSERT_EQ(result.status, 0);
+  EXPECT_EQ(result.err,
+            "tilekit: warning: m.tmx: layer \"Ground\": its opacity, tint colour or offset is not carried over\n"
+            "tilekit: warning: m.tmx: partly transparent pixels are taken as opaque, in their own colour\n");
+  EXPECT_EQ(ReadMapBack(File("out.map")).tiles, (std::vector<Bytes>{{1, 2, 3, 4}}));
+}
+
 // Without MapTileFile the set goes beside the map, all four files written together.
 TEST_F(FromTmx, AMapLayoutWithoutTheTileFileWritesTheSetBesideTheMap) {
   WriteMap(CsvData(kGids, 3));
@@ -340,6 +352,17 @@ std::vector<Rgba> ManyColours(int count) {
 }
 
 const std::string kCsv = CsvData(kGids, 3);
+
+// A 2 x 1 map of 1 x 1 cells over a palette picture of `count` tiles of one pixel each.
+void WriteOnePixelTiles(const FromTmx& test, int count, const std::vector<std::uint32_t>& gids) {
+  Bytes indices;
+  for (int i = 0; i < count; ++i) indices.push_back(static_cast<std::uint8_t>(i));
+  std::vector<std::array<std::uint8_t, 3>> palette;
+  for (int i = 0; i < 256; ++i) palette.push_back({static_cast<std::uint8_t>(i), 0, 0});
+  WritePalettePng(test.FileFor("dots.png"), count, 1, indices, palette);
+  test.WriteText("m.tmx", MapXml(2, 1, 1, 1, ImageTilesetXml(1, "dots", 1, 1, "dots.png", count, 1) +
+                                                  LayerXml("Ground", 2, 1, CsvData(gids, 2))));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FromTmxRefusal,
@@ -465,6 +488,52 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {},
                 "m.tmx: group layers are nested more than 100 deep"},
+        Refusal{"OverlappingTilesets",
+                [](const FromTmx& t) {
+                  t.WriteSheet();
+                  t.WriteText("m.tmx", MapXml(3, 2, 2, 2, ImageTilesetXml(1, "a", 2, 2, "sheet.png", 4, 4) +
+                                                              ImageTilesetXml(3, "b", 2, 2, "sheet.png", 4, 4) +
+                                                              LayerXml("Ground", 3, 2, kCsv)));
+                },
+                {},
+                "m.tmx: two tilesets claim the global tile id 3; their firstgid values overlap"},
+        Refusal{"LayerOfAnotherSize",
+                [](const FromTmx& t) {
+                  t.WriteSheet();
+                  t.WriteText("m.tmx", MapXml(3, 2, 2, 2, ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4) +
+                                                              LayerXml("Ground", 2, 2, CsvData({1, 1, 1, 1}, 2))));
+                },
+                {},
+                "m.tmx: layer \"Ground\": it is 2x2 cells, not the map's 3x2"},
+        Refusal{"MissingPicture",
+                Tilesets([](const FromTmx&) {}, ImageTilesetXml(1, "g", 2, 2, "gone.png", 2, 2)),
+                {},
+                "gone.png: the tileset picture cannot be read: No such file or directory"},
+        Refusal{"MoreTilesThanByteCellsNumber",
+                [](const FromTmx& t) { WriteOnePixelTiles(t, 300, {1, 300}); },
+                {},
+                "m.tmx: needs 300 tiles, but a MapCellsByte cell numbers only 256 (0 to 255) (for "
+                "example --layout MapSizeWord,MapCellsWord,MapTileFile)"},
+        Refusal{"EmptyCellsAmong256TilesInByteCells",
+                [](const FromTmx& t) { WriteOnePixelTiles(t, 256, {1, 0}); },
+                {},
+                "m.tmx: has empty cells and needs 256 tiles, but a MapCellsByte cell writes an empty "
+                "cell as 255, which would then be a tile (for example --layout "
+                "MapSizeWord,MapCellsWord,MapTileFile)"},
+        Refusal{"MoreTilesThanCountByteCounts",
+                [](const FromTmx& t) { WriteOnePixelTiles(t, 256, {1, 2}); },
+                {"--layout", "MapSizeWord,MapCellsWord,MapTileFile", "--tile-layout", "SizeByte,CountByte,TileData"},
+                "m.tmx: needs 256 tiles, but CountByte counts at most 255 (give --tile-layout with "
+                "CountWord or CountDword)"},
+        Refusal{"TilesWiderThanSizeByteHolds",
+                [](const FromTmx& t) {
+                  WritePalettePng(t.FileFor("w.png"), 256, 1, Bytes(256, 1), {{0, 0, 0}, {9, 9, 9}});
+                  t.WriteText("m.tmx", MapXml(1, 1, 256, 1, ImageTilesetXml(1, "w", 256, 1, "w.png", 256, 1) +
+                                                                LayerXml("Ground", 1, 1, CsvData({1}, 1))));
+                },
+                {},
+                "m.tmx: its tiles are 256x1 pixels, but SizeByte holds at most 255 (give --tile-layout "
+                "with SizeWord)"},
         Refusal{"MapTooWideForMapSizeByte",
                 [](const FromTmx& t) {
                   t.WriteSheet();
