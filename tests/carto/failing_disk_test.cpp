@@ -1,7 +1,6 @@
 // The map editor's saves on a disk that fails: each passes in silence, the map stays modified
 // under its name, and the folder is left exactly as it was (earlier files, no temporary file).
 
-#include <filesystem>
 #include <vector>
 
 #include "appframe/file_dialogs.h"
@@ -10,6 +9,7 @@
 #include "map_files.h"
 #include "mapcore/map_bitmap.h"
 #include "tilecore/tile_bitmap.h"
+#include "uisupport/failing_saves.h"
 
 namespace carto::test {
 namespace {
@@ -38,24 +38,6 @@ const SaveKind kSaves[] = {
     {"SaveTileBitmap", kSaveTileBitmap, "t.bmp", "t.bmp", Largest::TileBitmap, false},
 };
 
-struct Case {
-  int kind;
-  DiskFault fault;
-};
-
-// A file dialog does not take a folder for a file name: it opens it. So a folder stands in
-// the way only of a file whose name comes from elsewhere.
-std::vector<Case> MakeCases() {
-  std::vector<Case> cases;
-  for (int k = 0; k < static_cast<int>(std::size(kSaves)); ++k)
-    for (const DiskFault fault : testsupport::kDiskFaults) {
-      const SaveKind& kind = kSaves[k];
-      const bool picked = kind.picked && std::string(kind.picked) == kind.failing;
-      if (!(fault == DiskFault::FolderInTheWay && picked)) cases.push_back({k, fault});
-    }
-  return cases;
-}
-
 class CartoSave : public CartoTest {
  protected:
   // m.map opened and changed; earlier exports and a tile file beside it.
@@ -80,21 +62,9 @@ class CartoSave : public CartoTest {
     }
     return 0;
   }
-  // Plans the file dialog's answer and the overwrite question for a name that is there; gives
-  // what the user is to be told.
-  std::vector<QString> PlanDialogs(const SaveKind& kind) {
-    std::vector<QString> said;
-    if (!kind.picked) return said;
-    PlanPick(dir.File(kind.picked));
-    if (std::filesystem::exists(dir.File(kind.picked))) {
-      PlanAnswer(QMessageBox::Yes);
-      said.push_back(Utf8(appframe::kOverwritePrompt).arg(Utf8(kind.picked)));
-    }
-    return said;
-  }
 };
 
-class CartoOnFailingDisk : public CartoSave, public ::testing::WithParamInterface<Case> {};
+class CartoOnFailingDisk : public CartoSave, public ::testing::WithParamInterface<uitest::SaveCase> {};
 
 TEST_P(CartoOnFailingDisk, SaveFailsQuietlyAndKeepsTheMapModified) {
   const SaveKind& kind = kSaves[GetParam().kind];
@@ -103,7 +73,7 @@ TEST_P(CartoOnFailingDisk, SaveFailsQuietlyAndKeepsTheMapModified) {
                                 static_cast<off_t>(SizeOf(kind.largest)));
   disk.Arrange();
   const testsupport::FolderRecord before = testsupport::RecordOf(dir.path());
-  const std::vector<QString> said = PlanDialogs(kind);
+  const std::vector<QString> said = uitest::PlanSaveDialogs(runner, seen, dir.path(), kind.picked);
 
   disk.Run([&] { return Run(kind.command); });
 
@@ -116,11 +86,8 @@ TEST_P(CartoOnFailingDisk, SaveFailsQuietlyAndKeepsTheMapModified) {
   EXPECT_EQ(SeenTexts(), said);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CartoOnFailingDisk, ::testing::ValuesIn(MakeCases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(kSaves[info.param.kind].name) + "_" +
-                                  NameOf(info.param.fault);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, CartoOnFailingDisk, ::testing::ValuesIn(uitest::SaveCasesOf(kSaves)),
+                         uitest::SaveCaseNames(kSaves));
 
 // The same steps on a good disk do save: the table above fails for the disk, not the steps.
 class CartoOnGoodDisk : public CartoSave, public ::testing::WithParamInterface<int> {};
@@ -129,7 +96,7 @@ TEST_P(CartoOnGoodDisk, SaveWritesTheFailingFile) {
   const SaveKind& kind = kSaves[GetParam()];
   OpenChanged();
   const testsupport::FolderRecord before = testsupport::RecordOf(dir.path());
-  PlanDialogs(kind);
+  uitest::PlanSaveDialogs(runner, seen, dir.path(), kind.picked);
   Run(kind.command);
   const testsupport::FolderRecord after = testsupport::RecordOf(dir.path());
   EXPECT_NE(after, before);
@@ -139,9 +106,7 @@ TEST_P(CartoOnGoodDisk, SaveWritesTheFailingFile) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CartoOnGoodDisk,
                          ::testing::Range(0, static_cast<int>(std::size(kSaves))),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(kSaves[info.param].name);
-                         });
+                         uitest::SaveNames(kSaves));
 
 }  // namespace
 }  // namespace carto::test

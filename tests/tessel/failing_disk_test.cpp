@@ -2,14 +2,13 @@
 // save of this editor does, the window stays open, the document stays modified under its
 // name, and the folder is left exactly as it was (earlier files, no temporary file).
 
-#include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "appframe/file_dialogs.h"
 #include "failing_disk.h"
 #include "tessel_fixture.h"
 #include "tilecore/tile_bitmap.h"
+#include "uisupport/failing_saves.h"
 
 namespace tessel::test {
 namespace {
@@ -35,24 +34,6 @@ const SaveKind kSaves[] = {
     {"SaveBitmap", kSaveBitmap, "a.bmp", "a.bmp", true},
 };
 
-struct Case {
-  int kind;
-  DiskFault fault;
-};
-
-// A file dialog does not take a folder for a file name: it opens it. So a folder stands in
-// the way only of a file whose name comes from elsewhere.
-std::vector<Case> MakeCases() {
-  std::vector<Case> cases;
-  for (int k = 0; k < static_cast<int>(std::size(kSaves)); ++k)
-    for (const DiskFault fault : testsupport::kDiskFaults) {
-      const SaveKind& kind = kSaves[k];
-      const bool picked = kind.picked && std::string(kind.picked) == kind.failing;
-      if (!(fault == DiskFault::FolderInTheWay && picked)) cases.push_back({k, fault});
-    }
-  return cases;
-}
-
 class TesselSave : public TesselTest {
  protected:
   // a.til opened and changed; a.bmp from an earlier export.
@@ -63,21 +44,9 @@ class TesselSave : public TesselTest {
     QTest::keyClick(ActiveView(), Qt::Key_Insert);  // tile 0 once more, at the end
     ASSERT_TRUE(ActiveDoc()->IsModified());
   }
-  // Plans the file dialog's answer and the overwrite question for a name that is there; gives
-  // what the user is to be told.
-  std::vector<QString> PlanDialogs(const SaveKind& kind) {
-    std::vector<QString> said;
-    if (!kind.picked) return said;
-    PlanPick(dir.File(kind.picked));
-    if (std::filesystem::exists(dir.File(kind.picked))) {
-      PlanAnswer(QMessageBox::Yes);
-      said.push_back(Utf8(appframe::kOverwritePrompt).arg(Utf8(kind.picked)));
-    }
-    return said;
-  }
 };
 
-class TesselOnFailingDisk : public TesselSave, public ::testing::WithParamInterface<Case> {};
+class TesselOnFailingDisk : public TesselSave, public ::testing::WithParamInterface<uitest::SaveCase> {};
 
 TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
   const SaveKind& kind = kSaves[GetParam().kind];
@@ -89,7 +58,7 @@ TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
                                 static_cast<off_t>(size));
   disk.Arrange();
   const testsupport::FolderRecord before = testsupport::RecordOf(dir.path());
-  const std::vector<QString> said = PlanDialogs(kind);
+  const std::vector<QString> said = uitest::PlanSaveDialogs(runner, seen, dir.path(), kind.picked);
 
   disk.Run([&] { return Run(kind.command); });
 
@@ -101,11 +70,8 @@ TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
   EXPECT_EQ(SeenTexts(), said);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TesselOnFailingDisk, ::testing::ValuesIn(MakeCases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(kSaves[info.param.kind].name) + "_" +
-                                  NameOf(info.param.fault);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, TesselOnFailingDisk, ::testing::ValuesIn(uitest::SaveCasesOf(kSaves)),
+                         uitest::SaveCaseNames(kSaves));
 
 // The same steps on a good disk do save: the table above fails for the disk, not the steps.
 class TesselOnGoodDisk : public TesselSave, public ::testing::WithParamInterface<int> {};
@@ -114,7 +80,7 @@ TEST_P(TesselOnGoodDisk, SaveWritesTheFailingFile) {
   const SaveKind& kind = kSaves[GetParam()];
   OpenChanged();
   const testsupport::FolderRecord before = testsupport::RecordOf(dir.path());
-  PlanDialogs(kind);
+  uitest::PlanSaveDialogs(runner, seen, dir.path(), kind.picked);
   Run(kind.command);
   const testsupport::FolderRecord after = testsupport::RecordOf(dir.path());
   EXPECT_NE(after, before);
@@ -124,9 +90,7 @@ TEST_P(TesselOnGoodDisk, SaveWritesTheFailingFile) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TesselOnGoodDisk,
                          ::testing::Range(0, static_cast<int>(std::size(kSaves))),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(kSaves[info.param].name);
-                         });
+                         uitest::SaveNames(kSaves));
 
 }  // namespace
 }  // namespace tessel::test
