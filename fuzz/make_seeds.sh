@@ -65,5 +65,39 @@ words relayout relayout a.til -o b.til --layout SizeWord,CountDword,TileAttrData
 words tiles_bmp tiles-bmp a.til -o a.bmp
 words map_bmp map-bmp a.map --tiles a.til -o a.bmp
 words picture_map picture-map a.png --tile 8x8 -o a.map --layout MapSizeWord,MapTileFile,MapCellsWord --tile-layout SizeByte,CountWord,TileData
+words from_tmx from-tmx level.tmx -o level.map --flatten --layout MapSizeWord,MapCellsWord,MapTileFile --tile-layout SizeByte,CountWord,TileData,PaletteQuad --attr-bytes 1
+words to_tmx to-tmx level.map -o level.tmx --tiles level.til
 words help --help
 echo "seeds written to $corpus"
+
+# Tiled maps: our maps through to-tmx, then the same layer in each encoding Tiled writes, with
+# the tileset external and inline. Input: PNG and .tsx, each after two length bytes, then .tmx.
+mkdir -p "$corpus/tmx_map"
+"$tilekit" to-tmx "$top/tests/data/town.map" -o "$work/town.tmx"
+python3 - "$work" "$corpus/tmx_map" <<'PY'
+import base64, gzip, re, struct, sys, zlib
+work, out = sys.argv[1:]
+png = open(f"{work}/town.png", "rb").read()
+tsx = open(f"{work}/town.tsx", "rb").read().replace(b"town.png", b"set.png")
+tmx = open(f"{work}/town.tmx", "rb").read().decode().replace("town.tsx", "set.tsx")
+csv = re.search(r'<data encoding="csv">(.*?)</data>', tmx, re.S)
+gids = [int(g) for g in csv.group(1).replace("\n", "").split(",")]
+raw = b"".join(struct.pack("<I", g) for g in gids)
+def data(attrs, body):
+    return tmx[:csv.start()] + f"<data{attrs}>{body}</data>" + tmx[csv.end():]
+forms = {
+    "csv": tmx,
+    "xml": data("", "".join(f'<tile gid="{g}"/>' for g in gids)),
+    "base64": data(' encoding="base64"', base64.b64encode(raw).decode()),
+    "zlib": data(' encoding="base64" compression="zlib"', base64.b64encode(zlib.compress(raw)).decode()),
+    "gzip": data(' encoding="base64" compression="gzip"', base64.b64encode(gzip.compress(raw)).decode()),
+    "flipped": data("", "".join(f'<tile gid="{g | (0x80000000 if i % 2 else 0)}"/>' for i, g in enumerate(gids))),
+}
+inline = re.sub(r'<tileset firstgid="1" source="set.tsx"/>',
+                lambda m: tsx.decode().split("?>", 1)[-1].strip().replace("<tileset ", '<tileset firstgid="1" ', 1), tmx)
+forms["inline"] = inline
+forms["two_layers"] = tmx.replace("</layer>", "</layer>\n" + tmx[tmx.index("<layer"):tmx.index("</layer>") + 8].replace('name="', 'name="top'), 1)
+for name, text in forms.items():
+    with open(f"{out}/{name}", "wb") as f:
+        f.write(struct.pack("<H", len(png)) + png + struct.pack("<H", len(tsx)) + tsx + text.encode())
+PY

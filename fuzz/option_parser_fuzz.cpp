@@ -31,6 +31,8 @@ constexpr Maker kMakers[] = {
     {"tiles-bmp", Make<tilekit::TilesBmpOptionsFrom>},
     {"map-bmp", Make<tilekit::MapBmpOptionsFrom>},
     {"picture-map", Make<tilekit::PictureMapOptionsFrom>},
+    {"from-tmx", Make<tilekit::FromTmxOptionsFrom>},
+    {"to-tmx", Make<tilekit::ToTmxOptionsFrom>},
 };
 
 std::vector<std::string> WordsOf(const std::uint8_t* data, std::size_t size) {
