@@ -2,10 +2,6 @@
 // repeats), timed as a whole process from start to exit, and in-process for comparison.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -13,6 +9,7 @@
 
 #include "bench_files.h"
 #include "tilekit/tilekit.h"
+#include "tilekit_process.h"
 
 namespace {
 
@@ -83,33 +80,12 @@ const std::string& Picture(bool pcx) {
   return pcx ? pcxPath : bmp;
 }
 
-// Runs tilekit and waits for it; `cpuSeconds` grows by the user and system time it took, which
-// unlike the wall time does not depend on what else the machine is doing.
-int RunProcess(const std::vector<std::string>& args, double& cpuSeconds) {
-  std::vector<std::string> words{TILEKIT_BINARY};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 void BM_ImportProcess(benchmark::State& state) {
   const std::string& picture = Picture(state.range(0) != 0);
   const std::string out = bench::ScratchPath("process.til");
   double cpuSeconds = 0;
   for (auto _ : state) {
-    if (RunProcess({"import", picture, "--tile", "8x8", "-o", out}, cpuSeconds) != 0)
+    if (bench::RunTilekit({"import", picture, "--tile", "8x8", "-o", out}, cpuSeconds) != 0)
       state.SkipWithError("import failed");
   }
   state.counters["process_cpu_ms"] =

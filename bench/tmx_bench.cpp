@@ -2,9 +2,6 @@
 // of the map it writes, each timed as a whole process from start to exit.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -13,6 +10,7 @@
 
 #include "bench_files.h"
 #include "tilecore/png_writer.h"
+#include "tilekit_process.h"
 
 namespace {
 
@@ -94,26 +92,6 @@ const std::string& TmxMap() {
   return path;
 }
 
-// Runs tilekit and waits for it; `cpuSeconds` grows by the user and system time it took.
-int RunProcess(const std::vector<std::string>& args, double& cpuSeconds) {
-  std::vector<std::string> words{TILEKIT_BINARY};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 const std::vector<std::string> kFromTmx = {"from-tmx", "", "-o", "", "--layout",
                                            "MapSizeWord,MapCellsWord,MapTileFile"};
 
@@ -132,7 +110,7 @@ void BM_FromTmxProcess(benchmark::State& state) {
   const std::vector<std::string> args = FromTmxArgs(bench::ScratchPath("from.map"));
   double cpuSeconds = 0;
   for (auto _ : state)
-    if (RunProcess(args, cpuSeconds) != 0) state.SkipWithError("from-tmx failed");
+    if (bench::RunTilekit(args, cpuSeconds) != 0) state.SkipWithError("from-tmx failed");
   Report(state, cpuSeconds);
 }
 BENCHMARK(BM_FromTmxProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -140,11 +118,11 @@ BENCHMARK(BM_FromTmxProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_ToTmxProcess(benchmark::State& state) {
   const std::string map = bench::ScratchPath("level.map");
   double cpuSeconds = 0;
-  if (RunProcess(FromTmxArgs(map), cpuSeconds) != 0) state.SkipWithError("from-tmx failed");
+  if (bench::RunTilekit(FromTmxArgs(map), cpuSeconds) != 0) state.SkipWithError("from-tmx failed");
   cpuSeconds = 0;
   const std::vector<std::string> args = {"to-tmx", map, "-o", bench::ScratchPath("again.tmx")};
   for (auto _ : state)
-    if (RunProcess(args, cpuSeconds) != 0) state.SkipWithError("to-tmx failed");
+    if (bench::RunTilekit(args, cpuSeconds) != 0) state.SkipWithError("to-tmx failed");
   Report(state, cpuSeconds);
 }
 BENCHMARK(BM_ToTmxProcess)->UseRealTime()->Unit(benchmark::kMillisecond);

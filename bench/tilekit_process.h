@@ -1,0 +1,14 @@
+#pragma once
+// tilekit run as the user runs it: a whole process, from start to exit.
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Runs tilekit with `args` and waits for it; `cpuSeconds` grows by the user and system time it
+// took, which unlike the wall time does not depend on what else the machine is doing. Gives
+// its exit status, or -1 when it did not exit.
+int RunTilekit(const std::vector<std::string>& args, double& cpuSeconds);
+
+}  // namespace bench
