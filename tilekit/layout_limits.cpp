@@ -36,18 +36,27 @@ constexpr const char* kWideMap = " (for example --layout MapSizeWord,MapCellsWor
 
 }  // namespace
 
-void CheckMapLayoutHolds(const std::string& file, const mapcore::MapFormat& format, const MapNeeds& needs) {
-  const auto items = format.UsedItems();
+void CheckMapSides(const std::string& file, const mapcore::MapFormat& format, std::int64_t columns,
+                   std::int64_t rows, const std::string& hint) {
   for (const ItemLimit& limit : kMapSides)
-    if (Holds(items, limit.item) && (needs.columns > limit.most || needs.rows > limit.most))
-      FailData(file, "the map needs " + SizeText(needs.columns, needs.rows) + " cells, but " +
-                         limit.name + " holds at most " + std::to_string(limit.most) +
-                         " cells a side" + kWideMap);
+    if (Holds(format.UsedItems(), limit.item) && (columns > limit.most || rows > limit.most))
+      FailData(file, "the map needs " + SizeText(columns, rows) + " cells, but " + limit.name +
+                         " holds at most " + std::to_string(limit.most) + " cells a side" + hint);
+}
+
+void CheckCellNumbers(const std::string& file, const mapcore::MapFormat& format, std::int64_t tiles,
+                      const std::string& hint) {
   for (const ItemLimit& limit : kMapNumbers)
-    if (Holds(items, limit.item) && needs.tiles > limit.most)
-      FailData(file, "needs " + std::to_string(needs.tiles) + " tiles, but a " + limit.name +
+    if (Holds(format.UsedItems(), limit.item) && tiles > limit.most)
+      FailData(file, "needs " + std::to_string(tiles) + " tiles, but a " + limit.name +
                          " cell numbers only " + std::to_string(limit.most) + " (0 to " +
-                         std::to_string(limit.most - 1) + ")" + kWideMap);
+                         std::to_string(limit.most - 1) + ")" + hint);
+}
+
+void CheckMapLayoutHolds(const std::string& file, const mapcore::MapFormat& format, const MapNeeds& needs) {
+  CheckMapSides(file, format, needs.columns, needs.rows, kWideMap);
+  CheckCellNumbers(file, format, needs.tiles, kWideMap);
+  const auto items = format.UsedItems();
   // A byte cell keeps the low byte of the empty cell, 255: drawn as nothing only while the set
   // has no tile 255.
   if (Holds(items, mapcore::MapCellsByte) && needs.emptyCells && needs.tiles > 255)

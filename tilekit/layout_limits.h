@@ -17,7 +17,13 @@ struct MapNeeds {
   bool emptyCells = false;
 };
 
-// Fails naming `file` and the map layout to use instead.
+// A map side larger than its size item holds, and a tile number larger than its cell item
+// holds; each fails naming `file`, with `hint` after the reason.
+void CheckMapSides(const std::string& file, const mapcore::MapFormat& format, std::int64_t columns,
+                   std::int64_t rows, const std::string& hint = "");
+void CheckCellNumbers(const std::string& file, const mapcore::MapFormat& format, std::int64_t tiles,
+                      const std::string& hint = "");
+// Both of the above and the empty cell; fails naming `file` and the map layout to use instead.
 void CheckMapLayoutHolds(const std::string& file, const mapcore::MapFormat& format, const MapNeeds& needs);
 // Tile size and count against the size and count items; fails naming `file`.
 void CheckTileLayoutHolds(const std::string& file, const tilecore::TileFormat& format, std::int64_t tiles);

@@ -15,6 +15,7 @@
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
+#include "tilekit/layout_limits.h"
 #include "tilekit/commands.h"
 #include "tilekit/picture_input.h"
 #include "tilekit/process_heap.h"
@@ -65,23 +66,6 @@ void LoadTileSet(const PictureMapOptions& options, CliUserInterface& ui, tilecor
                        SizeText(size.width, size.height) + " as --tile says");
 }
 
-// A map side larger than its size item can hold would read back as another size.
-void CheckMapSize(const std::string& picture, const tilecore::PictureCells& cut,
-                  const mapcore::MapFormat& format) {
-  struct SideLimit {
-    MapFormatItem item;
-    const char* name;
-    std::int64_t most;
-  };
-  constexpr SideLimit kLimits[] = {{mapcore::MapSizeByte, "MapSizeByte", 255},
-                                   {mapcore::MapSizeWord, "MapSizeWord", 65535}};
-  for (const SideLimit& limit : kLimits)
-    if (Holds(format, limit.item) && (cut.columns > limit.most || cut.rows > limit.most))
-      FailData(picture, "the map needs " + SizeText(cut.columns, cut.rows) + " cells, but " +
-                            limit.name + " holds at most " + std::to_string(limit.most) +
-                            " cells a side");
-}
-
 void CheckTileCount(const std::string& picture, const tilecore::PictureCells& cut,
                     const tilecore::TileSet& set) {
   const std::int64_t needed = cut.TilesNeeded(set.tiles);
@@ -97,19 +81,8 @@ void CheckTileCount(const std::string& picture, const tilecore::PictureCells& cu
 // A cell keeps only the low bits of a number its item cannot hold; 0xFFFF is the empty cell.
 void CheckTileNumbers(const std::string& picture, const tilecore::PictureCells& cut,
                       const mapcore::MapFormat& format) {
-  struct NumberLimit {
-    MapFormatItem item;
-    const char* name;
-    std::int64_t tiles;
-  };
-  constexpr NumberLimit kLimits[] = {{mapcore::MapCellsByte, "MapCellsByte", 256},
-                                     {mapcore::MapCellsWord, "MapCellsWord", 65535}};
   const std::int64_t needed = std::int64_t{cut.highest} + 1;
-  for (const NumberLimit& limit : kLimits)
-    if (Holds(format, limit.item) && needed > limit.tiles)
-      FailData(picture, "needs " + std::to_string(needed) + " tiles, but a " + limit.name +
-                            " cell numbers only " + std::to_string(limit.tiles) + " (0 to " +
-                            std::to_string(limit.tiles - 1) + ")");
+  CheckCellNumbers(picture, format, needed);
   // Without a cells item the cells are not written, but the model holds them all the same.
   if (needed > 65535)
     FailData(picture,
@@ -162,7 +135,7 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
     FailData(options.picture, "the picture " + SizeText(picture.width, picture.height) +
                                   " holds no whole " +
                                   SizeText(set.format.width, set.format.height) + " tile");
-  CheckMapSize(options.picture, cut, map.format);
+  CheckMapSides(options.picture, map.format, cut.columns, cut.rows);
   CheckTileCount(options.picture, cut, set);
   CheckTileNumbers(options.picture, cut, map.format);
   tilecore::ReleasePicture(picture);
