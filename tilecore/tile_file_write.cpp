@@ -3,10 +3,20 @@
 #include "tilecore/tile_items.h"
 
 namespace tilecore {
+namespace {
+
+// A damaged format file can hold any attribute width code. The reader takes an unknown code
+// as 1 byte, so the writer does too: otherwise the file would not read back as it was written.
+int WrittenAttrWidth(const TileFormat& format) {
+  return WidthCodeBytes(format.attrWidth) > 0 ? format.attrWidth : 0;
+}
+
+}  // namespace
 
 bool WriteTileFile(const TileSet& set, std::FILE* f) {
   const TileFormat& format = set.format;
   const TileList& tiles = set.tiles;
+  const int attrWidth = WrittenAttrWidth(format);
   if (const int length = format.HeaderLength(); length > 0)
     std::fwrite(format.header.data(), 1, static_cast<std::size_t>(length), f);
   for (int i = 0; i < format.itemCount; ++i) {
@@ -19,8 +29,8 @@ bool WriteTileFile(const TileSet& set, std::FILE* f) {
       case CountWord: ok = WriteCount(tiles, f, 1); break;
       case CountDword: ok = WriteCount(tiles, f, 2); break;
       case TileData: ok = WritePixels(tiles, f); break;
-      case AttrData: ok = WriteAttrs(tiles, f, format.attrWidth); break;
-      case TileAttrData: ok = WritePixelsAttrs(tiles, f, format.attrWidth); break;
+      case AttrData: ok = WriteAttrs(tiles, f, attrWidth); break;
+      case TileAttrData: ok = WritePixelsAttrs(tiles, f, attrWidth); break;
       case PaletteRgb: {
         const auto rgb = set.PaletteRgb6();
         std::fwrite(rgb.data(), 1, rgb.size(), f);

@@ -73,6 +73,31 @@ TEST(TileFile, TileAttrDataInterleavesAndNarrowsAttributes) {
   EXPECT_EQ(back.tiles.GetAttr(1), 5u);
 }
 
+// A damaged format file gives attribute width codes outside 0..2; the reader takes them as
+// 1 byte, so the writer must write 1 byte or the tiles after the first shift on reading.
+TEST(TileFile, UnknownAttributeWidthCodesWriteAndReadOneByte) {
+  for (const int code : {3, 77, 255, -1}) {
+    SCOPED_TRACE(code);
+    for (const auto& [items, golden] :
+         std::vector<std::pair<std::vector<std::uint8_t>, Bytes>>{
+             {{SizeByte, CountByte, TileAttrData}, {2, 1, 2, 1, 1, 0xDD, 2, 2, 5}},
+             {{SizeByte, CountByte, TileData, AttrData}, {2, 1, 2, 1, 1, 2, 2, 0xDD, 5}}}) {
+      TileSet set;
+      MakeSet(set, 2, 1, items, {0xAABBCCDD, 5}, 0);
+      set.format.attrWidth = code;
+      const Bytes bytes = Write(set);
+      EXPECT_EQ(bytes, golden);
+      TileSet back;
+      FakeUserInterface ui;
+      ASSERT_TRUE(Read(back, set, bytes, ui));
+      EXPECT_EQ(back.tiles.GetAttr(0), 0xDDu);
+      EXPECT_EQ(back.tiles.GetAttr(1), 5u);
+      EXPECT_EQ(back.tiles.GetPixels(1)[0], 2);
+      EXPECT_EQ(Write(back), bytes);
+    }
+  }
+}
+
 struct RefusedCase {
   const char* what;
   std::vector<std::uint8_t> items;
