@@ -60,4 +60,16 @@ Bytes InputCursor::Take(std::size_t count) {
   return part;
 }
 
+std::vector<std::uint8_t> Captured(const std::function<bool(std::FILE*)>& write) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* f = open_memstream(&buffer, &size);
+  if (!f) std::abort();
+  const bool ok = write(f);
+  std::fclose(f);
+  std::vector<std::uint8_t> bytes(buffer, buffer + (ok ? size : 0));
+  std::free(buffer);
+  return bytes;
+}
+
 }  // namespace fuzz

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -60,5 +62,8 @@ class InputCursor {
   Bytes bytes_;
   std::size_t at_ = 0;
 };
+
+// The bytes `write` puts on a stream of its own; empty when it returns false.
+std::vector<std::uint8_t> Captured(const std::function<bool(std::FILE*)>& write);
 
 }  // namespace fuzz

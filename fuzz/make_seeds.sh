@@ -9,7 +9,7 @@ corpus=$top/fuzz/corpus
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$corpus"
-mkdir -p "$corpus"/{picture_pcx,picture_bmp,tile_file,tile_format_file,tile_merge,map_format_file,map_file,option_parser}
+mkdir -p "$corpus"/{picture_pcx,picture_bmp,tile_file,tile_round_trip,tile_format_file,tile_merge,map_format_file,map_file,map_round_trip,option_parser}
 
 # Pictures: a 24 x 16 source with 40 colours, quantised to 8 bits by each program.
 convert -size 24x16 gradient:red-blue -colors 40 "$work/src.ppm"
@@ -40,6 +40,7 @@ for til in "$work"/*.til; do
   name=$(basename "$til" .til)
   cp "$work/$name.tfx" "$corpus/tile_format_file/$name.tfx"
   pair "$work/$name.tfx" "$til" "$corpus/tile_file/$name"
+  cp "$corpus/tile_file/$name" "$corpus/tile_round_trip/$name"
   # editor, format file present, user agrees; then 8 x 8 tiles with 1-byte attributes
   { printf '\006\010\010\001'; cat "$corpus/tile_file/$name"; } > "$corpus/tile_merge/$name"
 done
@@ -53,6 +54,7 @@ for map in "$work"/*.map; do
   name=$(basename "$map" .map)
   cp "$work/$name.mfx" "$corpus/map_format_file/$name.mfx"
   pair "$work/$name.mfx" "$map" "$corpus/map_file/$name"
+  cp "$corpus/map_file/$name" "$corpus/map_round_trip/$name"
 done
 
 # Command lines: words separated by zero bytes.
