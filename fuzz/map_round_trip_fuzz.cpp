@@ -15,6 +15,11 @@
 
 namespace {
 
+// Larger maps and sets save the same way; the caps keep runs fast, since a few bytes may claim
+// 2^28 cells or a tile of 2^28 pixels.
+constexpr std::int64_t kMostCells = std::int64_t{8} << 20;
+constexpr std::int64_t kMostPixelBytes = std::int64_t{16} << 20;
+
 struct Map {
   mapcore::MapFormat format = mapcore::MapFormat::Default();
   tilecore::TileSet tiles;
@@ -61,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Map map;
   if (!Open(map, layout, file) || !testsupport::MapLayoutRoundTrips(map.format, map.grid, map.tiles))
+    return 0;
+  if (map.grid.CellCount() > kMostCells ||
+      std::int64_t{map.tiles.tiles.GetCount()} * map.tiles.tiles.tileBytes() > kMostPixelBytes)
     return 0;
   const SavedPair first = Save(map);
 

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Larger sets save the same way; the cap keeps runs fast, since a few bytes may claim a tile of
+// 2^28 pixels.
+constexpr std::int64_t kMostPixelBytes = std::int64_t{16} << 20;
+
 struct SavedPair {
   std::vector<std::uint8_t> data, format;
   bool operator==(const SavedPair&) const = default;
@@ -53,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   tilecore::TileSet set;
   if (!Open(set, layout, tiles) || !testsupport::TileLayoutRoundTrips(set)) return 0;
+  if (std::int64_t{set.tiles.GetCount()} * set.tiles.tileBytes() > kMostPixelBytes) return 0;
   const SavedPair first = Save(set);
 
   layout.Fill(first.format);
