@@ -31,6 +31,17 @@ std::FILE* MemoryFile::Open() const {
   return f;
 }
 
+void FilePair::Fill(Bytes input) {
+  InputCursor cursor(input);
+  format.Fill(cursor.Take(cursor.Byte()));
+  data.Fill(cursor.Rest());
+}
+
+void FilePair::Fill(Bytes formatBytes, Bytes dataBytes) {
+  format.Fill(formatBytes);
+  data.Fill(dataBytes);
+}
+
 ScratchFolder::ScratchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tessel-fuzz-XXXXXX").string();
   if (!mkdtemp(pattern.data())) std::abort();

@@ -31,6 +31,25 @@ class MemoryFile {
   std::string path_;
 };
 
+// The input of the targets that read a data file with its format file: one length byte, that
+// many bytes of the format file, then the data file.
+class FilePair {
+ public:
+  FilePair(const char* formatName, const char* dataName) : format(formatName), data(dataName) {}
+  void Fill(Bytes input);
+  // Replaces both files, as a save does.
+  void Fill(Bytes formatBytes, Bytes dataBytes);
+
+  MemoryFile format;
+  MemoryFile data;
+};
+
+// What a save writes to memory: the data file and its format file.
+struct SavedPair {
+  std::vector<std::uint8_t> data, format;
+  bool operator==(const SavedPair&) const = default;
+};
+
 // A folder of its own under the temporary folder, emptied at exit; for readers that derive one
 // file's name from another's.
 class ScratchFolder {

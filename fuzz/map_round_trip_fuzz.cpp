@@ -5,13 +5,8 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_files.h"
-#include "fuzz/silent_user.h"
-#include "mapcore/map_file.h"
-#include "mapcore/map_format.h"
-#include "mapcore/map_format_file.h"
-#include "mapcore/map_grid.h"
+#include "fuzz/map_documents.h"
 #include "tests/support/layout_round_trip.h"
-#include "tilecore/tile_set.h"
 
 namespace {
 
@@ -20,66 +15,29 @@ namespace {
 constexpr std::int64_t kMostCells = std::int64_t{8} << 20;
 constexpr std::int64_t kMostPixelBytes = std::int64_t{16} << 20;
 
-struct Map {
-  mapcore::MapFormat format = mapcore::MapFormat::Default();
-  tilecore::TileSet tiles;
-  mapcore::MapGrid grid;
-};
-
-struct SavedPair {
-  std::vector<std::uint8_t> data, format;
-  bool operator==(const SavedPair&) const = default;
-};
-
-SavedPair Save(const Map& map) {
-  return {fuzz::Captured([&](std::FILE* f) {
-            mapcore::WriteMapFile(f, map.grid, map.format, map.tiles);
-            return true;
-          }),
-          fuzz::Captured([&](std::FILE* f) {
-            mapcore::WriteMapFormatFields(f, map.format, map.tiles.format);
-            return true;
-          })};
-}
-
-// Opens the pair as the map editor does once the format file is found.
-bool Open(Map& map, const fuzz::MemoryFile& format, const fuzz::MemoryFile& data) {
-  std::FILE* mfx = format.Open();
-  const mapcore::HeaderLengths lengths = mapcore::ReadMapFormatFields(mfx, map.format, map.tiles.format);
-  std::fclose(mfx);
-  map.grid.SetSize(-1, -1);
-  fuzz::SilentUser user(true);
-  std::FILE* f = data.Open();
-  const bool ok = mapcore::ReadMapFile(f, map.grid, map.format, map.tiles, lengths.map, lengths.tile, user);
-  std::fclose(f);
-  return ok;
+bool Small(const fuzz::MapParts& map) {
+  return map.grid.CellCount() <= kMostCells &&
+         std::int64_t{map.tiles.tiles.GetCount()} * map.tiles.tiles.tileBytes() <= kMostPixelBytes;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static fuzz::MemoryFile layout("town.mfx");
-  static fuzz::MemoryFile file("town.map");
-  fuzz::InputCursor input({data, size});
-  layout.Fill(input.Take(input.Byte()));
-  file.Fill(input.Rest());
-
-  Map map;
-  if (!Open(map, layout, file) || !testsupport::MapLayoutRoundTrips(map.format, map.grid, map.tiles))
+  static fuzz::FilePair files("town.mfx", "town.map");
+  files.Fill({data, size});
+  fuzz::MapParts map;
+  if (!fuzz::OpenMap(map, files) || !Small(map) ||
+      !testsupport::MapLayoutRoundTrips(map.format, map.grid, map.tiles))
     return 0;
-  if (map.grid.CellCount() > kMostCells ||
-      std::int64_t{map.tiles.tiles.GetCount()} * map.tiles.tiles.tileBytes() > kMostPixelBytes)
-    return 0;
-  const SavedPair first = Save(map);
 
-  layout.Fill(first.format);
-  file.Fill(first.data);
-  Map again;
-  if (!Open(again, layout, file)) {
+  const fuzz::SavedPair first = fuzz::SaveMap(map);
+  files.Fill(first.format, first.data);
+  fuzz::MapParts again;
+  if (!fuzz::OpenMap(again, files)) {
     std::fprintf(stderr, "a saved map did not reopen\n");
     std::abort();
   }
-  if (!(Save(again) == first)) {
+  if (!(fuzz::SaveMap(again) == first)) {
     std::fprintf(stderr, "a saved map reopened to other bytes\n");
     std::abort();
   }
