@@ -83,4 +83,18 @@ std::vector<std::uint8_t> Captured(const std::function<bool(std::FILE*)>& write)
   return bytes;
 }
 
+std::int64_t CountedBytes(const std::function<bool(std::FILE*)>& write) {
+  std::int64_t bytes = 0;
+  cookie_io_functions_t count{};
+  count.write = [](void* counter, const char*, std::size_t size) -> ssize_t {
+    *static_cast<std::int64_t*>(counter) += static_cast<std::int64_t>(size);
+    return static_cast<ssize_t>(size);
+  };
+  std::FILE* f = fopencookie(&bytes, "wb", count);
+  if (!f) std::abort();
+  write(f);
+  std::fclose(f);
+  return bytes;
+}
+
 }  // namespace fuzz

@@ -84,5 +84,7 @@ class InputCursor {
 
 // The bytes `write` puts on a stream of its own; empty when it returns false.
 std::vector<std::uint8_t> Captured(const std::function<bool(std::FILE*)>& write);
+// How many bytes `write` puts on a stream that keeps none of them.
+std::int64_t CountedBytes(const std::function<bool(std::FILE*)>& write);
 
 }  // namespace fuzz

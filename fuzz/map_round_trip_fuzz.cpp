@@ -6,18 +6,24 @@
 
 #include "fuzz/fuzz_files.h"
 #include "fuzz/map_documents.h"
+#include "mapcore/map_file.h"
 #include "tests/support/layout_round_trip.h"
 
 namespace {
 
-// Larger maps and sets save the same way; the caps keep runs fast, since a few bytes may claim
-// 2^28 cells or a tile of 2^28 pixels.
-constexpr std::int64_t kMostCells = std::int64_t{8} << 20;
-constexpr std::int64_t kMostPixelBytes = std::int64_t{16} << 20;
+// Larger files save the same way; the caps keep runs fast, since a few bytes may claim 2^28
+// cells or a tile of 2^28 pixels, and a layout may repeat its sections a hundred times.
+constexpr std::int64_t kMostCells = std::int64_t{2} << 20;
+constexpr std::int64_t kMostPixelBytes = std::int64_t{4} << 20;
+constexpr std::int64_t kMostSavedBytes = std::int64_t{4} << 20;
 
 bool Small(const fuzz::MapParts& map) {
   return map.grid.CellCount() <= kMostCells &&
-         std::int64_t{map.tiles.tiles.GetCount()} * map.tiles.tiles.tileBytes() <= kMostPixelBytes;
+         std::int64_t{map.tiles.tiles.GetCount()} * map.tiles.tiles.tileBytes() <= kMostPixelBytes &&
+         fuzz::CountedBytes([&](std::FILE* f) {
+           mapcore::WriteMapFile(f, map.grid, map.format, map.tiles);
+           return true;
+         }) <= kMostSavedBytes;
 }
 
 }  // namespace

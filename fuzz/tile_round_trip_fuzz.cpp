@@ -7,13 +7,20 @@
 #include "fuzz/fuzz_files.h"
 #include "fuzz/tile_documents.h"
 #include "tests/support/layout_round_trip.h"
+#include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 
 namespace {
 
-// Larger sets save the same way; the cap keeps runs fast, since a few bytes may claim a tile of
-// 2^28 pixels.
-constexpr std::int64_t kMostPixelBytes = std::int64_t{16} << 20;
+// Larger files save the same way; the caps keep runs fast, since a few hundred bytes may claim
+// a tile of 2^28 pixels, and a layout may repeat its pixel section a hundred times.
+constexpr std::int64_t kMostPixelBytes = std::int64_t{4} << 20;
+constexpr std::int64_t kMostSavedBytes = std::int64_t{4} << 20;
+
+bool Small(const tilecore::TileSet& set) {
+  return std::int64_t{set.tiles.GetCount()} * set.tiles.tileBytes() <= kMostPixelBytes &&
+         fuzz::CountedBytes([&](std::FILE* f) { return tilecore::WriteTileFile(set, f); }) <= kMostSavedBytes;
+}
 
 }  // namespace
 
@@ -21,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static fuzz::FilePair files("set.tfx", "set.til");
   files.Fill({data, size});
   tilecore::TileSet set;
-  if (!fuzz::OpenTileFile(set, files) || !testsupport::TileLayoutRoundTrips(set)) return 0;
-  if (std::int64_t{set.tiles.GetCount()} * set.tiles.tileBytes() > kMostPixelBytes) return 0;
+  if (!fuzz::OpenTileFile(set, files) || !testsupport::TileLayoutRoundTrips(set) || !Small(set)) return 0;
 
   const fuzz::SavedPair first = fuzz::SaveTileFile(set);
   files.Fill(first.format, first.data);
