@@ -2,9 +2,9 @@
 // saved map and its ".mfx" reopen and save again to the same bytes. The input is that of the
 // map_file target: the format file's bytes (one length byte, then that many), then the map.
 #include <cstdio>
-#include <cstdlib>
 
 #include "fuzz/fuzz_files.h"
+#include "fuzz/round_trip.h"
 #include "fuzz/map_documents.h"
 #include "mapcore/map_file.h"
 #include "tests/support/layout_round_trip.h"
@@ -36,16 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       !testsupport::MapLayoutRoundTrips(map.format, map.grid, map.tiles))
     return 0;
 
-  const fuzz::SavedPair first = fuzz::SaveMap(map);
-  files.Fill(first.format, first.data);
-  fuzz::MapParts again;
-  if (!fuzz::OpenMap(again, files)) {
-    std::fprintf(stderr, "a saved map did not reopen\n");
-    std::abort();
-  }
-  if (!(fuzz::SaveMap(again) == first)) {
-    std::fprintf(stderr, "a saved map reopened to other bytes\n");
-    std::abort();
-  }
+  fuzz::ExpectSameAfterReopen(files, map, fuzz::OpenMap, fuzz::SaveMap, "map");
   return 0;
 }

@@ -2,9 +2,9 @@
 // the saved pair reopens and saves again to the same bytes. The input is that of the tile_file
 // target: the format file's bytes (one length byte, then that many), then the tile file.
 #include <cstdio>
-#include <cstdlib>
 
 #include "fuzz/fuzz_files.h"
+#include "fuzz/round_trip.h"
 #include "fuzz/tile_documents.h"
 #include "tests/support/layout_round_trip.h"
 #include "tilecore/tile_file.h"
@@ -30,16 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tilecore::TileSet set;
   if (!fuzz::OpenTileFile(set, files) || !testsupport::TileLayoutRoundTrips(set) || !Small(set)) return 0;
 
-  const fuzz::SavedPair first = fuzz::SaveTileFile(set);
-  files.Fill(first.format, first.data);
-  tilecore::TileSet again;
-  if (!fuzz::OpenTileFile(again, files)) {
-    std::fprintf(stderr, "a saved tile file did not reopen\n");
-    std::abort();
-  }
-  if (!(fuzz::SaveTileFile(again) == first)) {
-    std::fprintf(stderr, "a saved tile file reopened to other bytes\n");
-    std::abort();
-  }
+  fuzz::ExpectSameAfterReopen(files, set, fuzz::OpenTileFile, fuzz::SaveTileFile, "tile file");
   return 0;
 }
