@@ -2,32 +2,14 @@
 
 #include <png.h>
 
-#include <cstring>
-
-#include "tilecore/input_file.h"
 #include "tilecore/picture.h"
-#include "tilecore/png_error.h"
+#include "tilecore/png_source.h"
 
 namespace tilecore {
 namespace {
 
 // Every libpng call that can fail runs inside one of the small functions below, which set the
 // jump target and own nothing that needs destroying, so the jump never skips a destructor.
-
-struct PngHeader {
-  png_uint_32 width;
-  png_uint_32 height;
-  int bitDepth;
-  int colourType;
-};
-
-bool ReadHeader(png_structp png, png_infop info, PngHeader* header) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_read_info(png, info);
-  png_get_IHDR(png, info, &header->width, &header->height, &header->bitDepth, &header->colourType,
-               nullptr, nullptr, nullptr);
-  return true;
-}
 
 // Asks libpng for one byte per pixel (indexed) or four (anything else) and reports what a row
 // then holds.
@@ -74,9 +56,11 @@ void TakePalette(png_structp png, png_infop info, PngImage& image) {
     for (int i = 0; i < alphaCount && i < 256; ++i) image.palette[4 * i + 3] = alpha[i];
 }
 
-bool Decode(png_structp png, png_infop info, PngImage& image, const char** problem) {
+bool Decode(PngSource& source, PngImage& image, const char** problem) {
+  png_structp png = source.png();
+  png_infop info = source.info();
   PngHeader header{};
-  if (!ReadHeader(png, info, &header)) return false;
+  if (!source.ReadHeader(header)) return false;
   const std::int64_t width = header.width;
   const std::int64_t height = header.height;
   if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels) {
@@ -101,12 +85,6 @@ bool Decode(png_structp png, png_infop info, PngImage& image, const char** probl
   return true;
 }
 
-struct PngReader {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
-};
-
 PngImageRead Fail(PngImage& image, std::string* problem, const char* reason) {
   image = PngImage{};
   if (problem) *problem = reason;
@@ -118,24 +96,16 @@ PngImageRead Fail(PngImage& image, std::string* problem, const char* reason) {
 PngImageRead ReadPngImage(const std::string& path, PngImage& image, std::string* problem) {
   image = PngImage{};
   if (problem) problem->clear();
-  InputFile f = OpenForReading(path);
-  if (!f) return PngImageRead::CannotOpen;
-  png_byte signature[8] = {};
-  if (std::fread(signature, 1, sizeof signature, f.get()) != sizeof signature ||
-      png_sig_cmp(signature, 0, sizeof signature) != 0)
-    return PngImageRead::NotPng;
-
-  PngErrorText error{};
-  PngReader reader;
-  reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
-  if (!reader.png) return Fail(image, problem, "out of memory");
-  reader.info = png_create_info_struct(reader.png);
-  if (!reader.info) return Fail(image, problem, "out of memory");
-  png_init_io(reader.png, f.get());
-  png_set_sig_bytes(reader.png, sizeof signature);
+  PngSource source;
+  switch (source.Open(path)) {
+    case PngOpen::Opened: break;
+    case PngOpen::CannotOpen: return PngImageRead::CannotOpen;
+    case PngOpen::NotPng: return PngImageRead::NotPng;
+    case PngOpen::NoMemory: return Fail(image, problem, "out of memory");
+  }
   const char* ours = nullptr;
-  if (Decode(reader.png, reader.info, image, &ours)) return PngImageRead::Read;
-  if (!ours) ours = error.text[0] ? error.text : "damaged PNG file";
+  if (Decode(source, image, &ours)) return PngImageRead::Read;
+  if (!ours) ours = source.errorText()[0] ? source.errorText() : "damaged PNG file";
   return Fail(image, problem, ours);
 }
 

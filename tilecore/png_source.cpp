@@ -1,0 +1,36 @@
+#include "tilecore/png_source.h"
+
+#include <csetjmp>
+
+namespace tilecore {
+
+PngSource::~PngSource() {
+  if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+}
+
+PngOpen PngSource::Open(const std::string& path) {
+  file_ = OpenForReading(path);
+  if (!file_) return PngOpen::CannotOpen;
+  png_byte signature[8] = {};
+  if (std::fread(signature, 1, sizeof signature, file_.get()) != sizeof signature ||
+      png_sig_cmp(signature, 0, sizeof signature) != 0)
+    return PngOpen::NotPng;
+  png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error_, OnPngError, OnPngWarning);
+  if (!png_) return PngOpen::NoMemory;
+  info_ = png_create_info_struct(png_);
+  if (!info_) return PngOpen::NoMemory;
+  png_init_io(png_, file_.get());
+  png_set_sig_bytes(png_, sizeof signature);
+  return PngOpen::Opened;
+}
+
+// libpng ends an error with a longjmp to here; this frame owns nothing that needs destroying.
+bool PngSource::ReadHeader(PngHeader& header) {
+  if (setjmp(png_jmpbuf(png_))) return false;
+  png_read_info(png_, info_);
+  png_get_IHDR(png_, info_, &header.width, &header.height, &header.bitDepth, &header.colourType,
+               nullptr, nullptr, nullptr);
+  return true;
+}
+
+}  // namespace tilecore
