@@ -72,25 +72,28 @@ void WritePcx(const std::string& path, const TiledPicture& picture) {
                                                      TestPaletteRgb()));
 }
 
+namespace {
+
 // libpng reports a failed write by a jump back here; nothing in this frame needs destroying.
-void WritePng(const std::string& path, const TiledPicture& picture, bool interlaced) {
-  const Bytes rgb = TestPaletteRgb();
-  png_color palette[256];
-  for (int i = 0; i < 256; ++i) palette[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
-  std::vector<png_bytep> rows(static_cast<std::size_t>(picture.height));
-  for (int y = 0; y < picture.height; ++y)
+void WritePngRows(const std::string& path, int width, int height, int colourType, int bytesPerPixel,
+                  const std::uint8_t* pixels, const std::vector<png_color>& palette, const Bytes& alpha,
+                  bool interlaced) {
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
     rows[static_cast<std::size_t>(y)] =
-        const_cast<png_bytep>(picture.pixels.data()) + static_cast<std::size_t>(y * picture.width);
+        const_cast<png_bytep>(pixels) + static_cast<std::size_t>(y * width * bytesPerPixel);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr) << path;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png)) == 0) {
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-                 PNG_COLOR_TYPE_PALETTE, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, palette, 256);
+    if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    if (!alpha.empty())
+      png_set_tRNS(png, info, alpha.data(), static_cast<int>(alpha.size()), nullptr);
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   } else {
@@ -98,6 +101,29 @@ void WritePng(const std::string& path, const TiledPicture& picture, bool interla
   }
   png_destroy_write_struct(&png, &info);
   std::fclose(f);
+}
+
+}  // namespace
+
+void WritePng(const std::string& path, const TiledPicture& picture, bool interlaced) {
+  const Bytes rgb = TestPaletteRgb();
+  std::vector<std::array<std::uint8_t, 3>> palette(256);
+  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
+  WritePalettePng(path, picture.width, picture.height, picture.pixels, palette, {}, interlaced);
+}
+
+void WritePalettePng(const std::string& path, int width, int height, const Bytes& indices,
+                     const std::vector<std::array<std::uint8_t, 3>>& palette, const Bytes& alpha,
+                     bool interlaced) {
+  ASSERT_EQ(indices.size(), static_cast<std::size_t>(width * height));
+  std::vector<png_color> entries;
+  for (const auto& entry : palette) entries.push_back({entry[0], entry[1], entry[2]});
+  WritePngRows(path, width, height, PNG_COLOR_TYPE_PALETTE, 1, indices.data(), entries, alpha, interlaced);
+}
+
+void WriteRgbaPng(const std::string& path, int width, int height, const std::vector<Rgba>& pixels) {
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width * height));
+  WritePngRows(path, width, height, PNG_COLOR_TYPE_RGB_ALPHA, 4, pixels.front().data(), {}, {}, false);
 }
 
 tilecore::TileFormat TileFormatOf(int width, int height, const std::vector<std::uint8_t>& items,

@@ -2,6 +2,7 @@
 // Fixture files the tilekit tests make for themselves: pictures, tile files and map files,
 // written with the data core's own writers where the core has them.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ void WriteBmp(const std::string& path, const TiledPicture& picture);
 void WritePcx(const std::string& path, const TiledPicture& picture);
 // An 8-bit palette PNG of the same pixels and palette, written by libpng.
 void WritePng(const std::string& path, const TiledPicture& picture, bool interlaced = false);
+// A palette PNG of 8 bits a pixel; `alpha` (may be shorter than the palette) becomes tRNS.
+void WritePalettePng(const std::string& path, int width, int height, const Bytes& indices,
+                     const std::vector<std::array<std::uint8_t, 3>>& palette,
+                     const Bytes& alpha = {}, bool interlaced = false);
+using Rgba = std::array<std::uint8_t, 4>;
+// A truecolour PNG with alpha, pixels in rows top first.
+void WriteRgbaPng(const std::string& path, int width, int height, const std::vector<Rgba>& pixels);
 
 // `count` distinct tiles of the format's size, tile t with attribute `attr(t)`.
 void FillTileSet(tilecore::TileSet& set, const tilecore::TileFormat& format, int count,

@@ -1,6 +1,6 @@
 #pragma once
-// Fixture files for the TMX bridge: PNG tileset pictures written with libpng, TMX and TSX text
-// in the forms Tiled writes, layer data in every encoding, and maps read back with the data core.
+// Fixture files for the TMX bridge: TMX and TSX text in the forms Tiled writes, layer data in
+// every encoding, and maps read back with the data core. Tileset pictures come from fixtures.h.
 
 #include <array>
 #include <cstdint>
@@ -10,15 +10,6 @@
 #include "fixtures.h"
 
 namespace tilekittest {
-
-using Rgba = std::array<std::uint8_t, 4>;
-
-// A truecolour PNG with alpha, pixels in rows top first.
-void WriteRgbaPng(const std::string& path, int width, int height, const std::vector<Rgba>& pixels);
-// A palette PNG of 8 bits a pixel; `alpha` (may be shorter than the palette) becomes tRNS.
-void WritePalettePng(const std::string& path, int width, int height, const Bytes& indices,
-                     const std::vector<std::array<std::uint8_t, 3>>& palette,
-                     const Bytes& alpha = {});
 
 // Layer data as Tiled writes it: the <data> element with its content.
 std::string CsvData(const std::vector<std::uint32_t>& gids, int width);
