@@ -2,7 +2,11 @@
 // names the file and the reason, and the work folder left exactly as it was (earlier outputs
 // included, no temporary file).
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -161,6 +165,23 @@ TEST_P(TilekitOnFailingDisk, FailsWithOneLineAndChangesNothing) {
   EXPECT_TRUE(namesAnOutput) << result.err;
   EXPECT_TRUE(result.err.ends_with(std::string(ReasonOf(c.fault)) + "\n")) << result.err;
   EXPECT_EQ(testsupport::DifferencesOf(before, testsupport::RecordOf(dir)), "");
+}
+
+// The plain user of a read-only-folder case must be able to start the program even when the
+// checkout lies below a folder that only root may enter, as root's home and mktemp folders do.
+TEST(TilekitAsPlainUser, StartsFromBelowAFolderOnlyRootMayEnter) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give up its rights";
+  testsupport::TempDir scratch;
+  const std::string hidden = scratch.File("private");
+  std::filesystem::create_directory(hidden);
+  std::filesystem::copy_file(TILEKIT_BINARY, hidden + "/tilekit");
+  chmod(hidden.c_str(), 0700);
+  testsupport::FailingDisk disk(DiskFault::ReadOnlyFolder, scratch.path(), scratch.File("x"));
+
+  const ProcessResult result =
+      RunProgram(hidden + "/tilekit", {"--help"}, "/", [&] { disk.EnterInChild(); });
+
+  EXPECT_EQ(result.status, 0) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TilekitOnFailingDisk, ::testing::ValuesIn(MakeCases()),

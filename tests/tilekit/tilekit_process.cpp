@@ -31,15 +31,24 @@ std::string TempFile() {
 
 ProcessResult RunTilekit(const std::vector<std::string>& args, const std::string& workDir,
                          const std::function<void()>& inChild) {
+  return RunProgram(TILEKIT_BINARY, args, workDir, inChild);
+}
+
+ProcessResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
+                         const std::string& workDir, const std::function<void()>& inChild) {
   // The output goes to files, so a long report cannot block on a pipe; they live apart from
   // the work folder, whose contents the tests check.
   const std::string outPath = TempFile();
   const std::string errPath = TempFile();
-  std::vector<std::string> words{TILEKIT_BINARY};
+  std::vector<std::string> words{binary};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+
+  // The program is opened before the child gives up root: a plain user may not be able to
+  // reach it when the checkout lies below a folder only root may enter.
+  const int program = open(binary.c_str(), O_RDONLY | O_CLOEXEC);
 
   // The child changes into the work folder, so relative names resolve there.
   ProcessResult result;
@@ -51,9 +60,10 @@ ProcessResult RunTilekit(const std::vector<std::string>& args, const std::string
     dup2(out, 1);
     dup2(err, 2);
     if (inChild) inChild();
-    execve(argv[0], argv.data(), environ);
+    if (program >= 0) fexecve(program, argv.data(), environ);
     _exit(127);
   }
+  if (program >= 0) close(program);
   int status = 0;
   if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
     result.status = WEXITSTATUS(status);

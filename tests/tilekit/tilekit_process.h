@@ -17,5 +17,8 @@ struct ProcessResult {
 // the program starts (to give up rights or set limits that only the program should feel).
 ProcessResult RunTilekit(const std::vector<std::string>& args, const std::string& workDir,
                          const std::function<void()>& inChild = {});
+// The same for another program file.
+ProcessResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
+                         const std::string& workDir, const std::function<void()>& inChild = {});
 
 }  // namespace tilekittest
