@@ -1,5 +1,7 @@
 #include "appframe/message_service.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "appframe/modal_runner.h"
@@ -20,7 +22,30 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 struct ButtonSet {
   QMessageBox::StandardButtons all;
   QMessageBox::StandardButton affirmative;
-  QMessageBox::StandardButton escape;  // NoButton: left to Qt (No answers Esc in a Yes/No box)
+  QMessageBox::StandardButton escape;  // NoButton: Esc and closing the window do nothing
+};
+
+// A Yes/No question may decide whether work is discarded, so only a button answers it: Esc
+// and the window's close button leave it open, as the platform's own Yes/No box does (Qt would
+// take them for No).
+class AnswerOnlyByButton final : public QObject {
+ public:
+  explicit AnswerOnlyByButton(QMessageBox& box) : QObject(&box), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &box_) return false;
+    if (event->type() == QEvent::KeyPress)
+      return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    if (event->type() == QEvent::Close && box_.clickedButton() == nullptr) {
+      event->ignore();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QMessageBox& box_;
 };
 
 ButtonSet Buttons(MessageButtons buttons) {
@@ -43,7 +68,10 @@ bool QtMessageService::Show(const QString& text, MessageButtons buttons, Message
   const ButtonSet set = Buttons(buttons);
   QMessageBox box(BoxIcon(icon), caption_, text, set.all, parent_);
   box.setDefaultButton(set.affirmative);
-  if (set.escape != QMessageBox::NoButton) box.setEscapeButton(set.escape);
+  if (set.escape != QMessageBox::NoButton)
+    box.setEscapeButton(set.escape);
+  else
+    box.installEventFilter(new AnswerOnlyByButton(box));
   runner_.Run(box);
   return box.clickedButton() == box.button(set.affirmative);
 }

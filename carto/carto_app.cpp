@@ -1,9 +1,9 @@
 #include "carto/carto_app.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "appframe/file_names.h"
 #include "appframe/command_ids.h"
 #include "appframe/document_strings.h"
 #include "appframe/modal_runner.h"
@@ -58,7 +58,7 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
       [map = QPointer<CCartoView>(map)] { return !map || map->AskSaveOnClose(); });
 
   if (!arguments.isEmpty()) {
-    map->OpenMapFrom(QFile::encodeName(arguments.first()).toStdString());
+    map->OpenMapFrom(appframe::FileNameBytes(arguments.first()));
     frame_->GetTileView()->TilesChanged();
   }
 

@@ -1,7 +1,7 @@
 #include "carto/carto_doc.h"
 
-#include <QFile>
 
+#include "appframe/file_names.h"
 #include "appframe/document_manager.h"
 #include "mapcore/map_document.h"
 
@@ -16,11 +16,11 @@ void CCartoDoc::FollowMap(const mapcore::MapDocument& map, bool remember) {
     SetTitle(Manager() ? Manager()->Strings().UntitledTitle(0) : QStringLiteral("제목없음"));
     return;
   }
-  const QString path = QFile::decodeName(QByteArray::fromStdString(map.filePath));
+  const QString path = appframe::FileNameFromBytes(map.filePath);
   if (remember) {
     SetPathName(path);
   } else {
-    SetTitle(QFile::decodeName(QByteArray::fromStdString(map.fileName)));
+    SetTitle(appframe::FileNameFromBytes(map.fileName));
   }
 }
 

@@ -27,8 +27,17 @@ CMapPropertyDlg::CMapPropertyDlg(std::string headerText, std::int32_t width, std
                      std::move(headerText), width, height, codes, sizeLocked, messages, parent) {}
 
 void CMapPropertyDlg::DoDataExchange(appframe::DataExchange& dx) {
-  dx.Integer(kIdWidth, width, 1, mapcore::kMaxMapSide);
-  dx.Integer(kIdHeight, height, 1, mapcore::kMaxMapSide);
+  // A locked size is only shown and comes back as it was passed: an open map may be wider
+  // than a new one may be made, or have no known size at all.
+  if (sizeLocked) {
+    if (!dx.saving()) {
+      dx.Integer(kIdWidth, width);
+      dx.Integer(kIdHeight, height);
+    }
+  } else {
+    dx.Integer(kIdWidth, width, 1, mapcore::kMaxMapSide);
+    dx.Integer(kIdHeight, height, 1, mapcore::kMaxMapSide);
+  }
   ExchangeHeader(dx);
 }
 

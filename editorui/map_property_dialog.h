@@ -14,8 +14,7 @@ class CMapPropertyDlg : public CLayoutListDlg {
                   QWidget* parent = nullptr);
 
  protected:
-  // Width and height must lie in 1..kMaxMapSide: a map needs at least one cell per side, and
-  // the map model holds no more.
+  // A new size must lie in 1..kMaxMapSide per side; a locked size is not read back.
   void DoDataExchange(appframe::DataExchange& dx) override;
 };
 

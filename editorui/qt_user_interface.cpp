@@ -1,8 +1,8 @@
 #include "editorui/qt_user_interface.h"
 
-#include <QFile>
 #include <QFileInfo>
 
+#include "appframe/file_names.h"
 #include "editorui/map_property_dialog.h"
 #include "editorui/tile_format_dialog.h"
 #include "tilecore/messages.h"
@@ -47,8 +47,8 @@ std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(
                                             request.overwritePrompt};
   const std::optional<QString> path = files_.Choose(options);
   if (!path) return std::nullopt;
-  return tilecore::FileChoice{QFile::encodeName(*path).toStdString(),
-                              QFile::encodeName(QFileInfo(*path).fileName()).toStdString()};
+  return tilecore::FileChoice{appframe::FileNameBytes(*path),
+                              appframe::FileNameBytes(QFileInfo(*path).fileName())};
 }
 
 bool QtUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) {

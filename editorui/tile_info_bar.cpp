@@ -41,6 +41,10 @@ void ClearBox(QPainter& painter, int left, int top, int right, int bottom) {
     painter.fillRect(left, top, right - left, bottom - top, Qt::white);
 }
 
+// The bits the tile editor shows and edits for a width code: the bits its files keep, one
+// byte for a code it does not know.
+int EditedBits(int attrWidth) { return attrWidth == 2 ? 32 : attrWidth == 1 ? 16 : 8; }
+
 }  // namespace
 
 QRect FitPreview(int tileWidth, int tileHeight, int areaWidth, int areaHeight) {
@@ -66,6 +70,12 @@ CTileInfoBar::CTileInfoBar(TileViewRole role, QWidget* parent)
   setFixedSize(page_->size());
   if (auto* number = Control<QLineEdit>(kIdTileNumber)) number->setAlignment(Qt::AlignCenter);
   if (QWidget* preview = Preview()) preview->installEventFilter(this);
+  // What the bar shows is what a save writes: every tick is committed at once.
+  if (role == TileViewRole::TileEditor)
+    for (int bit = 0; bit < kAttrBitCount; ++bit)
+      if (auto* box = Control<QCheckBox>(AttrCheckId(bit)))
+        connect(box, &QCheckBox::clicked, this, [this] { CommitAttr(); });
+  ShowNoTile();
 }
 
 CTileInfoBar::~CTileInfoBar() = default;
@@ -83,10 +93,9 @@ void CTileInfoBar::Exchange(bool save) {
 }
 
 // Bits 0..7 are always on; the attribute width decides the rest. Boxes that do not take part
-// are shown cleared, since a commit forms the word from all 32 of them.
-void CTileInfoBar::EnableBits(int attrWidth) {
-  const int bits = attrWidth == 2 ? 32 : attrWidth == 1 ? 16 : 8;
-  for (int bit = 8; bit < kAttrBitCount; ++bit) {
+// are shown cleared; a commit leaves their bits as they are.
+void CTileInfoBar::EnableBits(int bits) {
+  for (int bit = 0; bit < kAttrBitCount; ++bit) {
     const bool used = bit < bits;
     if (QWidget* box = Control(AttrCheckId(bit))) box->setEnabled(used);
     if (!used) checks[static_cast<std::size_t>(bit)] = 0;
@@ -100,7 +109,12 @@ void CTileInfoBar::SetCurrentTile(CTesselView& v) {
   tileNumber = v.currentTile();
   const tilecore::TileSet& set = v.Tiles();
   pixels = set.tiles.GetPixels(tileNumber);
-  if (!pixels) return;
+  if (editor) title = v.Owner().Title();
+  // A number that names no tile would leave the last tile's bits ticked and editable.
+  if (!pixels) {
+    ShowNoTile();
+    return;
+  }
   tileWidth = set.tiles.width();
   tileHeight = set.tiles.height();
   attr = set.tiles.GetAttr(tileNumber);
@@ -113,10 +127,7 @@ void CTileInfoBar::SetCurrentTile(CTesselView& v) {
   const int shown = known == 2 ? 32 : known == 1 ? 16 : 8;
   for (int bit = 0; bit < kAttrBitCount; ++bit)
     checks[static_cast<std::size_t>(bit)] = bit < shown ? ((attr >> bit) & 1u) : 0;
-  if (editor) {
-    EnableBits(known);
-    title = v.Owner().Title();
-  }
+  if (editor) EnableBits(EditedBits(known));
   Exchange(false);
   show();
   if (QWidget* preview = Preview()) preview->update();
@@ -130,12 +141,41 @@ void CTileInfoBar::CommitAttr() {
     if (checks[static_cast<std::size_t>(bit)] != 0) bits |= 1u << bit;
   view->raise();
   const tilecore::TileList& tiles = view->Tiles().tiles;
-  if (!pixels || tiles.GetPixels(tileNumber) != pixels || tiles.GetAttr(tileNumber) == bits) return;
-  view->SetTileAttr(tileNumber, bits);
+  if (!pixels || tiles.GetPixels(tileNumber) != pixels) return;
+  // Bits the width does not show stay in memory until the file is written and read back.
+  const int shown = EditedBits(view->Tiles().format.attrWidth);
+  const std::uint32_t mask = shown == 32 ? ~0u : (1u << shown) - 1;
+  const std::uint32_t old = tiles.GetAttr(tileNumber);
+  const std::uint32_t next = (old & ~mask) | (bits & mask);
+  if (next == old) return;
+  view->SetTileAttr(tileNumber, next);
+  attr = next;
   view->Owner().MarkModified();
 }
 
-void CTileInfoBar::ClearView() { view = nullptr; }
+void CTileInfoBar::ClearView() {
+  view = nullptr;
+  title.clear();
+  ShowNoTile();
+}
+
+void CTileInfoBar::Refresh() {
+  if (view)
+    SetCurrentTile(*view);
+  else
+    ShowNoTile();
+}
+
+// Nothing to show: no ticks, no number, no box to tick.
+void CTileInfoBar::ShowNoTile() {
+  pixels = nullptr;
+  attr = 0;
+  checks.fill(0);
+  EnableBits(0);
+  Exchange(false);
+  if (auto* number = Control<QLineEdit>(kIdTileNumber)) number->clear();
+  if (QWidget* preview = Preview()) preview->update();
+}
 
 bool CTileInfoBar::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint && watched == Preview()) {
@@ -152,7 +192,7 @@ void CTileInfoBar::PaintPreview(QWidget& preview) {
   const int hs = preview.height();
   painter.setPen(Qt::black);
   painter.drawRect(0, 0, ws - 1, hs - 1);
-  if (!view) return;
+  if (!view || !pixels) return;
   tileWidth = view->TileWidth();
   tileHeight = view->TileHeight();
   const QRect fit = FitPreview(tileWidth, tileHeight, ws, hs);

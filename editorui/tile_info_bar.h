@@ -3,8 +3,9 @@
 // tile of the tile view last used, the tile's number and its 32 attribute bits as check boxes.
 // One bar per program; tile views report every change of their current tile to it.
 //
-// Tile editor: the check boxes edit the shown tile's attribute. An edit is written back when
-// the bar next shows a tile (CommitAttr), and only if the shown tile still exists.
+// Tile editor: the check boxes edit the shown tile's attribute. Each click is written back at
+// once (CommitAttr), and only if the shown tile still exists. When there is no tile to show,
+// the bar is cleared and its boxes are disabled.
 // Map editor: the boxes are disabled and only show the bits; no document title.
 
 #include <QPointer>
@@ -37,8 +38,12 @@ class CTileInfoBar : public QWidget {
   // Tile editor: writes the ticked bits into the shown tile's attribute if it still exists and
   // differs; marks its document modified then. Nothing in the map editor.
   void CommitAttr();
-  // Forgets the view (its window is closing), so nothing is committed or dropped from it.
+  // Forgets the view (its window is closing), so nothing is committed or dropped from it, and
+  // shows nothing.
   void ClearView();
+  // Shows the current tile of the recorded view again (its document's title changed, or the
+  // tiles did), or nothing.
+  void Refresh();
 
   // The control with the template id, or null.
   QWidget* Control(int id) const { return controls_.Find(id); }
@@ -69,7 +74,8 @@ class CTileInfoBar : public QWidget {
   class Page;
 
   void Exchange(bool save);
-  void EnableBits(int attrWidth);
+  void EnableBits(int bits);
+  void ShowNoTile();
   void PaintPreview(QWidget& preview);
 
   TileViewRole role_;

@@ -132,8 +132,12 @@ bool MapDocument::CanExportBitmap(const tilecore::TileSet& tiles,
   return false;
 }
 
+// Kept absolute: a relative name would equal its file name, which means "no file" here, and
+// would follow later changes of the working folder.
 void MapDocument::UseFile(const std::string& path) {
-  filePath = path;
+  std::error_code failed;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+  filePath = failed ? path : absolute.lexically_normal().string();
   fileName = std::filesystem::path(path).filename().string();
 }
 

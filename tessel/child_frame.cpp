@@ -1,5 +1,7 @@
 #include "tessel/child_frame.h"
 
+#include <QMdiArea>
+
 #include "appframe/child_frame.h"
 #include "appframe/document.h"
 #include "appframe/mdi_main_frame.h"
@@ -12,6 +14,13 @@ void CChildFrame::Install(appframe::MdiMainFrame& frame, editorui::CTileInfoBar&
                    [&bar](appframe::ChildFrame* child) {
                      if (child) OnClose(*child, bar);
                    });
+  // The bar shows the current tile of the active window. Qt also reports no active window
+  // while a dialog has the focus; the bar keeps its tile then.
+  QObject::connect(frame.MdiArea(), &QMdiArea::subWindowActivated, &bar, [&frame, &bar] {
+    appframe::ChildFrame* child = frame.ActiveChild();
+    auto* view = child ? qobject_cast<editorui::CTesselView*>(child->View()) : nullptr;
+    if (view && bar.view != view) bar.SetCurrentTile(*view);
+  });
 }
 
 void CChildFrame::OnClose(const appframe::ChildFrame& child, editorui::CTileInfoBar& bar) {

@@ -44,6 +44,10 @@ QWidget* CTesselApp::MakeView(appframe::Document& document) {
                                          ui_.messages());
   view->AttachPrinting(printing_);
   doc.AddView(view);
+  // The bar names the document: a new name (Save As) must show there too.
+  QObject::connect(&doc, &appframe::Document::titleChanged, view, [bar = infoBar_.get(), view] {
+    if (bar->view == view) bar->Refresh();
+  });
   return view;
 }
 

@@ -1,7 +1,7 @@
 #include "tessel/tessel_doc.h"
 
-#include <QFile>
 
+#include "appframe/file_names.h"
 #include "tessel/tessel_ids.h"
 #include "tilecore/messages.h"
 #include "tilecore/picture_import.h"
@@ -27,7 +27,7 @@ CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, bool& startUp) : ui_(ui), st
 CTesselDoc::~CTesselDoc() = default;
 
 std::string CTesselDoc::LocalPath(const QString& path) const {
-  return QFile::encodeName(path).toStdString();
+  return appframe::FileNameBytes(path);
 }
 
 bool CTesselDoc::OnNewDocument() {

@@ -19,6 +19,7 @@ enum class MessageId {
   OnlyBitmap256,
   TileSetFull,
   TileFileNamedLikeFormatFile,
+  MergeDropsHighAttrBits,
   // Maps.
   MapAllocFailed,
   NoMapFormatFile,

@@ -20,6 +20,7 @@ constexpr Wording kKorean[] = {
     {MessageId::OnlyBitmap256, msg::kOnlyBitmap256},
     {MessageId::TileSetFull, msg::kTileSetFull},
     {MessageId::TileFileNamedLikeFormatFile, msg::kTileFileNamedLikeFormatFile},
+    {MessageId::MergeDropsHighAttrBits, msg::kMergeDropsHighAttrBits},
     {MessageId::MapAllocFailed, msg::kMapAllocFailed},
     {MessageId::NoMapFormatFile, msg::kNoMapFormatFile},
     {MessageId::SaveMapChanges, msg::kSaveMapChanges},

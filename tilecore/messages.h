@@ -21,6 +21,9 @@ inline constexpr const char* kTileSetFull =
     "타일 세트가 가득 찼거나 이 크기의 타일을 담을 수 없습니다.";
 inline constexpr const char* kTileFileNamedLikeFormatFile =
     "타일 파일을 포맷 파일(.tfx)과 같은 이름으로 저장할 수 없습니다.";
+// Merged tiles carry attribute bits that the set's narrower attribute width does not keep.
+inline constexpr const char* kMergeDropsHighAttrBits =
+    "추가하는 타일의 속성 중 상위 비트가 잘립니다. 계속하시겠습니까?";
 
 inline constexpr const char* kMapAllocFailed = "메모리 할당에 실패 했습니다.";
 inline constexpr const char* kNoMapFormatFile =

@@ -3,11 +3,11 @@
 #include <new>
 
 #include "tilecore/byte_io.h"
+#include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_file_scan.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
-#include "tilecore/input_file.h"
 
 namespace tilecore {
 namespace {
@@ -59,6 +59,43 @@ MergeResult ReadOtherFile(std::FILE* f, const OtherLayout& other, TileSet& set, 
   return MergeResult::Merged;
 }
 
+// The attribute bits a file of the set's own width keeps: one byte for a width code it does
+// not know, as the writer writes.
+std::uint32_t KeptAttrBits(std::int32_t attrWidth) {
+  return attrWidth == 2 ? 0xFFFFFFFFu : attrWidth == 1 ? 0xFFFFu : 0xFFu;
+}
+
+bool AnyAttrBeyond(const TileList& tiles, std::int32_t from, std::uint32_t kept) {
+  for (std::int32_t i = from; i < tiles.GetCount(); ++i)
+    if ((tiles.GetAttr(i) & ~kept) != 0) return true;
+  return false;
+}
+
+// What a merge may change besides appending tiles, so that a merge the user takes back leaves
+// the set as it was.
+struct SetBeforeMerge {
+  explicit SetBeforeMerge(const TileSet& set)
+      : count(set.tiles.GetCount()), header(set.format.header), bmi(set.bmi) {}
+  void Restore(TileSet& set) const {
+    while (set.tiles.GetCount() > count) set.tiles.Remove(set.tiles.GetCount() - 1);
+    set.format.header = header;
+    set.bmi = bmi;
+  }
+  std::int32_t count;
+  std::string header;
+  BitmapInfo bmi;
+};
+
+// Added tiles whose attributes have bits the set's files cannot keep would lose them at the
+// next save without a word: the user is told first and may take the merge back.
+MergeResult ConfirmKeptBits(TileSet& set, const SetBeforeMerge& before, std::int32_t attrWidth,
+                            UserInterface& ui) {
+  if (!AnyAttrBeyond(set.tiles, before.count, KeptAttrBits(attrWidth))) return MergeResult::Merged;
+  if (ui.AskOkCancel(MessageId::MergeDropsHighAttrBits)) return MergeResult::Merged;
+  before.Restore(set);
+  return MergeResult::Cancelled;
+}
+
 }  // namespace
 
 MergeResult MergeTileFile(TileSet& set, EditorKind editor, UserInterface& ui) {
@@ -75,6 +112,7 @@ MergeResult MergeTileFileFrom(TileSet& set, const std::string& path, EditorKind 
   const std::int32_t attrWidth = set.format.attrWidth;
   set.format.width = set.format.height = -1;
 
+  const SetBeforeMerge before(set);
   MergeResult result = MergeResult::Cancelled;
   OtherLayout other;
   if (OtherFileLayout(path, set, ui, other)) {
@@ -90,6 +128,7 @@ MergeResult MergeTileFileFrom(TileSet& set, const std::string& path, EditorKind 
   set.format.width = width;
   set.format.height = height;
   set.format.attrWidth = attrWidth;
+  if (result == MergeResult::Merged) result = ConfirmKeptBits(set, before, attrWidth, ui);
   return result;
 }
 

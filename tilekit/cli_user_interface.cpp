@@ -60,6 +60,9 @@ bool CliUserInterface::AnswerFormatQuestion(const tilecore::Message& message) {
 }
 
 bool CliUserInterface::AskOkCancel(const tilecore::Message& message) {
+  // The output's layout is given on the command line, its attribute width included: what it
+  // keeps is the user's choice.
+  if (message.id == tilecore::MessageId::MergeDropsHighAttrBits) return true;
   return AnswerFormatQuestion(message);
 }
 

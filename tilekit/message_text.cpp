@@ -31,6 +31,8 @@ constexpr Translation kTranslations[] = {
     {tilecore::MessageId::TileSetFull, "the tile set is full or cannot hold a tile of its size"},
     {tilecore::MessageId::TileFileNamedLikeFormatFile,
      "a tile file cannot be named like its own format file (.tfx)"},
+    {tilecore::MessageId::MergeDropsHighAttrBits,
+     "the added tiles have attribute bits that the set's attribute width does not keep"},
     {tilecore::MessageId::MapFileNamedLikeFormatFile,
      "a map file cannot be named like its own format file (.mfx)"},
 };

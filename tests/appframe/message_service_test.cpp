@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../uisupport/modal_scripts.h"
 #include "appframe/message_service.h"
 #include "appframe/scripted_modal_runner.h"
@@ -65,7 +67,32 @@ TEST_F(MessageServiceTest, EscapeOrClosingIsNoConsent) {
   runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   EXPECT_FALSE(messages.AskOkCancel("?"));
   runner.Plan([](QDialog& box) { box.close(); });
-  EXPECT_FALSE(messages.AskYesNo("?"));
+  EXPECT_FALSE(messages.AskOkCancel("?"));
+}
+
+// A Yes/No question can decide whether work is thrown away: Esc and the close button must not
+// answer it, only a button does.
+TEST_F(MessageServiceTest, OnlyAButtonAnswersAYesNoQuestion) {
+  struct Case {
+    const char* name;
+    std::function<void(QDialog&)> dismiss;
+  };
+  const Case cases[] = {
+      {"Esc", [](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+      {"close", [](QDialog& box) { box.close(); }},
+  };
+  for (const Case& c : cases)
+    for (const QMessageBox::StandardButton then : {QMessageBox::Yes, QMessageBox::No}) {
+      bool stayedOpen = false;
+      runner.Plan([&](QDialog& box) {
+        c.dismiss(box);
+        stayedOpen = box.isVisible();
+        uitest::Answer(then)(box);
+      });
+      EXPECT_EQ(messages.AskYesNo("?"), then == QMessageBox::Yes) << c.name;
+      EXPECT_TRUE(stayedOpen) << c.name;
+    }
+  EXPECT_EQ(runner.leftOpen(), 0);
 }
 
 TEST_F(MessageServiceTest, EnterTakesTheAffirmativeDefault) {

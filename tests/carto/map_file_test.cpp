@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "appframe/file_names.h"
 #include "carto_fixture.h"
 #include "map_files.h"
 
@@ -130,6 +131,36 @@ TEST_F(CartoTest, FileNameOnTheCommandLineOpensThatMap) {
   EXPECT_EQ(frame().windowTitle(), Utf8("arg.map - carto"));
 }
 
+// The README starts the editor as `run.sh carto town.map`: a name relative to the working
+// folder must give the map its title and its path, so that Save writes there without asking.
+TEST_F(CartoTest, FileNameOnTheCommandLineIsTheMapsPathRelativeOrNot) {
+  const std::string path = WriteSmallMap(dir, "arg");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  for (const std::string& name : {std::string("arg.map"), std::string("./arg.map"), path}) {
+    ASSERT_TRUE(Start({Q(name)})) << name;
+    EXPECT_EQ(frame().windowTitle(), Utf8("arg.map - carto")) << name;
+    EXPECT_EQ(doc().filePath, path) << name;
+    doc().grid.Set(2, 0, 1);
+    doc().modified = true;
+    Run(kSaveMap);
+    EXPECT_FALSE(doc().modified) << name;
+    EXPECT_TRUE(runner.titles().isEmpty()) << name << ": " << runner.titles().join("|").toStdString();
+    EXPECT_EQ(ReadBytes(path)[4], 1) << name;
+    app.reset();
+    Settle();
+  }
+  std::filesystem::current_path(before);
+}
+
+TEST_F(CartoTest, ANameThatIsNotUtf8OpensByItsBytes) {
+  const std::string path = WriteSmallMap(dir, "caf\xE9");
+  ASSERT_TRUE(Start({appframe::FileNameFromBytes(path)}));
+  EXPECT_EQ(doc().grid.width(), 3);
+  EXPECT_EQ(doc().filePath, path);
+  EXPECT_TRUE(SeenTexts().empty());
+}
+
 TEST_F(CartoTest, SaveWritesMapAndFormatFileInTheChosenLayout) {
   ASSERT_TRUE(Start());
   PlanLayoutOk(3, 2);
@@ -210,6 +241,22 @@ TEST_F(CartoTest, QuittingWithChangesAsksAndYesSaves) {
   PlanPick(dir.File("last.map"));
   EXPECT_TRUE(frame().close());
   EXPECT_EQ(SeenTexts(), std::vector<QString>{Utf8("변경된 파일을 저장할까요?")});
+  EXPECT_TRUE(std::filesystem::exists(dir.File("last.map")));
+}
+
+// Esc is no answer to "save changes?": the question stays until a button is pressed.
+TEST_F(CartoTest, QuittingWithChangesEscapeNeitherSavesNorDrops) {
+  ASSERT_TRUE(Start());
+  doc().modified = true;
+  bool stayedOpen = false;
+  runner.Plan([&](QDialog& box) {
+    QTest::keyClick(&box, Qt::Key_Escape);
+    stayedOpen = box.isVisible();
+    uitest::Answer(QMessageBox::Yes, seen)(box);
+  });
+  PlanPick(dir.File("last.map"));
+  EXPECT_TRUE(frame().close());
+  EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(std::filesystem::exists(dir.File("last.map")));
 }
 

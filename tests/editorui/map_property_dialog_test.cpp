@@ -57,6 +57,21 @@ TEST_F(MapPropertyDialogTest, ChangeLayoutModeKeepsTheSize) {
   EXPECT_EQ(d->height, 48);
 }
 
+// An open map may be wider than a new one may be made, or of no known size (opened without
+// its format file): changing its layout must still be confirmed, with the size as it was.
+TEST_F(MapPropertyDialogTest, ChangeLayoutModeTakesAnySizeTheMapHas) {
+  for (const std::int32_t width : {20000, -1, 0}) {
+    auto d = Make(true, width);
+    const int result = Run(*d, [&] {
+      EXPECT_EQ(Edit(*d, kIdWidth)->text(), QString::number(width));
+      Press(*d, appframe::kIdOk);
+    });
+    EXPECT_EQ(result, QDialog::Accepted) << width;
+    EXPECT_EQ(d->width, width);
+    EXPECT_EQ(d->height, 48);
+  }
+}
+
 TEST_F(MapPropertyDialogTest, LettersForAWidthAreRefused) {
   auto d = Make();
   Run(

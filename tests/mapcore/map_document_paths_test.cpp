@@ -87,6 +87,24 @@ TEST_F(MapDocumentPaths, SavedMapOpensAgainUnderItsName) {
   EXPECT_TRUE(user.notices.empty());
 }
 
+// A name relative to the working folder is a file as much as an absolute one, and stays the
+// same file when the working folder changes.
+TEST_F(MapDocumentPaths, RelativeNamesAreKeptAsTheirAbsolutePath) {
+  ASSERT_TRUE(doc.SaveMapTo(dir.File("town.map"), tiles));
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.path());
+  for (const char* name : {"town.map", "./town.map", "sub/../town.map"}) {
+    fs::create_directories(dir.File("sub"));
+    MapDocument other;
+    tilecore::TileSet otherTiles;
+    EXPECT_TRUE(other.OpenMapFrom(name, otherTiles, user)) << name;
+    EXPECT_TRUE(other.HasFile()) << name;
+    EXPECT_EQ(other.filePath, dir.File("town.map")) << name;
+    EXPECT_EQ(other.fileName, "town.map") << name;
+  }
+  fs::current_path(before);
+}
+
 TEST_F(MapDocumentPaths, FailedSaveKeepsTheNewNameAndTheMapUnsaved) {
   doc.modified = true;
   EXPECT_FALSE(doc.SaveMapTo(dir.File("missing/town.map"), tiles));

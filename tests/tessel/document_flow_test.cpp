@@ -1,4 +1,5 @@
 // New, open, save, save as, close and exit, and every rule of the modified flag.
+#include "appframe/file_names.h"
 #include "tessel_fixture.h"
 
 namespace tessel::test {
@@ -185,6 +186,15 @@ TEST_F(TesselTest, ChangingTheLayoutMarksModifiedAndKeepsTheSize) {
   EXPECT_EQ(ActiveDoc()->TileSet().format.attrWidth, 2);
   EXPECT_EQ(ActiveDoc()->TileSet().format.width, 8);
   EXPECT_EQ(ActiveDoc()->GetTileCount(), 1);
+}
+
+// A name that is not valid UTF-8 opens by its bytes.
+TEST_F(TesselTest, ANameThatIsNotUtf8OpensByItsBytes) {
+  const std::string path = WriteTilePair(dir, "caf\xE9", 8, 8, {1, 2}, {0, 0});
+  ASSERT_TRUE(Start({appframe::FileNameFromBytes(path)}));
+  ASSERT_NE(ActiveDoc(), nullptr);
+  EXPECT_EQ(ActiveDoc()->TileSet().tiles.GetCount(), 2);
+  EXPECT_TRUE(SeenTexts().empty());
 }
 
 }  // namespace

@@ -87,17 +87,18 @@ TEST_F(ViewIntegrationTest, ATileDraggedToADocumentOfAnotherSizeIsNotCopied) {
   EXPECT_FALSE(a->IsModified());
 }
 
-TEST_F(ViewIntegrationTest, AnAttributeEditMarksModifiedWhenTheBarNextShowsATile) {
+TEST_F(ViewIntegrationTest, AnAttributeTickIsWrittenBackAndMarksModifiedAtOnce) {
   ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0}))}));
   editorui::CTesselView* view = ActiveView();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
   auto* bit3 = infoBar().Control<QCheckBox>(editorui::AttrCheckId(3));
   ASSERT_NE(bit3, nullptr);
   uitest::Click(bit3);
-  EXPECT_FALSE(ActiveDoc()->IsModified());  // not yet written back
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
   EXPECT_EQ(ActiveDoc()->TileSet().tiles.GetAttr(0), 8u);
   EXPECT_TRUE(ActiveDoc()->IsModified());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
+  EXPECT_EQ(ActiveDoc()->TileSet().tiles.GetAttr(0), 8u);
+  EXPECT_EQ(ActiveDoc()->TileSet().tiles.GetAttr(1), 0u);
 }
 
 }  // namespace

@@ -79,12 +79,58 @@ TEST_F(Merge, OtherTileSizeIsRefusedAndTheLayoutRestored) {
 TEST_F(Merge, OtherLayoutAndAttributeWidthAreUsedOnlyForReading) {
   TileSet other;
   MakeSet(other, 2, 2, {SizeDword, CountByte, TileAttrData}, {0x7FFFFFFF}, 2);
+  ui.AnswerOk();  // to keeping the bits the set's width will not write
   EXPECT_EQ(Run(Save("o.til", other)), MergeResult::Merged);
   ASSERT_EQ(set.tiles.GetCount(), 3);
   EXPECT_EQ(set.tiles.GetAttr(2), 0x7FFFFFFFu);
   EXPECT_EQ(set.format.attrWidth, 0);
   EXPECT_EQ(set.format.itemCount, 5);
   EXPECT_EQ(set.format.items[2], TileData);
+}
+
+// Added attributes with bits the set's files do not keep would lose them at the next save:
+// the user is asked first, and Cancel leaves the set as it was.
+TEST_F(Merge, AttributeBitsTheSetCannotKeepAreAskedAbout) {
+  struct Case {
+    int setWidth;
+    std::uint32_t attr;
+    bool asked;
+  };
+  const Case cases[] = {
+      {0, 0xFF, false},      {0, 0x100, true},       {1, 0xFFFF, false}, {1, 0x10000, true},
+      {2, 0xFFFFFFFF, false}, {7, 0x100, true},  // a width code it does not know keeps a byte
+  };
+  for (const Case& c : cases)
+    for (const bool ok : {true, false}) {
+      if (!c.asked && !ok) continue;  // nothing to answer
+      MakeSet(set, 2, 2, kDefault, {10, 20}, c.setWidth);
+      set.format.header = "mine";
+      TileSet other;
+      MakeSet(other, 2, 2, {SizeByte, CountByte, TileData, AttrData, PaletteRgb}, {c.attr}, 2);
+      other.format.header = "HELLO";
+      other.bmi.colors[1] = {0, 0, 252, 0};
+      const RgbQuad palette = set.bmi.colors[1];
+      ui.shown.clear();
+      if (c.asked && ok) ui.AnswerOk();
+      if (c.asked && !ok) ui.AnswerCancel();
+      const std::string name = "o" + std::to_string(c.setWidth) + ".til";
+
+      const MergeResult result = Run(Save(name, other), EditorKind::MapEditor);
+
+      const std::string why = std::to_string(c.setWidth) + " " + std::to_string(c.attr);
+      if (!c.asked) {
+        EXPECT_TRUE(ui.shown.empty()) << why;
+        EXPECT_EQ(result, MergeResult::Merged) << why;
+        continue;
+      }
+      EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kMergeDropsHighAttrBits}) << why;
+      EXPECT_EQ(result, ok ? MergeResult::Merged : MergeResult::Cancelled) << why;
+      EXPECT_EQ(set.tiles.GetCount(), ok ? 3 : 2) << why;
+      EXPECT_EQ(set.format.header, ok ? "HELLO" : "mine") << why;
+      EXPECT_EQ(set.bmi.colors[1], ok ? RgbQuad{0, 0, 252, 0} : palette) << why;
+      EXPECT_EQ(set.format.attrWidth, c.setWidth) << why;
+      if (ok) EXPECT_EQ(set.tiles.GetAttr(2), c.attr) << why;  // kept until the file is written
+    }
 }
 
 TEST_F(Merge, EditorsDifferInHeaderAndPalette) {
