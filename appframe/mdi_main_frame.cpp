@@ -43,6 +43,7 @@ MdiMainFrame::MdiMainFrame(const QString& appTitle, CommandTable commands, Docum
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
     UpdateTitles();
     UpdateCommandUI();
+    if (ChildFrame* child = ActiveChild()) emit childActivated(child);
   });
 }
 

@@ -127,7 +127,10 @@ void CTileInfoBar::SetCurrentTile(CTesselView& v) {
   const int shown = known == 2 ? 32 : known == 1 ? 16 : 8;
   for (int bit = 0; bit < kAttrBitCount; ++bit)
     checks[static_cast<std::size_t>(bit)] = bit < shown ? ((attr >> bit) & 1u) : 0;
-  if (editor) EnableBits(EditedBits(known));
+  if (editor) {
+    editedBits_ = EditedBits(known);
+    EnableBits(editedBits_);
+  }
   Exchange(false);
   show();
   if (QWidget* preview = Preview()) preview->update();
@@ -142,9 +145,9 @@ void CTileInfoBar::CommitAttr() {
   view->raise();
   const tilecore::TileList& tiles = view->Tiles().tiles;
   if (!pixels || tiles.GetPixels(tileNumber) != pixels) return;
-  // Bits the width does not show stay in memory until the file is written and read back.
-  const int shown = EditedBits(view->Tiles().format.attrWidth);
-  const std::uint32_t mask = shown == 32 ? ~0u : (1u << shown) - 1;
+  // Only the bits the boxes showed are taken: the others stay in memory until the file is
+  // written and read back, also when the width changed since the tile was shown.
+  const std::uint32_t mask = editedBits_ == 32 ? ~0u : (1u << editedBits_) - 1;
   const std::uint32_t old = tiles.GetAttr(tileNumber);
   const std::uint32_t next = (old & ~mask) | (bits & mask);
   if (next == old) return;
@@ -170,6 +173,7 @@ void CTileInfoBar::Refresh() {
 void CTileInfoBar::ShowNoTile() {
   pixels = nullptr;
   attr = 0;
+  editedBits_ = 0;
   checks.fill(0);
   EnableBits(0);
   Exchange(false);

@@ -79,6 +79,7 @@ class CTileInfoBar : public QWidget {
   void PaintPreview(QWidget& preview);
 
   TileViewRole role_;
+  int editedBits_ = 0;  // how many low bits of the shown tile's attribute the boxes edit
   Page* page_;
   appframe::DialogControls controls_;
 };

@@ -313,10 +313,10 @@ bool CTesselView::MoveTo(int next) {
 void CTesselView::keyPressEvent(QKeyEvent* event) {
   const int columns = ColumnsNow();
   switch (event->key()) {
-    // Moves back from a current tile past the end (tiles were removed elsewhere) land on the
-    // last tile instead of being refused for ever.
+    // Left from a current tile past the end (tiles were removed in another window) lands on
+    // the last tile instead of being refused until a click.
     case Qt::Key_Left: MoveTo(std::min(currentTile_ - 1, Tiles().tiles.GetCount() - 1)); break;
-    case Qt::Key_Up: MoveTo(std::min(currentTile_ - columns, Tiles().tiles.GetCount() - 1)); break;
+    case Qt::Key_Up: MoveTo(currentTile_ - columns); break;
     case Qt::Key_Right: MoveTo(currentTile_ + 1); break;
     case Qt::Key_Down: MoveTo(currentTile_ + columns); break;
     case Qt::Key_Delete: OnDeleteTile(); break;

@@ -1,11 +1,10 @@
 #include "tessel/child_frame.h"
 
-#include <QMdiArea>
-
 #include "appframe/child_frame.h"
 #include "appframe/document.h"
 #include "appframe/mdi_main_frame.h"
 #include "editorui/tile_info_bar.h"
+#include "editorui/tile_view.h"
 
 namespace tessel {
 
@@ -14,13 +13,12 @@ void CChildFrame::Install(appframe::MdiMainFrame& frame, editorui::CTileInfoBar&
                    [&bar](appframe::ChildFrame* child) {
                      if (child) OnClose(*child, bar);
                    });
-  // The bar shows the current tile of the active window. Qt also reports no active window
-  // while a dialog has the focus; the bar keeps its tile then.
-  QObject::connect(frame.MdiArea(), &QMdiArea::subWindowActivated, &bar, [&frame, &bar] {
-    appframe::ChildFrame* child = frame.ActiveChild();
-    auto* view = child ? qobject_cast<editorui::CTesselView*>(child->View()) : nullptr;
-    if (view && bar.view != view) bar.SetCurrentTile(*view);
-  });
+  // The bar shows the current tile of the active window.
+  QObject::connect(&frame, &appframe::MdiMainFrame::childActivated, &bar,
+                   [&bar](appframe::ChildFrame* child) {
+                     auto* view = qobject_cast<editorui::CTesselView*>(child->View());
+                     if (view && bar.view != view) bar.SetCurrentTile(*view);
+                   });
 }
 
 void CChildFrame::OnClose(const appframe::ChildFrame& child, editorui::CTileInfoBar& bar) {

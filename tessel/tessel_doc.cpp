@@ -58,6 +58,8 @@ bool CTesselDoc::OnSaveDocument(const QString& path) {
 void CTesselDoc::OnChangeFormat() {
   if (!tilecore::EditTileFormat(set_.format, tilecore::LayoutMode::ChangeLayout, ui_)) return;
   SetModifiedFlag(true);
+  // The info bar shows as many bits as the new attribute width keeps.
+  RefreshViews();
 }
 
 void CTesselDoc::OnAddTileFile() {

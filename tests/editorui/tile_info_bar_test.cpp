@@ -79,7 +79,7 @@ TEST(TileInfoBarLayout, TileEditorLayoutHasTheTitleAndEditableBits) {
                      {1046, 34, 145, 8, 8},
                      {1049, 42, 145, 8, 8},
                      {1053, 74, 145, 8, 8}});
-  EXPECT_EQ(Enabled(bar), 0xFFFFFFFFu);
+  EXPECT_EQ(Enabled(bar), 0u);  // no tile shown yet: nothing to tick
   EXPECT_EQ(bar.Control(1047), nullptr);
   EXPECT_EQ(bar.Control(1048), nullptr);
   EXPECT_TRUE(bar.Control<QLineEdit>(kIdTileTitle)->isReadOnly());
@@ -149,7 +149,9 @@ TEST_F(TileInfoBarTest, BoxesOfUnusedBitsAreShownClearedAfterAWiderTile) {
   EXPECT_EQ(narrow.modified, 0);
 }
 
-TEST_F(TileInfoBarTest, TickedBitIsWrittenWhenTheBarNextShowsATile) {
+// What the bar shows is what a save writes: a tick is written back at once, not when the bar
+// next shows a tile.
+TEST_F(TileInfoBarTest, TickedBitIsWrittenAtOnce) {
   for (const int next : {6, 5}) {
     SCOPED_TRACE(next);
     FakeDocument& doc = AddDocument(16, 16, 8, 0, {0, 1, 2, 3, 4, 0x10, 6, 7});
@@ -157,8 +159,8 @@ TEST_F(TileInfoBarTest, TickedBitIsWrittenWhenTheBarNextShowsATile) {
     Show();
     Click(view, Slot(5, 6, 16, 16) + QPoint(3, 3));
     QTest::mouseClick(Box(*bar, 3), Qt::LeftButton);
-    EXPECT_EQ(doc.set.tiles.GetAttr(5), 0x10u);  // not yet
-    EXPECT_EQ(doc.modified, 0);
+    EXPECT_EQ(doc.set.tiles.GetAttr(5), 0x18u);
+    EXPECT_EQ(doc.modified, 1);
     Click(view, Slot(next, 6, 16, 16) + QPoint(3, 3));
     EXPECT_EQ(doc.set.tiles.GetAttr(5), 0x18u);
     EXPECT_EQ(doc.set.tiles.GetAttr(6), 6u);
@@ -190,7 +192,7 @@ TEST_F(TileInfoBarTest, TickingThenDeletingTheShownTileChangesNoOtherTile) {
   Key(view, Qt::Key_Delete);
   ASSERT_EQ(doc.set.tiles.GetCount(), 7);
   for (int t = 0; t < 7; ++t) EXPECT_EQ(doc.set.tiles.GetAttr(t), attrs[t < 5 ? t : t + 1]);
-  EXPECT_EQ(doc.modified, 1);  // the deletion only
+  EXPECT_EQ(doc.modified, 2);  // the tick and the deletion
 }
 
 TEST_F(TileInfoBarTest, NoCommitGoesToAViewThatWasClearedOrClosed) {
@@ -200,14 +202,17 @@ TEST_F(TileInfoBarTest, NoCommitGoesToAViewThatWasClearedOrClosed) {
   CTesselView& secondView = AddView(&second, 100, 100);
   Show();
   Click(firstView, {5, 5});
-  QTest::mouseClick(Box(*bar, 0), Qt::LeftButton);
   bar->ClearView();
+  EXPECT_FALSE(Box(*bar, 0)->isEnabled());
+  QTest::mouseClick(Box(*bar, 0), Qt::LeftButton);
   Click(secondView, {5, 5});
   EXPECT_EQ(first.set.tiles.GetAttr(0), 0u);
   EXPECT_EQ(second.set.tiles.GetAttr(0), 0u);
-  QTest::mouseClick(Box(*bar, 1), Qt::LeftButton);
   delete &secondView;
   views.pop_back();
+  EXPECT_EQ(bar->view, nullptr);
+  EXPECT_FALSE(Box(*bar, 1)->isEnabled());
+  QTest::mouseClick(Box(*bar, 1), Qt::LeftButton);
   Click(firstView, {5, 5});
   EXPECT_EQ(first.set.tiles.GetAttr(0), 0u);
   EXPECT_EQ(first.modified + second.modified, 0);

@@ -110,36 +110,37 @@ TEST_F(InfoBarTest, AReopenedSetShowsItsOwnCurrentTile) {
 }
 
 TEST_F(InfoBarTest, AnEmptySetShowsNothingAndTheBarNamesTheDocument) {
-  ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1}, {0x80}))}));
+  ASSERT_TRUE(Start());
+  ASSERT_NE(Open(WriteTilePair(dir, "a", 8, 8, {1}, {0x80})), nullptr);
   CTesselDoc* doc = NewDocument(8, 8);
   ASSERT_NE(doc, nullptr);
   ExpectEmpty();
   EXPECT_EQ(Title(), doc->GetTitle());
-  doc->TileSet().tiles.Append(std::vector<std::uint8_t>(64, 5).data(), 0);
+  doc->Tiles().tiles.Append(std::vector<std::uint8_t>(64, 5).data(), 0);
   PlanPick(dir.File("renamed.til"));
   Run(appframe::kFileSaveAs);
   EXPECT_EQ(Title(), "renamed.til");
 }
 
-// Tiles deleted in a second window leave this window's current tile past the end: Left and
-// Up still move, to the last tile.
-TEST_F(InfoBarTest, MovingBackFromPastTheEndLandsOnTheLastTile) {
-  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up}) {
+// Tiles deleted in a second window leave this window's current tile past the end: Left still
+// moves, to the last tile.
+TEST_F(InfoBarTest, LeftFromPastTheEndLandsOnTheLastTile) {
+  for (const int count : {1, 2}) {
     ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2, 3}, {0, 0, 0}))}));
     editorui::CTesselView* first = ActiveView();
     ClickTile(2);
     Run(appframe::kWindowNew);
     ASSERT_NE(ActiveView(), first);
     ClickTile(2);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = count; i < 3; ++i) {
       runner.Plan(uitest::Answer(QMessageBox::Ok));  // "현재 타일을 삭제하시겠습니까?"
       QTest::keyClick(ActiveView(), Qt::Key_Delete);
     }
-    ASSERT_EQ(ActiveDoc()->TileSet().tiles.GetCount(), 1);
+    ASSERT_EQ(ActiveDoc()->TileSet().tiles.GetCount(), count);
     ASSERT_EQ(first->currentTile(), 2);
-    QTest::keyClick(first, key);
-    EXPECT_EQ(first->currentTile(), 0) << key;
-    EXPECT_EQ(infoBar().tileNumber, 0) << key;
+    QTest::keyClick(first, Qt::Key_Left);
+    EXPECT_EQ(first->currentTile(), count - 1);
+    EXPECT_EQ(infoBar().tileNumber, count - 1);
     app.reset();
   }
 }

@@ -58,7 +58,7 @@ TEST_F(TesselTest, ASecondWindowShowsTheSameSetAndClosesWithoutAsking) {
 }
 
 // The bar forgets the view of a window that starts to close, so a later click elsewhere and a
-// later commit go to a live view only.
+// later commit go to a live view only: it shows the window that becomes active.
 TEST_F(TesselTest, ClosingTheWindowWhoseTileTheBarShowsClearsTheBar) {
   ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0}))}));
   appframe::ChildFrame* first = frame().ActiveChild();
@@ -68,9 +68,11 @@ TEST_F(TesselTest, ClosingTheWindowWhoseTileTheBarShowsClearsTheBar) {
   QTest::mouseClick(ViewOf(first)->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
   ASSERT_EQ(infoBar().view.data(), ViewOf(first));
   ASSERT_EQ(infoBar().tileNumber, 1);
+  const editorui::CTesselView* closing = ViewOf(first);
   first->close();
   Settle();
-  EXPECT_EQ(infoBar().view.data(), nullptr);
+  EXPECT_NE(infoBar().view.data(), closing);
+  EXPECT_EQ(infoBar().view.data(), ViewOf(second));
   EXPECT_EQ(manager().Count(), 1);
 
   QTest::mouseClick(ViewOf(second)->viewport(), Qt::LeftButton, {}, QPoint(2, 2));

@@ -127,9 +127,11 @@ TEST_F(Merge, AttributeBitsTheSetCannotKeepAreAskedAbout) {
       EXPECT_EQ(result, ok ? MergeResult::Merged : MergeResult::Cancelled) << why;
       EXPECT_EQ(set.tiles.GetCount(), ok ? 3 : 2) << why;
       EXPECT_EQ(set.format.header, ok ? "HELLO" : "mine") << why;
-      EXPECT_EQ(set.bmi.colors[1], ok ? RgbQuad{0, 0, 252, 0} : palette) << why;
+      EXPECT_EQ(set.bmi.colors[1], ok ? (RgbQuad{0, 0, 252, 0}) : palette) << why;
       EXPECT_EQ(set.format.attrWidth, c.setWidth) << why;
-      if (ok) EXPECT_EQ(set.tiles.GetAttr(2), c.attr) << why;  // kept until the file is written
+      if (ok) {
+        EXPECT_EQ(set.tiles.GetAttr(2), c.attr) << why;  // kept until the file is written
+      }
     }
 }
 
