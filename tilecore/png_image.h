@@ -26,12 +26,17 @@ enum class PngImageRead {
   Read,
   CannotOpen,  // errno tells why
   NotPng,      // the file does not start with the PNG signature
-  Failed,      // damaged, cut short, or more than kMaxPicturePixels pixels
+  TooLarge,    // more than kMaxPicturePixels pixels, told by the header
+  Failed,      // damaged or cut short
 };
 
 // Reads any PNG libpng reads (1 to 16 bits, interlaced or not; 16-bit components are cut to 8).
 // Anything but Read leaves `image` empty; after Failed, `problem` (when given) holds libpng's
 // reason or a short one of ours.
 PngImageRead ReadPngImage(const std::string& path, PngImage& image, std::string* problem = nullptr);
+
+// The picture's size from its header alone, without decoding it; the same results.
+PngImageRead ReadPngSize(const std::string& path, std::int32_t& width, std::int32_t& height,
+                         std::string* problem = nullptr);
 
 }  // namespace tilecore

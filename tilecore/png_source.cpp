@@ -2,6 +2,8 @@
 
 #include <csetjmp>
 
+#include "tilecore/picture.h"
+
 namespace tilecore {
 
 PngSource::~PngSource() {
@@ -20,6 +22,9 @@ PngOpen PngSource::Open(const std::string& path) {
   info_ = png_create_info_struct(png_);
   if (!info_) return PngOpen::NoMemory;
   png_init_io(png_, file_.get());
+  // A checksum that does not match refuses the file, in an ancillary chunk too: a damaged tRNS
+  // would otherwise be dropped silently and change which pixels are transparent.
+  png_set_crc_action(png_, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
   png_set_sig_bytes(png_, sizeof signature);
   return PngOpen::Opened;
 }
@@ -31,6 +36,11 @@ bool PngSource::ReadHeader(PngHeader& header) {
   png_get_IHDR(png_, info_, &header.width, &header.height, &header.bitDepth, &header.colourType,
                nullptr, nullptr, nullptr);
   return true;
+}
+
+bool PngSource::TooLarge(const PngHeader& header) {
+  const std::int64_t pixels = std::int64_t{header.width} * std::int64_t{header.height};
+  return pixels <= 0 || pixels > kMaxPicturePixels;
 }
 
 }  // namespace tilecore

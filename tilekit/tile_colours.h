@@ -23,9 +23,10 @@ struct TileColours {
   bool zeroDrawn = false;  // some pixel that is not transparent has index 0
 };
 
-// Cuts every tile of `map.tiles`, in that order, out of its picture. Fails, naming the map and
-// what to do, for pictures with different palettes or more colours than a palette holds (the
-// background colour, entry 0, among them).
+// Cuts every tile of `map.tiles`, in that order, out of its picture, decoding each picture once.
+// Fails, naming the map and what to do, for pictures with different palettes or more colours
+// than a palette holds (the background colour, entry 0, among them); naming the picture when it
+// cannot be read.
 TileColours ResolveTileColours(const TmxMap& map);
 
 // Makes entry 0 the map's background colour when transparent pixels or empty cells show it.

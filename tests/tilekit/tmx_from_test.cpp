@@ -457,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                               LayerXml("Ground", 1, 1, CsvData({1}, 1))));
                 },
                 {},
-                "gone.tsx: the map's tileset file cannot be read"},
+                "gone.tsx: the map's tileset file cannot be read: No such file or directory"},
         Refusal{"PictureNotPng",
                 Tilesets([](const FromTmx& t) { t.WriteText("gif.png", "GIF89a..."); },
                          ImageTilesetXml(1, "g", 2, 2, "gif.png", 2, 2)),
@@ -477,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
                   t.WriteText("m.tmx", MapXml(16384, 16384, 2, 2, ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4) +
                                                                     LayerXml("Ground", 16384, 16384, Base64Data({1, 2, 3}, "zlib"))));
                 },
-                {},
+                {"--layout", "MapSizeWord,MapCellsWord,MapTileFile"},
                 "m.tmx: layer \"Ground\": the compressed data holds fewer bytes than the layer needs"},
         Refusal{"GroupsNestedTooDeep",
                 [](const FromTmx& t) {
