@@ -151,8 +151,9 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   AllocateMap(tmx, output, map);
   const auto cells = map.grid.cells();
   if (const std::int64_t fillers = ComposeCells(tmx, layers, colours, most, cells))
-    Warn(err, options.tmx, std::to_string(fillers) + " cells hold global ids of the empty slots after "
-                           "a tileset's last tile, which Tiled offers as tiles; they are left empty");
+    Warn(err, options.tmx, "cells left empty: " + std::to_string(fillers) +
+                               ", whose global ids name the empty slots after a tileset's last tile "
+                               "(Tiled offers them as tiles)");
   const std::int64_t count = static_cast<std::int64_t>(colours.pixels.size()) / colours.tileBytes;
   const bool emptyCells = std::find(cells.begin(), cells.end(), mapcore::kEmptyCell) != cells.end();
   SettleBackground(tmx, emptyCells, colours);
