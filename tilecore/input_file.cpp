@@ -23,18 +23,16 @@ InputFile Refuse(int error) {
 }  // namespace
 
 InputFile OpenForReading(const std::string& path) {
-  // Looked at first so that a device is not even opened (opening some has effects); checked
-  // again on the open file, which is what is read.
+  // Without O_NONBLOCK the open of a FIFO would wait for a writer; what was opened is then
+  // looked at before anything is read.
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return nullptr;
-  if (const int refusal = RefusalFor(status)) return Refuse(refusal);
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return nullptr;
+  // O_NONBLOCK stays: it changes nothing in reading a regular file.
   const int refusal = fstat(fd, &status) != 0 ? errno : RefusalFor(status);
-  if (refusal != 0 || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    const int error = refusal ? refusal : errno;
+  if (refusal != 0) {
     close(fd);
-    return Refuse(error);
+    return Refuse(refusal);
   }
   InputFile file(fdopen(fd, "rb"));
   if (!file) {

@@ -105,25 +105,25 @@ PngImageRead OpenAndReadHeader(const std::string& path, PngSource& source, PngHe
 }  // namespace
 
 PngImageRead ReadPngImage(const std::string& path, PngImage& image, std::string* problem) {
+  return ReadPngImageUpTo(path, kMaxPicturePixels, image, problem);
+}
+
+PngImageRead ReadPngImageUpTo(const std::string& path, std::int64_t mostPixels, PngImage& image,
+                              std::string* problem) {
   image = PngImage{};
   PngSource source;
   PngHeader header{};
   const PngImageRead opened = OpenAndReadHeader(path, source, header, problem);
   if (opened != PngImageRead::Read) return opened;
+  if (std::int64_t{header.width} * header.height > mostPixels) {
+    image.width = static_cast<std::int32_t>(header.width);
+    image.height = static_cast<std::int32_t>(header.height);
+    return PngImageRead::Read;
+  }
   const char* ours = nullptr;
   if (Decode(source, header, image, &ours)) return PngImageRead::Read;
   image = PngImage{};
   return Fail(problem, ours ? ours : DamageText(source));
-}
-
-PngImageRead ReadPngSize(const std::string& path, std::int32_t& width, std::int32_t& height,
-                         std::string* problem) {
-  PngSource source;
-  PngHeader header{};
-  const PngImageRead opened = OpenAndReadHeader(path, source, header, problem);
-  width = opened == PngImageRead::Read ? static_cast<std::int32_t>(header.width) : 0;
-  height = opened == PngImageRead::Read ? static_cast<std::int32_t>(header.height) : 0;
-  return opened;
 }
 
 }  // namespace tilecore

@@ -35,8 +35,9 @@ enum class PngImageRead {
 // reason or a short one of ours.
 PngImageRead ReadPngImage(const std::string& path, PngImage& image, std::string* problem = nullptr);
 
-// The picture's size from its header alone, without decoding it; the same results.
-PngImageRead ReadPngSize(const std::string& path, std::int32_t& width, std::int32_t& height,
-                         std::string* problem = nullptr);
+// As above, but a picture of more than `mostPixels` pixels is not decoded: `image` then holds
+// its width and height from the header and no pixels.
+PngImageRead ReadPngImageUpTo(const std::string& path, std::int64_t mostPixels, PngImage& image,
+                              std::string* problem = nullptr);
 
 }  // namespace tilecore

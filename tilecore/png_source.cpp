@@ -5,6 +5,16 @@
 #include "tilecore/picture.h"
 
 namespace tilecore {
+namespace {
+
+// libpng reads a chunk in a few small pieces: without the stream's lock for each, a picture of
+// a few pixels costs about half as much.
+void ReadBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* file = static_cast<std::FILE*>(png_get_io_ptr(png));
+  if (fread_unlocked(data, 1, length, file) != length) png_error(png, "Read Error");
+}
+
+}  // namespace
 
 PngSource::~PngSource() {
   if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
@@ -21,7 +31,7 @@ PngOpen PngSource::Open(const std::string& path) {
   if (!png_) return PngOpen::NoMemory;
   info_ = png_create_info_struct(png_);
   if (!info_) return PngOpen::NoMemory;
-  png_init_io(png_, file_.get());
+  png_set_read_fn(png_, file_.get(), ReadBytes);
   // A checksum that does not match refuses the file, in an ancillary chunk too: a damaged tRNS
   // would otherwise be dropped silently and change which pixels are transparent.
   png_set_crc_action(png_, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);

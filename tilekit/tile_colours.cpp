@@ -137,7 +137,7 @@ std::string HexColour(const std::uint8_t* rgb) {
 
 }  // namespace
 
-TileColours ResolveTileColours(const TmxMap& map) {
+TileColours ResolveTileColours(TmxMap& map) {
   const TilePixels cut = CutTilePixels(map);
   return SharePalette(map, cut) ? KeepPalette(map, cut) : ExactPalette(map, cut);
 }

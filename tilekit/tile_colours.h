@@ -27,7 +27,7 @@ struct TileColours {
 // Fails, naming the map and what to do, for pictures with different palettes or more colours
 // than a palette holds (the background colour, entry 0, among them); naming the picture when it
 // cannot be read.
-TileColours ResolveTileColours(const TmxMap& map);
+TileColours ResolveTileColours(TmxMap& map);
 
 // Makes entry 0 the map's background colour when transparent pixels or empty cells show it.
 // Fails, naming the map, when a palette picture draws with an entry 0 of another colour.

@@ -13,15 +13,18 @@
 
 #include <pugixml.hpp>
 
+#include "tilecore/png_image.h"
 #include "tilekit/xml_file.h"
 
 namespace tilekit {
 
-// A tileset picture file, decoded once however many tilesets and tiles use it.
+// A tileset picture file, decoded once however many tilesets and tiles use it: when it is read
+// while there is room (TmxMap::keptPixels), else when its tiles are cut.
 struct TmxPicture {
   std::string path;
   std::int32_t width = 0;
   std::int32_t height = 0;
+  tilecore::PngImage png;  // no pixels until decoded, and none once its tiles are cut
 };
 
 // A picture as a tileset draws it: with or without a colour taken as transparent.
@@ -71,6 +74,7 @@ struct TmxMap {
   // Found by path, and by picture and trans colour, while the tilesets are read.
   std::unordered_map<std::string, std::int32_t> pictureByPath;
   std::unordered_map<std::uint64_t, std::int32_t> imageByKey;
+  std::int64_t keptPixels = 0;  // of the pictures decoded as they were read
 };
 
 }  // namespace tilekit

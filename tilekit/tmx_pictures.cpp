@@ -63,7 +63,7 @@ void CheckPictureRead(const std::string& path, tilecore::PngImageRead result, co
   FailData(path, "the tileset picture cannot be read: " + problem);
 }
 
-TilePixels CutTilePixels(const TmxMap& map) {
+TilePixels CutTilePixels(TmxMap& map) {
   const std::size_t tileBytes = static_cast<std::size_t>(map.tileWidth) * static_cast<std::size_t>(map.tileHeight);
   TilePixels cut;
   cut.rgba.resize(map.tiles.size() * tileBytes * 4);
@@ -72,11 +72,13 @@ TilePixels CutTilePixels(const TmxMap& map) {
   const std::vector<std::vector<std::size_t>> tilesOf = TilesByPicture(map);
   const TmxPicture* first = nullptr;
   for (std::size_t p = 0; p < map.pictures.size(); ++p) {
-    const TmxPicture& picture = map.pictures[p];
-    tilecore::PngImage png;
+    TmxPicture& picture = map.pictures[p];
+    tilecore::PngImage png = std::move(picture.png);
+    picture.png = {};
     std::string problem;
     errno = 0;
-    CheckPictureRead(picture.path, tilecore::ReadPngImage(picture.path, png, &problem), problem);
+    if (png.pixels.empty())
+      CheckPictureRead(picture.path, tilecore::ReadPngImage(picture.path, png, &problem), problem);
     // Its tiles were placed by the size its header gave.
     if (png.width != picture.width || png.height != picture.height)
       FailData(picture.path, "the tileset picture changed while it was read");

@@ -24,6 +24,10 @@ struct TilesetSource {
   std::string name;  // for messages: "tileset "name""
 };
 
+// How many pixels of pictures may be kept decoded from their reading to their cutting: 64 MB
+// of truecolour.
+constexpr std::int64_t kMostKeptPixels = std::int64_t{16} << 20;
+
 // The highest global id a layer can name: the bits above it are flags.
 constexpr std::int64_t kLastGid = 0x0FFFFFFF;
 
@@ -63,10 +67,16 @@ TilesetSource LoadExternal(const std::string& path, XmlFile& file) {
 std::int32_t LoadPicture(const std::string& path, TmxMap& map) {
   const auto [found, added] = map.pictureByPath.try_emplace(path, static_cast<std::int32_t>(map.pictures.size()));
   if (!added) return found->second;
-  TmxPicture picture{path, 0, 0};
+  TmxPicture picture{path, 0, 0, {}};
   std::string problem;
   errno = 0;
-  CheckPictureRead(path, tilecore::ReadPngSize(path, picture.width, picture.height, &problem), problem);
+  // Small pictures are decoded now, which saves opening each again (a collection may name
+  // thousands); the others only when their tiles are cut, one at a time.
+  CheckPictureRead(path, tilecore::ReadPngImageUpTo(path, kMostKeptPixels - map.keptPixels, picture.png, &problem),
+                   problem);
+  picture.width = picture.png.width;
+  picture.height = picture.png.height;
+  if (!picture.png.pixels.empty()) map.keptPixels += std::int64_t{picture.width} * picture.height;
   map.pictures.push_back(std::move(picture));
   return static_cast<std::int32_t>(map.pictures.size() - 1);
 }

@@ -15,10 +15,7 @@ Fifo::Fifo(std::string path) : path_(std::move(path)) {
   releaser_ = std::thread([this] {
     while (!done_) {
       const int fd = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
-      if (fd >= 0) {
-        opened_ = true;
-        close(fd);
-      }
+      if (fd >= 0) close(fd);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });

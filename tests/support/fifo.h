@@ -17,13 +17,10 @@ class Fifo {
   Fifo& operator=(const Fifo&) = delete;
 
   const std::string& path() const { return path_; }
-  // Whether some reader had the FIFO open: only a reader that opened it lets a writer in.
-  bool WasOpened() const { return opened_; }
 
  private:
   std::string path_;
   std::atomic<bool> done_{false};
-  std::atomic<bool> opened_{false};
   std::thread releaser_;
 };
 
