@@ -35,6 +35,21 @@ struct ScratchFolder {
 
 }  // namespace
 
+std::string Base64(const std::vector<std::uint8_t>& bytes) {
+  constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::uint32_t bits = std::uint32_t{bytes[i]} << 16 |
+                               (i + 1 < bytes.size() ? std::uint32_t{bytes[i + 1]} << 8 : 0) |
+                               (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+    text += kAlphabet[bits >> 18];
+    text += kAlphabet[(bits >> 12) & 63];
+    text += i + 1 < bytes.size() ? kAlphabet[(bits >> 6) & 63] : '=';
+    text += i + 2 < bytes.size() ? kAlphabet[bits & 63] : '=';
+  }
+  return text;
+}
+
 std::string ScratchPath(const std::string& name) {
   static const ScratchFolder folder;
   return folder.path + "/" + name;

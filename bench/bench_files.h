@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mapcore/map_user_interface.h"
 #include "tilecore/picture.h"
@@ -19,6 +20,8 @@ std::string ScratchPath(const std::string& name);
 void MakeTiles(tilecore::TileSet& set, int width, int height, int count);
 // A picture of width x height whose 8 x 8 tiles repeat after `distinct` tiles.
 tilecore::Picture MakePicture(int width, int height, int distinct);
+// `bytes` in base64, as TMX layer data holds them.
+std::string Base64(const std::vector<std::uint8_t>& bytes);
 // The process's peak resident memory so far, in KiB.
 std::int64_t PeakRssKiB();
 

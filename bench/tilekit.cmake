@@ -9,3 +9,10 @@ add_executable(bench_tmx tmx_bench.cpp tilekit_process.cpp bench_files.cpp)
 target_link_libraries(bench_tmx PRIVATE tilekit_lib benchmark::benchmark_main)
 target_compile_definitions(bench_tmx PRIVATE TILEKIT_BINARY="$<TARGET_FILE:tilekit>")
 add_dependencies(bench_tmx tilekit)
+
+# from-tmx's peak memory and time on huge maps, shared pictures and large collections.
+find_package(PNG REQUIRED)
+add_executable(bench_tmx_memory tmx_memory_bench.cpp tilekit_process.cpp bench_files.cpp)
+target_link_libraries(bench_tmx_memory PRIVATE tilekit_lib PNG::PNG benchmark::benchmark_main)
+target_compile_definitions(bench_tmx_memory PRIVATE TILEKIT_BINARY="$<TARGET_FILE:tilekit>")
+add_dependencies(bench_tmx_memory tilekit)

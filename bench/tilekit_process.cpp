@@ -6,7 +6,7 @@
 
 namespace bench {
 
-int RunTilekit(const std::vector<std::string>& args, double& cpuSeconds) {
+int RunTilekit(const std::vector<std::string>& args, double& cpuSeconds, std::int64_t* peakKiB) {
   std::vector<std::string> words{TILEKIT_BINARY};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -22,6 +22,7 @@ int RunTilekit(const std::vector<std::string>& args, double& cpuSeconds) {
   wait4(pid, &status, 0, &usage);
   cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  if (peakKiB) *peakKiB = usage.ru_maxrss;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

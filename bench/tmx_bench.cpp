@@ -18,21 +18,6 @@ constexpr int kSide = 512;
 constexpr int kTile = 16;
 constexpr int kSheetColumns = 16;  // a 256 x 256 sheet of 256 tiles
 
-std::string Base64(const std::vector<std::uint8_t>& bytes) {
-  constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::uint32_t bits = std::uint32_t{bytes[i]} << 16 |
-                               (i + 1 < bytes.size() ? std::uint32_t{bytes[i + 1]} << 8 : 0) |
-                               (i + 2 < bytes.size() ? bytes[i + 2] : 0);
-    text += kAlphabet[bits >> 18];
-    text += kAlphabet[(bits >> 12) & 63];
-    text += i + 1 < bytes.size() ? kAlphabet[(bits >> 6) & 63] : '=';
-    text += i + 2 < bytes.size() ? kAlphabet[bits & 63] : '=';
-  }
-  return text;
-}
-
 void WriteSheet(const std::string& path) {
   constexpr int kWidth = kSheetColumns * kTile;
   std::vector<std::uint8_t> pixels(kWidth * kWidth);
@@ -67,7 +52,7 @@ std::string LayerData() {
   uLongf size = static_cast<uLongf>(packed.size());
   compress2(packed.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION);
   packed.resize(size);
-  return Base64(packed);
+  return bench::Base64(packed);
 }
 
 const std::string& TmxMap() {

@@ -1,6 +1,7 @@
 #pragma once
 // The one owner of a file the data core opens for reading: closed on every path out.
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,9 +13,17 @@ struct FileCloser {
 };
 using InputFile = std::unique_ptr<std::FILE, FileCloser>;
 
-// Opens `path` for binary reading; empty when it cannot be opened.
-inline InputFile OpenForReading(const std::string& path) {
-  return InputFile(std::fopen(path.c_str(), "rb"));
-}
+// errno after OpenForReading refused a FIFO, a socket or a device.
+inline constexpr int kNotRegularFile = ENODEV;
+
+// Opens `path` for binary reading, a regular file only: a folder, FIFO, socket or device is
+// refused at once, without the wait an open of a FIFO with no writer would bring. Empty when
+// refused or not opened; errno then tells why, EISDIR for a folder and kNotRegularFile for the
+// other kinds.
+InputFile OpenForReading(const std::string& path);
+
+// Why OpenForReading refused, for errno as it left it: "it is a folder", "it is not a regular
+// file (...)", or the system's reason.
+std::string OpenProblem(int error);
 
 }  // namespace tilecore

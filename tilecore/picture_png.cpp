@@ -43,9 +43,9 @@ PngRead Decode(PngSource& source, Picture& picture) {
   PngHeader header{};
   if (!source.ReadHeader(header)) return PngRead::Failed;
   if (header.colourType != PNG_COLOR_TYPE_PALETTE) return PngRead::NotPaletteBased;
+  if (PngSource::TooLarge(header)) return PngRead::TooLarge;
   const std::int64_t width = header.width;
   const std::int64_t height = header.height;
-  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels) return PngRead::Failed;
   picture.width = static_cast<std::int32_t>(width);
   picture.height = static_cast<std::int32_t>(height);
   picture.pixelCount = static_cast<std::int32_t>(width * height);

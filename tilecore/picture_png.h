@@ -10,7 +10,8 @@ namespace tilecore {
 enum class PngRead {
   Read,
   NotPaletteBased,  // truecolour or greyscale: the caller suggests quantising first
-  Failed,           // not a PNG, damaged, cut short, empty or larger than kMaxPicturePixels
+  TooLarge,         // more than kMaxPicturePixels pixels, told by the header
+  Failed,           // not a PNG, damaged, cut short or empty
 };
 
 // Reads a palette PNG of 1, 2, 4 or 8 bits (interlaced or not) as one palette index per pixel;

@@ -56,17 +56,11 @@ void TakePalette(png_structp png, png_infop info, PngImage& image) {
     for (int i = 0; i < alphaCount && i < 256; ++i) image.palette[4 * i + 3] = alpha[i];
 }
 
-bool Decode(PngSource& source, PngImage& image, const char** problem) {
+bool Decode(PngSource& source, const PngHeader& header, PngImage& image, const char** problem) {
   png_structp png = source.png();
   png_infop info = source.info();
-  PngHeader header{};
-  if (!source.ReadHeader(header)) return false;
   const std::int64_t width = header.width;
   const std::int64_t height = header.height;
-  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels) {
-    *problem = "the picture is larger than 2^28 pixels";
-    return false;
-  }
   image.indexed = header.colourType == PNG_COLOR_TYPE_PALETTE;
   png_size_t rowBytes = 0;
   if (!SetTransforms(png, info, image.indexed, &rowBytes)) return false;
@@ -85,28 +79,51 @@ bool Decode(PngSource& source, PngImage& image, const char** problem) {
   return true;
 }
 
-PngImageRead Fail(PngImage& image, std::string* problem, const char* reason) {
-  image = PngImage{};
+PngImageRead Fail(std::string* problem, const char* reason) {
   if (problem) *problem = reason;
   return PngImageRead::Failed;
+}
+
+const char* DamageText(const PngSource& source) {
+  return source.errorText()[0] ? source.errorText() : "damaged PNG file";
+}
+
+// Opens the file and reads its header, refusing a picture too large before it is decoded.
+PngImageRead OpenAndReadHeader(const std::string& path, PngSource& source, PngHeader& header,
+                               std::string* problem) {
+  if (problem) problem->clear();
+  switch (source.Open(path)) {
+    case PngOpen::Opened: break;
+    case PngOpen::CannotOpen: return PngImageRead::CannotOpen;
+    case PngOpen::NotPng: return PngImageRead::NotPng;
+    case PngOpen::NoMemory: return Fail(problem, "out of memory");
+  }
+  if (!source.ReadHeader(header)) return Fail(problem, DamageText(source));
+  return PngSource::TooLarge(header) ? PngImageRead::TooLarge : PngImageRead::Read;
 }
 
 }  // namespace
 
 PngImageRead ReadPngImage(const std::string& path, PngImage& image, std::string* problem) {
+  return ReadPngImageUpTo(path, kMaxPicturePixels, image, problem);
+}
+
+PngImageRead ReadPngImageUpTo(const std::string& path, std::int64_t mostPixels, PngImage& image,
+                              std::string* problem) {
   image = PngImage{};
-  if (problem) problem->clear();
   PngSource source;
-  switch (source.Open(path)) {
-    case PngOpen::Opened: break;
-    case PngOpen::CannotOpen: return PngImageRead::CannotOpen;
-    case PngOpen::NotPng: return PngImageRead::NotPng;
-    case PngOpen::NoMemory: return Fail(image, problem, "out of memory");
+  PngHeader header{};
+  const PngImageRead opened = OpenAndReadHeader(path, source, header, problem);
+  if (opened != PngImageRead::Read) return opened;
+  if (std::int64_t{header.width} * header.height > mostPixels) {
+    image.width = static_cast<std::int32_t>(header.width);
+    image.height = static_cast<std::int32_t>(header.height);
+    return PngImageRead::Read;
   }
   const char* ours = nullptr;
-  if (Decode(source, image, &ours)) return PngImageRead::Read;
-  if (!ours) ours = source.errorText()[0] ? source.errorText() : "damaged PNG file";
-  return Fail(image, problem, ours);
+  if (Decode(source, header, image, &ours)) return PngImageRead::Read;
+  image = PngImage{};
+  return Fail(problem, ours ? ours : DamageText(source));
 }
 
 }  // namespace tilecore

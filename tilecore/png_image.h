@@ -26,12 +26,18 @@ enum class PngImageRead {
   Read,
   CannotOpen,  // errno tells why
   NotPng,      // the file does not start with the PNG signature
-  Failed,      // damaged, cut short, or more than kMaxPicturePixels pixels
+  TooLarge,    // more than kMaxPicturePixels pixels, told by the header
+  Failed,      // damaged or cut short
 };
 
 // Reads any PNG libpng reads (1 to 16 bits, interlaced or not; 16-bit components are cut to 8).
 // Anything but Read leaves `image` empty; after Failed, `problem` (when given) holds libpng's
 // reason or a short one of ours.
 PngImageRead ReadPngImage(const std::string& path, PngImage& image, std::string* problem = nullptr);
+
+// As above, but a picture of more than `mostPixels` pixels is not decoded: `image` then holds
+// its width and height from the header and no pixels.
+PngImageRead ReadPngImageUpTo(const std::string& path, std::int64_t mostPixels, PngImage& image,
+                              std::string* problem = nullptr);
 
 }  // namespace tilecore

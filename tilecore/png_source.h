@@ -37,6 +37,8 @@ class PngSource {
   PngOpen Open(const std::string& path);
   // False when libpng stops on damage; errorText() then says why.
   bool ReadHeader(PngHeader& header);
+  // The picture holds more than kMaxPicturePixels pixels, or none.
+  static bool TooLarge(const PngHeader& header);
 
   png_structp png() const { return png_; }
   png_infop info() const { return info_; }

@@ -68,13 +68,27 @@ void WarnOfCutColours(const tilecore::TileFormat& format, const TileColours& col
                   "PaletteQuad to --tile-layout to keep them");
 }
 
-void FillTileSet(const FromTmxOptions& options, const TmxMap& map, const TileColours& colours,
+tilecore::TileFormat NewTileFormat(const FromTmxOptions& options, const TmxMap& map) {
+  tilecore::TileFormat format = tilecore::TileFormat::Default();
+  format.width = map.tileWidth;
+  format.height = map.tileHeight;
+  format.SetItems(options.tileLayout.data(), static_cast<int>(options.tileLayout.size()));
+  format.attrWidth = options.attrWidth;
+  return format;
+}
+
+// What is known before any layer is decoded: the map's size, the tile size, and at least the
+// tileset tiles.
+void CheckKnownLimits(const FromTmxOptions& options, const mapcore::MapFormat& mapFormat,
+                      const tilecore::TileFormat& tileFormat, const TmxMap& tmx) {
+  const auto tiles = static_cast<std::int64_t>(tmx.tiles.size());
+  CheckMapLayoutHolds(options.tmx, mapFormat, {tmx.width, tmx.height, tiles, false});
+  CheckTileLayoutHolds(options.tmx, tileFormat, tiles);
+}
+
+void FillTileSet(const tilecore::TileFormat& format, const TmxMap& map, const TileColours& colours,
                  tilecore::TileSet& set) {
-  set.format = tilecore::TileFormat::Default();
-  set.format.width = map.tileWidth;
-  set.format.height = map.tileHeight;
-  set.format.SetItems(options.tileLayout.data(), static_cast<int>(options.tileLayout.size()));
-  set.format.attrWidth = options.attrWidth;
+  set.format = format;
   set.InitTileSet();
   const std::size_t bytes = static_cast<std::size_t>(colours.tileBytes);
   const std::size_t count = bytes ? colours.pixels.size() / bytes : 0;
@@ -86,11 +100,9 @@ void FillTileSet(const FromTmxOptions& options, const TmxMap& map, const TileCol
     set.bmi.colors[i] = {colours.rgb[3 * i + 2], colours.rgb[3 * i + 1], colours.rgb[3 * i], 0};
 }
 
-void FillMap(const TmxMap& tmx, const std::vector<std::uint16_t>& cells, const std::string& output,
-             mapcore::MapDocument& map) {
+void AllocateMap(const TmxMap& tmx, const std::string& output, mapcore::MapDocument& map) {
   map.grid.SetSize(tmx.width, tmx.height);
   if (!map.grid.AllocateCells()) FailData(output, "the map is too large to be held in memory");
-  std::copy(cells.begin(), cells.end(), map.grid.cells().begin());
 }
 
 [[noreturn]] void FailOutput(const std::string& path) {
@@ -127,24 +139,32 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
               "name the map OUT.map");
   if (!embedded) CheckTileOutputName(tilePath);
 
-  const TmxMap tmx = ReadTmxMap(options.tmx, err);
+  TmxMap tmx = ReadTmxHeader(options.tmx);
+  const tilecore::TileFormat tileFormat = NewTileFormat(options, tmx);
+  CheckKnownLimits(options, map.format, tileFormat, tmx);
+  ReadTmxTilesets(tmx, err);
   const std::vector<const TmxTileLayer*> layers = ChooseLayers(tmx, options, err);
+  CheckKnownLimits(options, map.format, tileFormat, tmx);
   TileColours colours = ResolveTileColours(tmx);
   const std::int64_t most = std::min<std::int64_t>(
       tilecore::TileList::CapacityFor(tmx.tileWidth, tmx.tileHeight), 65535);
-  const std::vector<std::uint16_t> cells = ComposeCells(tmx, layers, colours, most);
+  AllocateMap(tmx, output, map);
+  const auto cells = map.grid.cells();
+  if (const std::int64_t fillers = ComposeCells(tmx, layers, colours, most, cells))
+    Warn(err, options.tmx, "cells left empty: " + std::to_string(fillers) +
+                               ", whose global ids name the empty slots after a tileset's last tile "
+                               "(Tiled offers them as tiles)");
   const std::int64_t count = static_cast<std::int64_t>(colours.pixels.size()) / colours.tileBytes;
   const bool emptyCells = std::find(cells.begin(), cells.end(), mapcore::kEmptyCell) != cells.end();
   SettleBackground(tmx, emptyCells, colours);
   CheckMapLayoutHolds(options.tmx, map.format, {tmx.width, tmx.height, count, emptyCells});
 
   tilecore::TileSet set;
-  FillTileSet(options, tmx, colours, set);
+  FillTileSet(tileFormat, tmx, colours, set);
   CheckTileLayoutHolds(options.tmx, set.format, count);
   if (colours.semiTransparent)
     Warn(err, options.tmx, "partly transparent pixels are taken as opaque, in their own colour");
   WarnOfCutColours(set.format, colours, options.tmx, err);
-  FillMap(tmx, cells, output, map);
 
   if (!embedded) {
     WriteWithTileFile(map, set, output, tilePath);

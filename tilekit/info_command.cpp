@@ -1,9 +1,9 @@
 // tilekit info: the figures of tile and map files.
 
-#include <cstdio>
 #include <string>
 
 #include "mapcore/map_document.h"
+#include "tilecore/input_file.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
@@ -15,11 +15,8 @@
 namespace tilekit {
 namespace {
 
-bool Exists(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
-}
+// A format file that is no regular file counts as absent (and a FIFO is not waited for).
+bool Exists(const std::string& path) { return tilecore::OpenForReading(path) != nullptr; }
 
 // By the format file beside it; without one, by the name's ending.
 bool IsMapFile(const std::string& path) {

@@ -55,6 +55,7 @@ void ReadIndexedPng(const std::string& path, tilecore::Picture& picture) {
     case tilecore::PngRead::Read: return;
     case tilecore::PngRead::NotPaletteBased:
       FailData(path, "not palette-based: quantise it to 256 colours first");
+    case tilecore::PngRead::TooLarge: FailPictureTooLarge(path);
     case tilecore::PngRead::Failed: break;
   }
   FailData(path,
@@ -63,6 +64,10 @@ void ReadIndexedPng(const std::string& path, tilecore::Picture& picture) {
 }
 
 }  // namespace
+
+void FailPictureTooLarge(const std::string& path) {
+  FailData(path, "the picture is larger than 2^28 pixels (16384 x 16384), more than tilekit reads");
+}
 
 void ReadPictureInput(const std::string& path, tilecore::Picture& picture) {
   CheckReadable(path);

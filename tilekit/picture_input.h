@@ -14,4 +14,7 @@ namespace tilekit {
 // problem.
 void ReadPictureInput(const std::string& path, tilecore::Picture& picture);
 
+// The line for a picture whose header gives more than 2^28 pixels, whichever command reads it.
+[[noreturn]] void FailPictureTooLarge(const std::string& path);
+
 }  // namespace tilekit

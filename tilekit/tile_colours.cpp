@@ -5,38 +5,29 @@
 #include <unordered_map>
 
 #include "tilekit/command_error.h"
+#include "tilekit/tmx_pictures.h"
 
 namespace tilekit {
 namespace {
 
 using Rgba = std::array<std::uint8_t, 4>;
 
-// Calls visit(at, image, offset) for every pixel of every tile, tile by tile, rows top first:
-// `at` counts the pixels visited, `offset` is the pixel's position in its picture.
+// Calls visit(at, image) for every pixel of every tile, tile by tile, rows top first: `at`
+// counts the pixels visited, `image` is the view of the picture the tile is cut from.
 template <typename Visit>
 void ForEachPixel(const TmxMap& map, Visit visit) {
+  const std::size_t tileBytes = static_cast<std::size_t>(map.tileWidth) * static_cast<std::size_t>(map.tileHeight);
   std::size_t at = 0;
   for (const TmxTile& tile : map.tiles) {
     const TmxImage& image = map.images[static_cast<std::size_t>(tile.image)];
-    const auto pictureWidth = static_cast<std::size_t>(image.png.width);
-    for (std::int32_t y = 0; y < map.tileHeight; ++y) {
-      const std::size_t row = static_cast<std::size_t>(tile.y + y) * pictureWidth +
-                              static_cast<std::size_t>(tile.x);
-      for (std::int32_t x = 0; x < map.tileWidth; ++x)
-        visit(at++, image, row + static_cast<std::size_t>(x));
-    }
+    for (std::size_t p = 0; p < tileBytes; ++p) visit(at++, image);
   }
 }
 
-Rgba PaletteEntry(const tilecore::PngImage& png, std::size_t index) {
-  const std::uint8_t* p = &png.palette[4 * index];
-  return {p[0], p[1], p[2], p[3]};
-}
+Rgba Entry(const std::uint8_t* p) { return {p[0], p[1], p[2], p[3]}; }
 
-Rgba ColourAt(const tilecore::PngImage& png, std::size_t offset) {
-  if (png.indexed) return PaletteEntry(png, png.pixels[offset]);
-  const std::uint8_t* p = &png.pixels[4 * offset];
-  return {p[0], p[1], p[2], p[3]};
+const std::string& PathOf(const TmxMap& map, const TmxImage& image) {
+  return map.pictures[static_cast<std::size_t>(image.picture)].path;
 }
 
 // Fully transparent, or the colour the tileset names as transparent.
@@ -45,18 +36,18 @@ bool IsClear(const TmxImage& image, const Rgba& colour) {
                             (*image.trans)[1] == colour[1] && (*image.trans)[2] == colour[2]);
 }
 
-// True when every picture is a palette picture, all with one palette. Palette pictures with
-// different palettes are refused.
-bool SharePalette(const TmxMap& map) {
+// True when every picture is a palette picture, all with one palette (which CutTilePixels
+// saw to) and one trans colour. Palette pictures drawn with different trans colours are refused.
+bool SharePalette(const TmxMap& map, const TilePixels& cut) {
   const TmxImage* first = nullptr;
   bool allIndexed = true;
   for (const TmxImage& image : map.images) {
-    if (!image.png.indexed) {
+    if (!cut.indexed[static_cast<std::size_t>(image.picture)]) {
       allIndexed = false;
     } else if (!first) {
       first = &image;
-    } else if (image.png.palette != first->png.palette || image.trans != first->trans) {
-      FailData(map.path, "the tileset pictures " + first->path + " and " + image.path +
+    } else if (image.trans != first->trans) {
+      FailData(map.path, "the tileset pictures " + PathOf(map, *first) + " and " + PathOf(map, image) +
                              " have different palettes; give them one palette, or save them as "
                              "truecolour PNGs");
     }
@@ -73,23 +64,23 @@ TileColours EmptyTiles(const TmxMap& map) {
   return colours;
 }
 
-TileColours KeepPalette(const TmxMap& map) {
+TileColours KeepPalette(const TmxMap& map, const TilePixels& cut) {
   TileColours colours = EmptyTiles(map);
   const TmxImage& image = map.images.front();
   std::array<bool, 256> clear{};
   for (std::size_t i = 0; i < 256; ++i) {
-    const Rgba entry = PaletteEntry(image.png, i);
+    const Rgba entry = Entry(&cut.palette[4 * i]);
     clear[i] = IsClear(image, entry);
     for (std::size_t c = 0; c < 3; ++c) colours.rgb[3 * i + c] = entry[c];
   }
-  ForEachPixel(map, [&](std::size_t at, const TmxImage& from, std::size_t offset) {
-    const std::uint8_t index = from.png.pixels[offset];
+  ForEachPixel(map, [&](std::size_t at, const TmxImage&) {
+    const std::uint8_t index = cut.indices[at];
     if (clear[index]) {
       colours.anyTransparent = true;
       colours.transparent[at] = 1;
       return;
     }
-    colours.semiTransparent |= from.png.palette[4 * std::size_t{index} + 3] != 0xFF;
+    colours.semiTransparent |= cut.palette[4 * std::size_t{index} + 3] != 0xFF;
     colours.zeroDrawn |= index == 0;
     colours.pixels[at] = index;
   });
@@ -100,7 +91,7 @@ std::uint32_t Key(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue;
 }
 
-TileColours ExactPalette(const TmxMap& map) {
+TileColours ExactPalette(const TmxMap& map, const TilePixels& cut) {
   TileColours colours = EmptyTiles(map);
   // The background colour is entry 0, shared by pixels of that colour and transparent ones; the
   // others follow in the order they are first met.
@@ -110,9 +101,9 @@ TileColours ExactPalette(const TmxMap& map) {
   for (std::size_t c = 0; c < 3; ++c) colours.rgb[c] = background[c];
   std::size_t used = 1;
   bool tooMany = false;
-  ForEachPixel(map, [&](std::size_t at, const TmxImage& image, std::size_t offset) {
+  ForEachPixel(map, [&](std::size_t at, const TmxImage& image) {
     if (tooMany) return;
-    const Rgba colour = ColourAt(image.png, offset);
+    const Rgba colour = Entry(&cut.rgba[4 * at]);
     if (IsClear(image, colour)) {
       colours.anyTransparent = true;
       colours.transparent[at] = 1;
@@ -146,8 +137,9 @@ std::string HexColour(const std::uint8_t* rgb) {
 
 }  // namespace
 
-TileColours ResolveTileColours(const TmxMap& map) {
-  return SharePalette(map) ? KeepPalette(map) : ExactPalette(map);
+TileColours ResolveTileColours(TmxMap& map) {
+  const TilePixels cut = CutTilePixels(map);
+  return SharePalette(map, cut) ? KeepPalette(map, cut) : ExactPalette(map, cut);
 }
 
 void SettleBackground(const TmxMap& map, bool emptyCells, TileColours& colours) {

@@ -23,10 +23,11 @@ struct TileColours {
   bool zeroDrawn = false;  // some pixel that is not transparent has index 0
 };
 
-// Cuts every tile of `map.tiles`, in that order, out of its picture. Fails, naming the map and
-// what to do, for pictures with different palettes or more colours than a palette holds (the
-// background colour, entry 0, among them).
-TileColours ResolveTileColours(const TmxMap& map);
+// Cuts every tile of `map.tiles`, in that order, out of its picture, decoding each picture once.
+// Fails, naming the map and what to do, for pictures with different palettes or more colours
+// than a palette holds (the background colour, entry 0, among them); naming the picture when it
+// cannot be read.
+TileColours ResolveTileColours(TmxMap& map);
 
 // Makes entry 0 the map's background colour when transparent pixels or empty cells show it.
 // Fails, naming the map, when a palette picture draws with an entry 0 of another colour.

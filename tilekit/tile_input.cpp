@@ -1,9 +1,8 @@
 #include "tilekit/tile_input.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
+#include "tilecore/input_file.h"
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
@@ -13,9 +12,8 @@
 namespace tilekit {
 
 void CheckReadable(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) FailData(path, std::string("cannot be opened: ") + std::strerror(errno));
-  std::fclose(f);
+  if (!tilecore::OpenForReading(path))
+    FailData(path, "cannot be opened: " + tilecore::OpenProblem(errno));
 }
 
 void LoadTileInput(const std::string& path, tilecore::TileSet& set, CliUserInterface& ui) {

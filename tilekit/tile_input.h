@@ -11,7 +11,8 @@ namespace tilekit {
 
 class CliUserInterface;
 
-// Fails with the system's reason when `path` cannot be opened for reading.
+// Fails with the reason when `path` cannot be opened for reading: a folder, a FIFO or a
+// device is refused without waiting.
 void CheckReadable(const std::string& path);
 
 // Reads a tile file as the tile editor opens it: through its format file, or the layout given

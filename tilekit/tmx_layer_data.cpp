@@ -1,13 +1,16 @@
 #include "tilekit/tmx_layer_data.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "tilekit/base64.h"
 #include "tilekit/command_error.h"
 #include "tilekit/inflate_data.h"
+#include "tilekit/xml_attributes.h"
 
 namespace tilekit {
 namespace {
@@ -62,7 +65,12 @@ std::vector<std::uint32_t> FromTileElements(const TmxMap& map, const TmxTileLaye
   std::vector<std::uint32_t> gids;
   for (const pugi::xml_node tile : layer.data.children("tile")) {
     if (gids.size() == cells) FailCount(map, layer, cells, cells, " or more");
-    gids.push_back(tile.attribute("gid").as_uint(0));
+    // Tiled leaves out the gid of an empty cell; anything written must be a tile id.
+    std::int64_t gid = 0;
+    if (ReadIntAttribute(tile, "gid", gid) == AttributeRead::Malformed || gid < 0 || gid > 0xFFFFFFFF)
+      FailLayer(map, layer, "its <tile> data holds gid=\"" + std::string(tile.attribute("gid").value()) +
+                                "\", which is not a tile id");
+    gids.push_back(static_cast<std::uint32_t>(gid));
   }
   if (gids.size() != cells) FailCount(map, layer, gids.size(), cells, "");
   return gids;
@@ -78,26 +86,23 @@ std::vector<std::uint32_t> FromBase64(const TmxMap& map, const TmxTileLayer& lay
     FailLayer(map, layer, "unknown data compression \"" + std::string(compression) + "\"");
   const auto packed = DecodeBase64(layer.data.child_value());
   if (!packed) FailLayer(map, layer, "its base64 data is damaged");
-  std::vector<std::uint8_t> bytes;
-  if (compression.empty()) {
-    bytes = std::move(*packed);
-    if (bytes.size() != cells * 4)
-      FailLayer(map, layer, "its data holds " + std::to_string(bytes.size()) +
-                                " bytes, but the map's " + std::to_string(cells) + " cells need " +
-                                std::to_string(cells * 4));
-  } else {
-    // Deflate packs at most about 1032 bytes into one, so a short stream cannot fill a large
-    // map: told before memory for it is taken.
-    if (packed->size() * 1100 + 1024 < cells * 4)
-      FailLayer(map, layer, "the compressed data holds fewer bytes than the layer needs");
-    bytes.resize(cells * 4);
-    if (const std::string problem = InflateExactly(*packed, bytes); !problem.empty())
-      FailLayer(map, layer, problem);
-  }
+  if (compression.empty() && packed->size() != cells * 4)
+    FailLayer(map, layer, "its data holds " + std::to_string(packed->size()) + " bytes, but the map's " +
+                              std::to_string(cells) + " cells need " + std::to_string(cells * 4));
+  // Deflate packs at most about 1032 bytes into one, so a short stream cannot fill a large
+  // map: told before memory for it is taken.
+  if (!compression.empty() && packed->size() * 1100 + 1024 < cells * 4)
+    FailLayer(map, layer, "the compressed data holds fewer bytes than the layer needs");
+  // The ids' bytes go straight into the ids, then are put in this machine's order.
   std::vector<std::uint32_t> gids(cells);
-  for (std::size_t i = 0; i < cells; ++i)
-    gids[i] = std::uint32_t{bytes[4 * i]} | std::uint32_t{bytes[4 * i + 1]} << 8 |
-              std::uint32_t{bytes[4 * i + 2]} << 16 | std::uint32_t{bytes[4 * i + 3]} << 24;
+  const std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(gids.data()), cells * 4);
+  if (compression.empty()) {
+    std::copy(packed->begin(), packed->end(), bytes.begin());
+  } else if (const std::string problem = InflateExactly(*packed, bytes); !problem.empty()) {
+    FailLayer(map, layer, problem);
+  }
+  if constexpr (std::endian::native == std::endian::big)
+    for (std::uint32_t& gid : gids) gid = __builtin_bswap32(gid);
   return gids;
 }
 

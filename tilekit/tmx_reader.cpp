@@ -23,16 +23,6 @@ struct Inherited {
 // Far beyond what anyone draws; keeps a crafted file from exhausting the stack.
 constexpr int kMostGroupDepth = 100;
 
-void LoadDocument(TmxMap& map) {
-  map.document = std::make_unique<pugi::xml_document>();
-  const pugi::xml_parse_result parsed = map.document->load_file(map.path.c_str());
-  if (parsed) return;
-  if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error)
-    FailData(map.path, "cannot be read");
-  FailData(map.path, std::string("not a TMX map: ") + parsed.description() + " at byte " +
-                         std::to_string(parsed.offset));
-}
-
 std::int64_t PositiveInt(const TmxMap& map, const pugi::xml_node& node, const char* name) {
   std::int64_t value = 0;
   const AttributeRead read = ReadIntAttribute(node, name, value);
@@ -132,21 +122,26 @@ void ReadLayers(TmxMap& map, const pugi::xml_node& parent, Inherited inherited, 
 
 }  // namespace
 
-TmxMap ReadTmxMap(const std::string& path, std::ostream& err) {
+TmxMap ReadTmxHeader(const std::string& path) {
   TmxMap map;
   map.path = path;
-  LoadDocument(map);
-  const pugi::xml_node root = map.document->document_element();
+  map.xml = std::make_unique<XmlFile>();
+  LoadXmlFile(path, kTmxFile, *map.xml);
+  const pugi::xml_node root = map.xml->document.document_element();
   if (std::string_view(root.name()) != "map")
     FailData(path, std::string("not a TMX map (its root element is <") + root.name() +
                        ">, not <map>)");
   CheckKind(map, root);
   ReadSizes(map, root);
   ReadBackground(map, root);
+  return map;
+}
+
+void ReadTmxTilesets(TmxMap& map, std::ostream& err) {
+  const pugi::xml_node root = map.xml->document.document_element();
   for (const pugi::xml_node tileset : root.children("tileset")) ReadTileset(tileset, map);
   SortTiles(map);
   ReadLayers(map, root, {}, err);
-  return map;
 }
 
 }  // namespace tilekit

@@ -8,10 +8,15 @@
 
 namespace tilekit {
 
-// Reads the map, its tilesets and their pictures, and lists its tile layers. Refuses, naming
-// the file at fault and what to do, what our maps cannot hold: isometric, staggered, hexagonal
-// and infinite maps, tiles of another size than the cell. Object and image layers are skipped
-// with a warning on `err`.
-TmxMap ReadTmxMap(const std::string& path, std::ostream& err);
+// Reads the map file and its <map> element: kind, sizes and background, so that every limit
+// they decide can be checked before anything is decoded. Refuses, naming the file and what to
+// do, what our maps cannot hold: isometric, staggered, hexagonal and infinite maps, and a file
+// larger than a TMX map may be.
+TmxMap ReadTmxHeader(const std::string& path);
+
+// Reads the tilesets (of their pictures only the headers) and lists the tile layers. Refuses
+// tiles of another size than the cell. Object and image layers are skipped with a warning on
+// `err`.
+void ReadTmxTilesets(TmxMap& map, std::ostream& err);
 
 }  // namespace tilekit

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "tilecore/png_image.h"
 #include "tilecore/tile_list.h"
 #include "tilekit/command_error.h"
+#include "tilekit/tmx_pictures.h"
 #include "tilekit/xml_attributes.h"
 
 namespace tilekit {
@@ -21,6 +23,15 @@ struct TilesetSource {
   std::string file;  // named in errors
   std::string name;  // for messages: "tileset "name""
 };
+
+// How many pixels of pictures may be kept decoded from their reading to their cutting: 64 MB
+// of truecolour.
+constexpr std::int64_t kMostKeptPixels = std::int64_t{16} << 20;
+
+// The highest global id a layer can name: the bits above it are flags.
+constexpr std::int64_t kLastGid = 0x0FFFFFFF;
+
+std::string NameOf(const std::string& name) { return "tileset \"" + name + "\""; }
 
 std::string SizeText(std::int64_t width, std::int64_t height) {
   return std::to_string(width) + "x" + std::to_string(height);
@@ -42,22 +53,35 @@ std::int64_t IntOr(const TilesetSource& source, const pugi::xml_node& node, cons
   return value;
 }
 
-TilesetSource LoadExternal(const std::string& path, pugi::xml_document& document) {
-  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-  if (!parsed) {
-    if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error)
-      FailData(path, "the map's tileset file cannot be read");
-    FailData(path, std::string("not a TSX tileset: ") + parsed.description() + " at byte " +
-                       std::to_string(parsed.offset));
-  }
-  const pugi::xml_node root = document.document_element();
+TilesetSource LoadExternal(const std::string& path, XmlFile& file) {
+  LoadXmlFile(path, kTsxFile, file);
+  const pugi::xml_node root = file.document.document_element();
   if (std::string_view(root.name()) != "tileset")
     FailData(path, std::string("not a TSX tileset (its root element is <") + root.name() +
                        ">, not <tileset>)");
   return {root, FolderOf(path), path, {}};
 }
 
-// Reads a picture once, however many tiles or tilesets use it.
+// A picture file once, however many tilesets use it: its size from its header, its pixels
+// only when the tiles are cut.
+std::int32_t LoadPicture(const std::string& path, TmxMap& map) {
+  const auto [found, added] = map.pictureByPath.try_emplace(path, static_cast<std::int32_t>(map.pictures.size()));
+  if (!added) return found->second;
+  TmxPicture picture{path, 0, 0, {}};
+  std::string problem;
+  errno = 0;
+  // Small pictures are decoded now, which saves opening each again (a collection may name
+  // thousands); the others only when their tiles are cut, one at a time.
+  CheckPictureRead(path, tilecore::ReadPngImageUpTo(path, kMostKeptPixels - map.keptPixels, picture.png, &problem),
+                   problem);
+  picture.width = picture.png.width;
+  picture.height = picture.png.height;
+  if (!picture.png.pixels.empty()) map.keptPixels += std::int64_t{picture.width} * picture.height;
+  map.pictures.push_back(std::move(picture));
+  return static_cast<std::int32_t>(map.pictures.size() - 1);
+}
+
+// A picture as a tileset draws it, with its trans colour.
 std::int32_t LoadImage(const TilesetSource& source, const pugi::xml_node& image, TmxMap& map) {
   if (image.child("data") || !image.attribute("source"))
     FailData(source.file, source.name +
@@ -72,22 +96,15 @@ std::int32_t LoadImage(const TilesetSource& source, const pugi::xml_node& image,
       FailData(source.file, source.name + ": trans=\"" + attribute.value() +
                                 "\" is not a colour (#RRGGBB)");
   }
-  for (std::size_t i = 0; i < map.images.size(); ++i)
-    if (map.images[i].path == path && map.images[i].trans == trans) return static_cast<std::int32_t>(i);
-  TmxImage loaded{path, trans, {}};
-  std::string problem;
-  errno = 0;
-  switch (tilecore::ReadPngImage(path, loaded.png, &problem)) {
-    case tilecore::PngImageRead::Read: break;
-    case tilecore::PngImageRead::CannotOpen:
-      FailData(path, std::string("the tileset picture cannot be read: ") + std::strerror(errno));
-    case tilecore::PngImageRead::NotPng:
-      FailData(path, "not a PNG file; tilekit reads tileset pictures in PNG only (convert it to PNG)");
-    case tilecore::PngImageRead::Failed:
-      FailData(path, "the tileset picture cannot be read: " + problem);
-  }
-  map.images.push_back(std::move(loaded));
-  return static_cast<std::int32_t>(map.images.size() - 1);
+  const std::int32_t picture = LoadPicture(path, map);
+  const std::uint64_t key = std::uint64_t(picture) << 25 | (trans ? 1u << 24 | (*trans)[0] << 16 | (*trans)[1] << 8 | (*trans)[2] : 0u);
+  const auto [found, added] = map.imageByKey.try_emplace(key, static_cast<std::int32_t>(map.images.size()));
+  if (added) map.images.push_back({picture, trans});
+  return found->second;
+}
+
+const TmxPicture& PictureOf(const TmxMap& map, std::int32_t image) {
+  return map.pictures[static_cast<std::size_t>(map.images[static_cast<std::size_t>(image)].picture)];
 }
 
 void CheckTileSize(const TilesetSource& source, const std::string& what, std::int64_t width,
@@ -113,7 +130,7 @@ void CheckRoom(const TilesetSource& source, std::int64_t adding, const TmxMap& m
 void AddTile(std::int64_t firstGid, std::int64_t id, std::int32_t image, std::int64_t x,
              std::int64_t y, const TilesetSource& source, TmxMap& map) {
   const std::int64_t gid = firstGid + id;
-  if (gid > 0x0FFFFFFF)
+  if (gid > kLastGid)
     FailData(source.file, source.name + ": tile " + std::to_string(id) +
                               " has a global id above what a layer can name");
   map.tiles.push_back({static_cast<std::uint32_t>(gid), image, static_cast<std::int32_t>(x),
@@ -130,7 +147,7 @@ void ReadImageTiles(const TilesetSource& source, const pugi::xml_node& image, st
   const std::int64_t spacing = IntOr(source, node, "spacing", 0, 0);
   CheckTileSize(source, "has tiles of", tileWidth, tileHeight, map);
   const std::int32_t index = LoadImage(source, image, map);
-  const tilecore::PngImage& png = map.images[static_cast<std::size_t>(index)].png;
+  const TmxPicture& png = PictureOf(map, index);
   // As Tiled cuts a picture: a tile wherever one fits after the margin, with no margin needed
   // on the right or at the bottom.
   const std::int64_t columns = std::max<std::int64_t>(0, (png.width - margin + spacing) / (tileWidth + spacing));
@@ -143,6 +160,10 @@ void ReadImageTiles(const TilesetSource& source, const pugi::xml_node& image, st
   for (std::int64_t id = 0; id < count; ++id)
     AddTile(firstGid, id, index, margin + id % columns * (tileWidth + spacing),
             margin + id / columns * (tileHeight + spacing), source, map);
+  // Tiled offers every slot of the grid, those past the tilecount too.
+  if (count < columns * rows && firstGid + count <= kLastGid)
+    map.fillers.push_back({static_cast<std::uint32_t>(firstGid + count),
+                           static_cast<std::uint32_t>(std::min(firstGid + columns * rows - 1, kLastGid))});
 }
 
 // A collection: each <tile> has a picture of its own (or, since Tiled 1.9, a part of one).
@@ -158,7 +179,7 @@ void ReadCollectionTiles(const TilesetSource& source, std::int64_t firstGid, Tmx
       FailData(source.file, source.name + ": tile " + std::to_string(tiles[i].first) + " is given twice");
   for (const auto& [id, tile] : tiles) {
     const std::int32_t index = LoadImage(source, tile.child("image"), map);
-    const tilecore::PngImage& png = map.images[static_cast<std::size_t>(index)].png;
+    const TmxPicture& png = PictureOf(map, index);
     const std::int64_t x = IntOr(source, tile, "x", 0, 0);
     const std::int64_t y = IntOr(source, tile, "y", 0, 0);
     const std::int64_t width = IntOr(source, tile, "width", png.width - x, 1);
@@ -166,7 +187,7 @@ void ReadCollectionTiles(const TilesetSource& source, std::int64_t firstGid, Tmx
     CheckTileSize(source, "tile " + std::to_string(id) + " is", width, height, map);
     if (x + width > png.width || y + height > png.height)
       FailData(source.file, source.name + ": tile " + std::to_string(id) +
-                                " reaches outside its picture " + map.images[static_cast<std::size_t>(index)].path);
+                                " reaches outside its picture " + png.path);
     AddTile(firstGid, id, index, x, y, source, map);
   }
 }
@@ -174,12 +195,16 @@ void ReadCollectionTiles(const TilesetSource& source, std::int64_t firstGid, Tmx
 }  // namespace
 
 void ReadTileset(const pugi::xml_node& tileset, TmxMap& map) {
-  TilesetSource source{tileset, FolderOf(map.path), map.path, {}};
+  // Named before its .tsx is read: by its name, or by the file that holds it.
+  const pugi::xml_attribute file = tileset.attribute("source");
+  TilesetSource source{tileset, FolderOf(map.path), map.path,
+                       NameOf(file ? file.value() : tileset.attribute("name").value())};
   const std::int64_t firstGid = IntOr(source, tileset, "firstgid", 0, 1);
-  pugi::xml_document external;
-  if (const pugi::xml_attribute file = tileset.attribute("source"))
+  XmlFile external;
+  if (file) {
     source = LoadExternal((FolderOf(map.path) / file.value()).lexically_normal().string(), external);
-  source.name = std::string("tileset \"") + source.node.attribute("name").value() + "\"";
+    source.name = NameOf(source.node.attribute("name").value());
+  }
   if (const pugi::xml_node image = source.node.child("image"))
     ReadImageTiles(source, image, firstGid, map);
   else

@@ -61,6 +61,8 @@ struct PngSpec {
   std::uint8_t colourType = 3;  // palette
   Bytes palette;                // r, g, b triples
   Bytes rows;                   // filtered rows: a filter byte (0) and the packed pixels each
+  Bytes transparency;           // a tRNS chunk after the palette when not empty
+  bool damagedTransparency = false;  // its checksum does not match
 };
 
 Bytes MakePng(const PngSpec& spec) {
@@ -71,6 +73,8 @@ Bytes MakePng(const PngSpec& spec) {
   ihdr.insert(ihdr.end(), {spec.bitDepth, spec.colourType, 0, 0, 0});
   Chunk(png, "IHDR", ihdr);
   if (!spec.palette.empty()) Chunk(png, "PLTE", spec.palette);
+  if (!spec.transparency.empty()) Chunk(png, "tRNS", spec.transparency);
+  if (spec.damagedTransparency) png.back() ^= 1;
   Chunk(png, "IDAT", StoredZlib(spec.rows));
   Chunk(png, "IEND", {});
   return png;
@@ -133,6 +137,20 @@ TEST_F(PngReader, PictureLargerThanTheCapIsRefused) {
   spec.palette = {1, 2, 3};
   spec.rows = {0};
   Picture picture;
+  EXPECT_EQ(Read(spec, picture), PngRead::TooLarge);
+  EXPECT_TRUE(picture.pixels.empty());
+}
+
+// An ancillary chunk whose checksum does not match refuses the file as a critical one does: a
+// tRNS dropped in silence would change which pixels are transparent.
+TEST_F(PngReader, AChecksumMismatchInAnAncillaryChunkIsRefused) {
+  PngSpec spec;
+  spec.palette = {1, 2, 3, 4, 5, 6};
+  spec.transparency = {0};
+  spec.rows = {0, 0, 1};
+  Picture picture;
+  ASSERT_EQ(Read(spec, picture), PngRead::Read);
+  spec.damagedTransparency = true;
   EXPECT_EQ(Read(spec, picture), PngRead::Failed);
   EXPECT_TRUE(picture.pixels.empty());
 }

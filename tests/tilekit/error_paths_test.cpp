@@ -182,6 +182,20 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"picture-map", "p.png", "--tile", "2x2", "-o", "out.map"}, 1,
                   "p.png: not a readable indexed PNG picture (damaged or cut short: "},
+        // Refused by its header with the line from-tmx gives, before any memory is taken.
+        ErrorCase{"PictureAboveTheCap",
+                  [](const std::string& d) { PictureBytes(d, "p.png", PngHeaderOnly(100000, 100000, 3)); },
+                  {"picture-map", "p.png", "--tile", "8x8", "-o", "out.map"}, 1,
+                  "p.png: the picture is larger than 2^28 pixels (16384 x 16384), more than tilekit reads"},
+        // An ancillary chunk's checksum counts as much as a critical one's.
+        ErrorCase{"PngWithADamagedTextChunk",
+                  [](const std::string& d) {
+                    WritePng(In(d, "ok.png"), MakeTiledPicture(2, 2, {{1, 2}}));
+                    PictureBytes(d, "p.png", WithDamagedTextChunk(testsupport::ReadBytes(In(d, "ok.png"))));
+                    fs::remove(In(d, "ok.png"));
+                  },
+                  {"picture-map", "p.png", "--tile", "2x2", "-o", "out.map"}, 1,
+                  "p.png: not a readable indexed PNG picture (damaged or cut short: tEXt: CRC error)"},
         ErrorCase{"PictureMapLayoutWithoutTileFile", Picture8,
                   {"picture-map", "p.bmp", "--tile", "8x8", "--layout", "MapSizeByte,MapCellsByte", "-o", "out.map"},
                   2, "picture-map: the map layout does not embed the tile set (MapTileFile); name the set"},

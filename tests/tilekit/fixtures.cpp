@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 
@@ -169,6 +170,45 @@ void SaveMap(const std::string& path, const mapcore::MapFormat& format, int widt
     }
   }
   map.SaveMapTo(path, tiles);
+}
+
+namespace {
+
+void PutBe32(Bytes& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+Bytes Chunk(const char* type, const Bytes& data) {
+  Bytes chunk;
+  PutBe32(chunk, static_cast<std::uint32_t>(data.size()));
+  chunk.insert(chunk.end(), type, type + 4);
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  PutBe32(chunk, static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
+  return chunk;
+}
+
+}  // namespace
+
+Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height, std::uint8_t colourType) {
+  Bytes png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  Bytes header;
+  PutBe32(header, width);
+  PutBe32(header, height);
+  header.insert(header.end(), {8, colourType, 0, 0, 0});
+  std::vector<Bytes> chunks{Chunk("IHDR", header), Chunk("IDAT", {}), Chunk("IEND", {})};
+  if (colourType == 3) chunks.insert(chunks.begin() + 1, Chunk("PLTE", {0, 0, 0}));
+  for (const Bytes& chunk : chunks) png.insert(png.end(), chunk.begin(), chunk.end());
+  return png;
+}
+
+Bytes WithDamagedTextChunk(const Bytes& png) {
+  constexpr std::size_t kAfterHeader = 8 + 25;  // signature, IHDR
+  Bytes text = Chunk("tEXt", Bytes{'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'x'});
+  text.back() ^= 1;
+  Bytes damaged(png.begin(), png.begin() + kAfterHeader);
+  damaged.insert(damaged.end(), text.begin(), text.end());
+  damaged.insert(damaged.end(), png.begin() + kAfterHeader, png.end());
+  return damaged;
 }
 
 }  // namespace tilekittest

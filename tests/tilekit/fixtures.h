@@ -38,6 +38,12 @@ using Rgba = std::array<std::uint8_t, 4>;
 // A truecolour PNG with alpha, pixels in rows top first.
 void WriteRgbaPng(const std::string& path, int width, int height, const std::vector<Rgba>& pixels);
 
+// The signature, an IHDR chunk of any size and an empty image: enough for a reader that checks
+// the size before it decodes.
+Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height, std::uint8_t colourType);
+// `png` with a tEXt chunk after its header whose checksum does not match.
+Bytes WithDamagedTextChunk(const Bytes& png);
+
 // `count` distinct tiles of the format's size, tile t with attribute `attr(t)`.
 void FillTileSet(tilecore::TileSet& set, const tilecore::TileFormat& format, int count,
                  std::uint32_t attrBase = 0);

@@ -299,6 +299,21 @@ TEST_F(FromTmx, WarnsWhenThePaletteRgbItemCutsColours) {
             "item; add PaletteQuad to --tile-layout to keep them\n");
 }
 
+// A sheet whose tilecount leaves slots of its grid empty, as to-tmx writes one: Tiled offers
+// those slots as tiles too. A cell painted with one, flipped or not, comes back empty.
+TEST_F(FromTmx, TheEmptySlotsAfterATilesetsLastTileBecomeEmptyCells) {
+  WriteSheet();
+  WriteText("m.tmx", MapXml(3, 2, 2, 2, ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4, 0, 0, 3) +
+                                             LayerXml("Ground", 3, 2, CsvData({1, 2, 0, 4, 3, 4 | 0x80000000u}, 3))));
+  const ProcessResult result = FromTmxRun();
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "tilekit: warning: m.tmx: cells left empty: 2, whose global ids name the empty "
+                        "slots after a tileset's last tile (Tiled offers them as tiles)\n");
+  const MapRead map = ReadMapBack(File("out.map"));
+  EXPECT_EQ(map.cells, (std::vector<std::uint16_t>{0, 1, 255, 255, 2, 255}));  // MapCellsByte
+  EXPECT_EQ(map.tiles.size(), 3u);
+}
+
 // Empty cells show the map's background colour; a palette whose entry 0 is that colour keeps it.
 TEST_F(FromTmx, EntryZeroMayBeTheMapsBackgroundColour) {
   WritePalettePng(File("pal.png"), 2, 2, {0, 1, 1, 0}, {{200, 10, 10}, {10, 200, 10}});
@@ -457,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                               LayerXml("Ground", 1, 1, CsvData({1}, 1))));
                 },
                 {},
-                "gone.tsx: the map's tileset file cannot be read"},
+                "gone.tsx: the map's tileset file cannot be read: No such file or directory"},
         Refusal{"PictureNotPng",
                 Tilesets([](const FromTmx& t) { t.WriteText("gif.png", "GIF89a..."); },
                          ImageTilesetXml(1, "g", 2, 2, "gif.png", 2, 2)),
@@ -477,7 +492,7 @@ INSTANTIATE_TEST_SUITE_P(
                   t.WriteText("m.tmx", MapXml(16384, 16384, 2, 2, ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4) +
                                                                     LayerXml("Ground", 16384, 16384, Base64Data({1, 2, 3}, "zlib"))));
                 },
-                {},
+                {"--layout", "MapSizeWord,MapCellsWord,MapTileFile"},
                 "m.tmx: layer \"Ground\": the compressed data holds fewer bytes than the layer needs"},
         Refusal{"GroupsNestedTooDeep",
                 [](const FromTmx& t) {
@@ -542,7 +557,60 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {},
                 "m.tmx: the map needs 256x1 cells, but MapSizeByte holds at most 255 cells a side (for "
-                "example --layout MapSizeWord,MapCellsWord,MapTileFile)"}),
+                "example --layout MapSizeWord,MapCellsWord,MapTileFile)"},
+        // The <map> element decides it: refused before the tileset or the layer is looked at
+        // (the picture is missing and the layer data damaged).
+        Refusal{"HugeMapRefusedByItsHeader",
+                [](const FromTmx& t) {
+                  t.WriteText("m.tmx", MapXml(16384, 16384, 2, 2, ImageTilesetXml(1, "g", 2, 2, "gone.png", 4, 4) +
+                                                                    LayerXml("Ground", 16384, 16384, "<data encoding=\"base64\">!</data>")));
+                },
+                {},
+                "m.tmx: the map needs 16384x16384 cells, but MapSizeByte holds at most 255 cells a side "
+                "(for example --layout MapSizeWord,MapCellsWord,MapTileFile)"},
+        Refusal{"NegativeTileElementGid", Sheet("", "<data><tile gid=\"1\"/><tile gid=\"-1\"/></data>"), {},
+                "m.tmx: layer \"Ground\": its <tile> data holds gid=\"-1\", which is not a tile id"},
+        Refusal{"TileElementGidBeyond32Bits", Sheet("", "<data><tile gid=\"4294967296\"/></data>"), {},
+                "m.tmx: layer \"Ground\": its <tile> data holds gid=\"4294967296\", which is not a tile id"},
+        Refusal{"NegativeCsvGid", Sheet("", "<data encoding=\"csv\">1,-1,0,4,3,1</data>"), {},
+                "m.tmx: layer \"Ground\": its CSV data is not a list of tile ids (at \"-1,0,4,3,1\")"},
+        Refusal{"FirstGidOfAnInlineTileset",
+                [](const FromTmx& t) {
+                  t.WriteSheet();
+                  std::string tileset = ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4);
+                  tileset.replace(tileset.find("firstgid=\"1\""), 12, "firstgid=\"0\"");
+                  t.WriteText("m.tmx", MapXml(3, 2, 2, 2, tileset + LayerXml("Ground", 3, 2, kCsv)));
+                },
+                {},
+                "m.tmx: tileset \"sheet\": tileset firstgid=\"0\" is not a number from 1"},
+        Refusal{"FirstGidOfAnExternalTileset",
+                [](const FromTmx& t) {
+                  t.WriteText("m.tmx", MapXml(1, 1, 2, 2, " <tileset firstgid=\"x\" source=\"t.tsx\"/>\n" +
+                                                              LayerXml("Ground", 1, 1, CsvData({1}, 1))));
+                },
+                {},
+                "m.tmx: tileset \"t.tsx\": tileset firstgid=\"x\" is not a number from 1"},
+        Refusal{"TilesetSourceIsAFolder",
+                [](const FromTmx& t) {
+                  std::filesystem::create_directory(t.FileFor("t.tsx"));
+                  t.WriteText("m.tmx", MapXml(1, 1, 2, 2, " <tileset firstgid=\"1\" source=\"t.tsx\"/>\n" +
+                                                              LayerXml("Ground", 1, 1, CsvData({1}, 1))));
+                },
+                {},
+                "t.tsx: the map's tileset file cannot be read: it is a folder"},
+        Refusal{"PictureAboveTheCap",
+                Tilesets([](const FromTmx& t) { testsupport::WriteBytes(t.FileFor("big.png"), PngHeaderOnly(100000, 100000, 6)); },
+                         ImageTilesetXml(1, "big", 2, 2, "big.png", 2, 2)),
+                {},
+                "big.png: the picture is larger than 2^28 pixels (16384 x 16384), more than tilekit reads"},
+        Refusal{"PictureWithADamagedTextChunk",
+                Tilesets([](const FromTmx& t) {
+                           t.WriteSheet("ok.png");
+                           testsupport::WriteBytes(t.FileFor("p.png"), WithDamagedTextChunk(testsupport::ReadBytes(t.FileFor("ok.png"))));
+                         },
+                         ImageTilesetXml(1, "p", 2, 2, "p.png", 4, 4)),
+                {},
+                "p.png: the tileset picture cannot be read: tEXt: CRC error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FromTmx, LayerAndFlattenExcludeEachOther) {
