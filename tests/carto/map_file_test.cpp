@@ -5,6 +5,7 @@
 
 #include "appframe/file_names.h"
 #include "carto_fixture.h"
+#include "fifo.h"
 #include "map_files.h"
 
 namespace carto::test {
@@ -151,6 +152,15 @@ TEST_F(CartoTest, FileNameOnTheCommandLineIsTheMapsPathRelativeOrNot) {
     Settle();
   }
   std::filesystem::current_path(before);
+}
+
+// A pipe named on the command line is refused at once; the editor starts with its empty map.
+TEST_F(CartoTest, APipeNamedOnTheCommandLineIsRefusedWithoutHanging) {
+  WriteSmallMap(dir, "pipe");
+  std::filesystem::remove(dir.File("pipe.map"));
+  const testsupport::Fifo pipe(dir.File("pipe.map"));
+  ASSERT_TRUE(Start({Q(pipe.path())}));
+  EXPECT_FALSE(doc().grid.HasCells());
 }
 
 TEST_F(CartoTest, ANameThatIsNotUtf8OpensByItsBytes) {

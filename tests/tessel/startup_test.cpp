@@ -1,5 +1,6 @@
 // Start-up: without a file, with one, with one that cannot be opened, and the declined first
 // new-document request.
+#include "fifo.h"
 #include "tessel_fixture.h"
 
 namespace tessel::test {
@@ -51,6 +52,14 @@ TEST_F(TesselTest, AfterStartingWithAFileTheFirstNewDoesNothingAndTheSecondAsks)
   Settle();
   EXPECT_EQ(runner.titles(), QStringList{QStringLiteral("Config")});
   EXPECT_EQ(manager().Count(), 2);
+}
+
+// A pipe named on the command line is refused at once instead of blocking the start for
+// ever; like any file that cannot be opened, it ends the start.
+TEST_F(TesselTest, APipeNamedOnTheCommandLineEndsTheStartWithoutHanging) {
+  testsupport::WriteBytes(dir.File("pipe.tfx"), DefaultFormatFile());
+  const testsupport::Fifo pipe(dir.File("pipe.til"));
+  EXPECT_FALSE(Start({Q(pipe.path())}));
 }
 
 // A file that cannot be opened ends the start, whatever kept it from being read.
