@@ -50,6 +50,7 @@ struct TmxMap {
   std::vector<TmxImage> images;
   std::vector<TmxTile> tiles;  // in the order of their global ids
   std::vector<TmxTileLayer> layers;  // bottom first
+  std::vector<std::string> files;  // the TSX files and pictures read
   std::unique_ptr<pugi::xml_document> document;  // what the layers' data lies in
 };
 

@@ -74,6 +74,7 @@ std::int32_t LoadImage(const TilesetSource& source, const pugi::xml_node& image,
   }
   for (std::size_t i = 0; i < map.images.size(); ++i)
     if (map.images[i].path == path && map.images[i].trans == trans) return static_cast<std::int32_t>(i);
+  map.files.push_back(path);
   TmxImage loaded{path, trans, {}};
   std::string problem;
   errno = 0;
@@ -179,6 +180,7 @@ void ReadTileset(const pugi::xml_node& tileset, TmxMap& map) {
   pugi::xml_document external;
   if (const pugi::xml_attribute file = tileset.attribute("source"))
     source = LoadExternal((FolderOf(map.path) / file.value()).lexically_normal().string(), external);
+  if (source.file != map.path) map.files.push_back(source.file);
   source.name = std::string("tileset \"") + source.node.attribute("name").value() + "\"";
   if (const pugi::xml_node image = source.node.child("image"))
     ReadImageTiles(source, image, firstGid, map);
