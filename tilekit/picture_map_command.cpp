@@ -111,7 +111,7 @@ void CheckFiles(const PictureMapOptions& options, bool embedded) {
   if (options.paletteFrom) plan.Reads(*options.paletteFrom, "the palette picture");
   if (options.tiles && embedded) plan.Reads(*options.tiles, "the tile set", ".tfx");
   if (options.tiles && !embedded)
-    plan.ReadsToReplace(*options.tiles, "the tile set", ".tfx").Writes(*options.tiles, "the tile set", ".tfx");
+    plan.Writes(*options.tiles, "the tile set", ".tfx").ReadsToReplace(*options.tiles, "the tile set", ".tfx");
   plan.Writes(options.output, "the map", ".mfx").Check();
 }
 
