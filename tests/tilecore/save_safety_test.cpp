@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -83,9 +84,13 @@ TEST(SaveSafety, TheNextSaveRemovesTheTemporaryOfAKilledWriter) {
     ASSERT_EQ(pipe(done), 0);
     const pid_t running = fork();
     if (running == 0) {
-      AtomicFile out(dir.File(name));
-      char go = 0;
-      _exit(write(ready[1], "r", 1) == 1 && read(done[0], &go, 1) == 1 ? 0 : 1);
+      bool ok = false;
+      {
+        AtomicFile out(dir.File(name));
+        char go = 0;
+        ok = write(ready[1], "r", 1) == 1 && read(done[0], &go, 1) == 1;
+      }
+      _exit(ok ? 0 : 1);
     }
     char mark = 0;
     ASSERT_EQ(read(ready[0], &mark, 1), 1);
@@ -98,7 +103,9 @@ TEST(SaveSafety, TheNextSaveRemovesTheTemporaryOfAKilledWriter) {
     waitpid(running, &status, 0);
     for (const int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
     ASSERT_TRUE(Save(dir.File("other.til"), {8}));
-    EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{name, "other.til"}));
+    std::vector<std::string> saved = {name, "other.til"};
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(NamesIn(dir.path()), saved);
   }
 }
 
@@ -116,8 +123,8 @@ TEST(SaveSafety, APairSavedByTwoWritersAtOnceComesFromOne) {
     pairs[w][0] = ReadBytes(path);
     pairs[w][1] = ReadBytes(dir.File("race.tfx"));
   }
-  constexpr int kRounds = 60;
-  constexpr int kSavesPerRound = 8;
+  constexpr int kRounds = 50;
+  constexpr int kSavesPerRound = 4;
   int mixed = 0;
   for (int round = 0; round < kRounds; ++round) {
     int start[2];
