@@ -115,14 +115,17 @@ const std::vector<OverlapCase>& OverlapCases() {
 void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
 
 // Runs the command in a folder of inputs (and earlier outputs: every file there is earlier)
-// and checks that it failed with `status` and one line, and that nothing changed.
-void ExpectRefusedAndNothingWritten(const std::string& dir, const Args& args, int status) {
+// and checks that it failed with `status` and one line holding `message`, and that nothing
+// changed.
+void ExpectFailsAndWritesNothing(const std::string& dir, const Args& args, int status,
+                                 const std::string& message) {
   const testsupport::FolderRecord before = testsupport::RecordOf(dir);
   const ProcessResult result = RunTilekit(args, dir);
   EXPECT_EQ(result.status, status) << result.err;
   EXPECT_EQ(result.out, "");
   EXPECT_TRUE(result.err.starts_with("tilekit: ")) << result.err;
   EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
   EXPECT_EQ(testsupport::DifferencesOf(before, testsupport::RecordOf(dir)), "");
 }
 
@@ -133,7 +136,7 @@ TEST_P(OutputOverlap, IsRefusedAndWritesNothing) {
   const std::string dir = File("");
   MakeInputs(dir);
   if (c.links) c.links(dir);
-  ExpectRefusedAndNothingWritten(dir, c.args, 2);
+  ExpectFailsAndWritesNothing(dir, c.args, 2, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OutputOverlap, ::testing::ValuesIn(OverlapCases()),
@@ -215,13 +218,7 @@ TEST_P(UnexaminablePath, FailsWithOneLineAndWritesNothing) {
   const std::string dir = File("");
   MakeInputs(dir);
   if (c.setup) c.setup(dir);
-  const testsupport::FolderRecord before = testsupport::RecordOf(dir);
-  const ProcessResult result = Run(c.args);
-  EXPECT_EQ(result.status, 1) << result.err;
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-  EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
-  EXPECT_EQ(testsupport::DifferencesOf(before, testsupport::RecordOf(dir)), "");
+  ExpectFailsAndWritesNothing(dir, c.args, 1, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnexaminablePath, ::testing::ValuesIn(UnexaminableCases()),
