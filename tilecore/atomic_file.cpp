@@ -59,9 +59,9 @@ void KeepOwnerAndMode(int fd, const struct stat& earlier) {
   fchmod(fd, mode);
 }
 
-// Until then a power cut may leave the new name with no bytes. A file system that cannot sync
-// (EINVAL) has nothing to wait for.
-bool Sync(int fd) { return fsync(fd) == 0 || errno == EINVAL || errno == EROFS; }
+// The bytes reach the disk before the rename: otherwise a power cut may leave the new name with
+// no bytes. A file that cannot be synced (EINVAL: a device, a pipe) has nothing to wait for.
+bool Sync(int fd) { return fsync(fd) == 0 || errno == EINVAL; }
 
 // Makes a rename in the folder last through a power cut; a folder that cannot be opened for it
 // is left to the system.
