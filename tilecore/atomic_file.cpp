@@ -8,6 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
+#include "tilecore/folder_lock.h"
+#include "tilecore/temporary_file.h"
+
 namespace tilecore {
 namespace {
 
@@ -53,6 +59,22 @@ void KeepOwnerAndMode(int fd, const struct stat& earlier) {
   fchmod(fd, mode);
 }
 
+// The bytes reach the disk before the rename: otherwise a power cut may leave the new name with
+// no bytes. A file that cannot be synced (EINVAL: a device, a pipe) has nothing to wait for.
+bool Sync(int fd) { return fsync(fd) == 0 || errno == EINVAL; }
+
+// Makes a rename in the folder last through a power cut; a folder that cannot be opened for it
+// is left to the system.
+void SyncFolderOf(const std::string& path) {
+  const int error = errno;
+  const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+  errno = error;
+}
+
 bool WriteAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
     const ssize_t n = write(fd, bytes, size);
@@ -83,10 +105,8 @@ AtomicFile::AtomicFile(std::string path) : target_(WrittenPath(std::move(path)))
     inPlace_ = !S_ISREG(earlier.st_mode);
   }
   if (!inPlace_) {
-    tempPath_ = target_ + ".XXXXXX";
-    const int fd = mkstemp(tempPath_.data());
+    const int fd = CreateTemporaryFor(target_, tempPath_);
     if (fd < 0) {
-      tempPath_.clear();
       // A folder that takes no new file: a file that may be written is written in place.
       if (!exists || (errno != EACCES && errno != EPERM)) return;
       inPlace_ = true;
@@ -125,9 +145,10 @@ bool AtomicFile::Finish() {
     finished_ = true;
     return true;
   }
+  const bool synced = written && Sync(fileno(file_));
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  if (written && closed) {
+  if (synced && closed) {
     finished_ = true;
     return true;
   }
@@ -143,7 +164,7 @@ bool AtomicFile::CommitInPlace() {
   bool ok = true;
   std::size_t n = 0;
   while (ok && (n = std::fread(buffer, 1, sizeof buffer, scratch_)) > 0) ok = WriteAll(fd, buffer, n);
-  ok = ok && !std::ferror(scratch_);
+  ok = ok && !std::ferror(scratch_) && Sync(fd);
   return close(fd) == 0 && ok;
 }
 
@@ -154,7 +175,10 @@ bool AtomicFile::Commit() {
     ok = CommitInPlace();
   } else {
     ok = std::rename(tempPath_.c_str(), target_.c_str()) == 0;
-    if (ok) tempPath_.clear();
+    if (ok) {
+      tempPath_.clear();
+      SyncFolderOf(target_);
+    }
   }
   const int error = errno;
   Discard();
@@ -163,6 +187,9 @@ bool AtomicFile::Commit() {
 }
 
 AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files) {
+  std::vector<std::string> folders;
+  for (const AtomicFile* file : files) folders.push_back(FolderOf(file->target_));
+  const FolderLocks locks(folders);
   for (const bool inPlace : {true, false})
     for (AtomicFile* file : files)
       if (file->inPlace_ == inPlace && !file->Commit()) return file;

@@ -9,7 +9,10 @@
 // the file is, or the target is not a regular file (a device, a pipe), the bytes are gathered in an
 // anonymous scratch file and written over the target in place on Commit: the target is still
 // untouched until then, but a write that fails half-way through Commit leaves it cut. No
-// temporary file is left behind on any path.
+// temporary file is left behind on any path; one left by a process killed during a save is
+// removed by the next save of the same target (see temporary_file.h). The bytes reach the disk
+// before the rename, and the rename before Commit returns, so a power cut leaves the earlier
+// file or the new one, never an empty one.
 
 #include <cstdio>
 #include <initializer_list>
@@ -26,6 +29,8 @@ class AtomicFile;
 // Puts finished files in place, those written in place first: writing over a target can
 // still fail at this point (a full device), while a rename hardly can. When a commit fails,
 // the files after it keep their earlier bytes. Gives the file whose commit failed, or nullptr.
+// Holds the locks of their folders meanwhile (folder_lock.h): files committed together all come
+// from one writer, however many save them at once.
 AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files);
 
 class AtomicFile {

@@ -7,7 +7,9 @@
 namespace tilecore {
 
 // True when FormatFileName(dataPath, extension) names the data file itself: by its name (a
-// data file "set.tfx" for ".tfx"), or through a link to the same file.
+// data file "set.tfx" for ".tfx"), or through a link to the same file. Never throws; a path
+// that cannot be examined (a loop of links, a name too long) clashes with nothing, and the save
+// then fails on it.
 bool FormatFileClashes(const std::string& dataPath, const std::string& extension);
 
 }  // namespace tilecore

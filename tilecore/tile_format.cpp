@@ -64,8 +64,12 @@ void TileFormat::SetItems(const std::uint8_t* codes, int count) {
 }
 
 std::string FormatFileName(const std::string& dataPath, const std::string& extension) {
+  // Only the file's own name is cut, so that the format file stays beside its data file and
+  // no two dotless names share one; a leading dot marks a hidden name, not an extension.
+  const auto slash = dataPath.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   const auto dot = dataPath.rfind('.');
-  if (dot == std::string::npos) return extension;
+  if (dot == std::string::npos || dot <= nameStart) return dataPath + extension;
   return dataPath.substr(0, dot) + extension;
 }
 

@@ -58,7 +58,9 @@ struct TileFormat {
   int HeaderLength() const { return static_cast<int>(header.size() % 256); }
 };
 
-// The data path up to its last "." followed by `extension` (".tfx", ".mfx").
+// The data path up to the last "." of its file name followed by `extension` (".tfx", ".mfx");
+// a name without a dot, or with only a leading one, gets `extension` appended. The format file
+// is always in the data file's folder.
 std::string FormatFileName(const std::string& dataPath, const std::string& extension);
 
 // The four fields of a ".tfx" file (3 + n bytes) on an open stream.

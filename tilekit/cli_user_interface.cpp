@@ -52,9 +52,14 @@ bool CliUserInterface::AnswerFormatQuestion(const tilecore::Message& message) {
   if (!tile && !map) return false;  // nothing else is answered Yes without a user
   if (tile ? manual_.tile.given : manual_.map.given) return true;
   const std::string formatFile = tilecore::FormatFileName(path_, tile ? ".tfx" : ".mfx");
-  // The core asks the same question for a format file too short to read.
-  const bool exists = std::filesystem::exists(formatFile);
-  missingFormat_ = "format file " + formatFile + (exists ? " cannot be read" : " is missing") +
+  // The core asks the same question for a format file too short to read, or one whose name
+  // cannot be examined (a loop of links).
+  std::error_code error;
+  const bool exists = std::filesystem::exists(formatFile, error);
+  const std::string state = error ? " cannot be read (" + error.message() + ")"
+                            : exists ? " cannot be read"
+                                     : " is missing";
+  missingFormat_ = "format file " + formatFile + state +
                    "; give the layout with " + (tile ? manual_.tileOptions : manual_.mapOptions);
   return false;
 }

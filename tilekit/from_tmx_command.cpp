@@ -8,9 +8,9 @@
 
 #include "mapcore/map_document.h"
 #include "mapcore/map_file_pair.h"
-#include "tilecore/format_file_clash.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/command_error.h"
+#include "tilekit/file_plan.h"
 #include "tilekit/layout_limits.h"
 #include "tilekit/sibling_path.h"
 #include "tilekit/tile_output.h"
@@ -131,13 +131,14 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   mapcore::MapDocument map;
   map.format.SetItems(options.layout.data(), static_cast<int>(options.layout.size()));
   const bool embedded = Holds(map.format, mapcore::MapTileFile);
-  if (tilecore::FormatFileClashes(output, ".mfx"))
-    FailUsage(output + ": a map file cannot be named like its own format file (.mfx)");
   const std::string tilePath = SiblingPath(output, ".til");
   if (!embedded && tilePath == output)
     FailUsage("from-tmx: " + output + " would also be the name of the tile set written beside it; "
               "name the map OUT.map");
-  if (!embedded) CheckTileOutputName(tilePath);
+  FilePlan plan("from-tmx");
+  plan.Reads(options.tmx, "the TMX map").Writes(output, "the map", ".mfx");
+  if (!embedded) plan.Writes(tilePath, "the tile set", ".tfx");
+  plan.Check();
 
   TmxMap tmx = ReadTmxHeader(options.tmx);
   const tilecore::TileFormat tileFormat = NewTileFormat(options, tmx);
@@ -165,6 +166,12 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   if (colours.semiTransparent)
     Warn(err, options.tmx, "partly transparent pixels are taken as opaque, in their own colour");
   WarnOfCutColours(set.format, colours, options.tmx, err);
+<<<<<<< HEAD
+=======
+  FillMap(tmx, cells, output, map);
+  for (const std::string& file : tmx.files) plan.Reads(file, "a tileset file");
+  plan.Check();
+>>>>>>> paths
 
   if (!embedded) {
     WriteWithTileFile(map, set, output, tilePath);

@@ -11,6 +11,7 @@
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/commands.h"
+#include "tilekit/file_plan.h"
 #include "tilekit/message_text.h"
 #include "tilekit/picture_input.h"
 #include "tilekit/process_heap.h"
@@ -75,11 +76,19 @@ std::size_t ExpectedMemory(const std::vector<std::string>& pictures) {
   return (std::size_t{4} << 20) + 2 * largest;
 }
 
+void CheckFiles(const ImportOptions& options) {
+  FilePlan plan("import");
+  for (const std::string& picture : options.pictures) plan.Reads(picture, "a picture");
+  if (options.paletteFrom) plan.Reads(*options.paletteFrom, "the palette picture");
+  if (options.into) plan.ReadsToReplace(*options.into, "the set to add to", ".tfx");
+  plan.Writes(options.output, "the tile set", ".tfx").Check();
+}
+
 }  // namespace
 
 int RunImport(const ImportOptions& options, std::ostream&, std::ostream& err) {
   const std::string& output = options.output;
-  CheckTileOutputName(output);
+  CheckFiles(options);
   CliUserInterface ui(options.manual);
   PrepareProcessHeap(ExpectedMemory(options.pictures));
   tilecore::TileSet set;

@@ -9,6 +9,7 @@
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/commands.h"
+#include "tilekit/file_plan.h"
 #include "tilekit/map_input.h"
 #include "tilekit/tile_input.h"
 
@@ -17,9 +18,13 @@ namespace tilekit {
 int RunMapBmp(const MapBmpOptions& options, std::ostream&, std::ostream& err) {
   const std::string& mapPath = options.map;
   const std::string& output = options.output;
+  const std::optional<std::string>& tilesPath = options.tiles;
+  FilePlan plan("map-bmp");
+  plan.Reads(mapPath, "the map", ".mfx");
+  if (tilesPath) plan.Reads(*tilesPath, "the tile set", ".tfx");
+  plan.Writes(output, "the bitmap").Check();
   CliUserInterface ui(options.manual);
   tilecore::TileSet tiles;
-  const std::optional<std::string>& tilesPath = options.tiles;
   if (tilesPath)
     LoadTileInput(*tilesPath, tiles, ui);
   else

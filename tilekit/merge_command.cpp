@@ -8,6 +8,7 @@
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/commands.h"
+#include "tilekit/file_plan.h"
 #include "tilekit/message_text.h"
 #include "tilekit/tile_input.h"
 #include "tilekit/tile_output.h"
@@ -16,7 +17,10 @@ namespace tilekit {
 
 int RunMerge(const MergeOptions& options, std::ostream&, std::ostream&) {
   const std::string& output = options.output;
-  CheckTileOutputName(output);
+  FilePlan plan("merge");
+  plan.ReadsToReplace(options.set, "the tile set", ".tfx");
+  for (const std::string& other : options.others) plan.Reads(other, "a merged file", ".tfx");
+  plan.Writes(output, "the merged set", ".tfx").Check();
   CliUserInterface ui(options.manual);
   tilecore::TileSet set;
   LoadTileInput(options.set, set, ui);

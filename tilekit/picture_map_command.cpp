@@ -9,7 +9,6 @@
 
 #include "mapcore/map_document.h"
 #include "mapcore/map_file_pair.h"
-#include "tilecore/format_file_clash.h"
 #include "tilecore/picture.h"
 #include "tilecore/picture_cells.h"
 #include "tilecore/tile_set.h"
@@ -17,6 +16,7 @@
 #include "tilekit/command_error.h"
 #include "tilekit/layout_limits.h"
 #include "tilekit/commands.h"
+#include "tilekit/file_plan.h"
 #include "tilekit/picture_input.h"
 #include "tilekit/process_heap.h"
 #include "tilekit/tile_input.h"
@@ -103,6 +103,23 @@ std::size_t ExpectedMemory(const std::string& picture) {
   return (std::size_t{4} << 20) + (error ? 0 : 3 * static_cast<std::size_t>(size));
 }
 
+// The set named by --tiles is read, and written back whole with the map unless the map embeds
+// it.
+void CheckFiles(const PictureMapOptions& options, bool embedded) {
+  FilePlan plan("picture-map");
+  plan.Reads(options.picture, "the picture");
+  if (options.paletteFrom) plan.Reads(*options.paletteFrom, "the palette picture");
+  if (options.tiles && embedded) plan.Reads(*options.tiles, "the tile set", ".tfx");
+  if (options.tiles && !embedded)
+    plan.Writes(*options.tiles, "the tile set", ".tfx").ReadsToReplace(*options.tiles, "the tile set", ".tfx");
+  plan.Writes(options.output, "the map", ".mfx").Check();
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
 }  // namespace
 
 int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&) {
@@ -114,14 +131,12 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
     FailUsage(
         "picture-map: the map layout does not embed the tile set (MapTileFile); name the "
         "set to write with --tiles SET.til");
-  if (tilecore::FormatFileClashes(output, ".mfx"))
-    FailUsage(output + ": a map file cannot be named like its own format file (.mfx)");
-  if (options.tiles && !embedded) CheckTileOutputName(*options.tiles);
+  CheckFiles(options, embedded);
 
   CliUserInterface ui(options.manual);
   PrepareProcessHeap(ExpectedMemory(options.picture));
   tilecore::TileSet set;
-  if (options.tiles && std::filesystem::exists(*options.tiles))
+  if (options.tiles && Exists(*options.tiles))
     LoadTileSet(options, ui, set);
   else if (options.tile)
     NewTileSet(options, set);

@@ -6,6 +6,7 @@
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/commands.h"
+#include "tilekit/file_plan.h"
 #include "tilekit/tile_input.h"
 #include "tilekit/tile_output.h"
 
@@ -13,7 +14,10 @@ namespace tilekit {
 
 int RunRelayout(const RelayoutOptions& options, std::ostream&, std::ostream& err) {
   const std::string& output = options.output;
-  CheckTileOutputName(output);
+  FilePlan("relayout")
+      .ReadsToReplace(options.set, "the tile set", ".tfx")
+      .Writes(output, "the output", ".tfx")
+      .Check();
   CliUserInterface ui(options.manual);
   tilecore::TileSet set;
   LoadTileInput(options.set, set, ui);

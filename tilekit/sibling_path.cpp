@@ -1,11 +1,11 @@
 #include "tilekit/sibling_path.h"
 
-#include <filesystem>
+#include "tilecore/tile_format.h"
 
 namespace tilekit {
 
 std::string SiblingPath(const std::string& path, const std::string& extension) {
-  return std::filesystem::path(path).replace_extension(extension).string();
+  return tilecore::FormatFileName(path, extension);
 }
 
 }  // namespace tilekit

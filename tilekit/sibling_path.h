@@ -5,9 +5,9 @@
 
 namespace tilekit {
 
-// `path` with the extension of its last part replaced by `extension` (".tsx"), or with
-// `extension` added when that part has none. Unlike the editors' format file names, a dot in a
-// folder name is never taken for the extension.
+// `path` with the extension of its file name replaced by `extension` (".tsx"), or with
+// `extension` added when the name has none: the rule of the format files' names, so that every
+// file written beside another is named alike.
 std::string SiblingPath(const std::string& path, const std::string& extension);
 
 }  // namespace tilekit

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tilecore/format_file_clash.h"
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/command_error.h"
@@ -20,10 +19,6 @@ namespace {
 }
 
 }  // namespace
-
-void CheckTileOutputName(const std::string& path) {
-  if (tilecore::FormatFileClashes(path, ".tfx")) FailNamedLikeFormatFile(path);
-}
 
 void FailTileOutput(tilecore::TileSaveResult result, const std::string& path) {
   switch (result) {

@@ -17,9 +17,6 @@ void WritePendingTileOutput(const tilecore::TileSet& set, const std::string& pat
 // Fails naming the file of the save to `path` that `result` names, and the reason (errno).
 [[noreturn]] void FailTileOutput(tilecore::TileSaveResult result, const std::string& path);
 
-// A usage error when `path`'s format file would be the path itself (a name ending in ".tfx").
-void CheckTileOutputName(const std::string& path);
-
 // An English warning when the layout can be written but not read back, or empty.
 std::string UnreadableLayoutWarning(const tilecore::TileSet& set);
 

@@ -9,12 +9,14 @@
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/commands.h"
+#include "tilekit/file_plan.h"
 #include "tilekit/tile_input.h"
 
 namespace tilekit {
 
 int RunTilesBmp(const TilesBmpOptions& options, std::ostream&, std::ostream&) {
   const std::string& output = options.output;
+  FilePlan("tiles-bmp").Reads(options.set, "the tile set", ".tfx").Writes(output, "the bitmap").Check();
   CliUserInterface ui(options.manual);
   tilecore::TileSet set;
   LoadTileInput(options.set, set, ui);

@@ -75,6 +75,7 @@ struct TmxMap {
   std::unordered_map<std::string, std::int32_t> pictureByPath;
   std::unordered_map<std::uint64_t, std::int32_t> imageByKey;
   std::int64_t keptPixels = 0;  // of the pictures decoded as they were read
+  std::vector<std::string> files;  // the TSX files and pictures read
 };
 
 }  // namespace tilekit

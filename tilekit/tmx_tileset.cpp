@@ -67,6 +67,7 @@ TilesetSource LoadExternal(const std::string& path, XmlFile& file) {
 std::int32_t LoadPicture(const std::string& path, TmxMap& map) {
   const auto [found, added] = map.pictureByPath.try_emplace(path, static_cast<std::int32_t>(map.pictures.size()));
   if (!added) return found->second;
+  map.files.push_back(path);
   TmxPicture picture{path, 0, 0, {}};
   std::string problem;
   errno = 0;
@@ -203,6 +204,7 @@ void ReadTileset(const pugi::xml_node& tileset, TmxMap& map) {
   XmlFile external;
   if (file) {
     source = LoadExternal((FolderOf(map.path) / file.value()).lexically_normal().string(), external);
+    if (source.file != map.path) map.files.push_back(source.file);
     source.name = NameOf(source.node.attribute("name").value());
   }
   if (const pugi::xml_node image = source.node.child("image"))

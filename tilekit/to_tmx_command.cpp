@@ -14,6 +14,7 @@
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
+#include "tilekit/file_plan.h"
 #include "tilekit/map_input.h"
 #include "tilekit/sibling_path.h"
 #include "tilekit/tile_input.h"
@@ -84,6 +85,10 @@ void WriteText(tilecore::AtomicFile& file, const std::string& path, const std::s
 
 int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   const OutputNames names = NamesFor(options.output);
+  FilePlan plan("to-tmx");
+  plan.Reads(options.map, "the map", ".mfx");
+  if (options.tiles) plan.Reads(*options.tiles, "the tile set", ".tfx");
+  plan.Writes(names.tmx, "the TMX map").Writes(names.tsx, "the tileset").Writes(names.png, "the picture").Check();
   mapcore::MapDocument map;
   tilecore::TileSet tiles;
   LoadMapAndTiles(options, map, tiles, err);

@@ -13,12 +13,19 @@ using testsupport::TempDir;
 using testsupport::WriteBytes;
 using Bytes = std::vector<std::uint8_t>;
 
-TEST(FormatFileName, CutsAtTheLastDot) {
+// The format file stays beside its data file: a dot in a folder name is not the extension,
+// and no two dotless names share one format file.
+TEST(FormatFileName, CutsTheFileNameAtItsLastDot) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"tiles.til", "tiles.tfx"},
-      {"/data/old.maps/tiles", "/data/old.tfx"},
+      {"/data/old.maps/tiles", "/data/old.maps/tiles.tfx"},
       {"/data/set.v2.til", "/data/set.v2.tfx"},
-      {"tiles", ".tfx"},
+      {"tiles", "tiles.tfx"},
+      {"sub/plain", "sub/plain.tfx"},
+      {"sub.d/plain", "sub.d/plain.tfx"},
+      {"sub/.hidden", "sub/.hidden.tfx"},
+      {"sub/set.", "sub/set.tfx"},
+      {"set.tfx", "set.tfx"},
   };
   for (const auto& [path, expected] : cases) EXPECT_EQ(FormatFileName(path, ".tfx"), expected) << path;
   EXPECT_EQ(FormatFileName("town.map", ".mfx"), "town.mfx");
