@@ -166,12 +166,8 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   if (colours.semiTransparent)
     Warn(err, options.tmx, "partly transparent pixels are taken as opaque, in their own colour");
   WarnOfCutColours(set.format, colours, options.tmx, err);
-<<<<<<< HEAD
-=======
-  FillMap(tmx, cells, output, map);
   for (const std::string& file : tmx.files) plan.Reads(file, "a tileset file");
   plan.Check();
->>>>>>> paths
 
   if (!embedded) {
     WriteWithTileFile(map, set, output, tilePath);
