@@ -34,6 +34,12 @@ std::optional<FilePlace> PlaceOf(const std::string& path) {
   return place;
 }
 
+std::optional<FilePlace> PlaceOfRead(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return PlaceOf(path);
+  return FilePlace{path, true, info.st_dev, info.st_ino};
+}
+
 bool SamePlace(const FilePlace& a, const FilePlace& b) {
   if (a.path == b.path) return true;
   return a.exists && b.exists && a.device == b.device && a.inode == b.inode;

@@ -21,6 +21,11 @@ struct FilePlace {
 // searched (EACCES). A folder that is missing is no error: nothing is there yet.
 std::optional<FilePlace> PlaceOf(const std::string& path);
 
+// The same for a file that is only read: one that exists is told by its device and inode alone,
+// which any name of it gives, so its path is kept as given and not resolved (a command may read
+// tens of thousands of files). Compare it with SamePlace against places from PlaceOf only.
+std::optional<FilePlace> PlaceOfRead(const std::string& path);
+
 // One file reached by both: the same path, or the same file by another name.
 bool SamePlace(const FilePlace& a, const FilePlace& b);
 

@@ -5,6 +5,7 @@
 
 #include "tilecore/tile_format.h"
 #include "tilekit/command_error.h"
+#include "tilekit/message_text.h"
 
 namespace tilekit {
 namespace {
@@ -48,7 +49,8 @@ FilePlan::Places FilePlan::PlacesOfAll() const {
   Places places;
   for (const Entry& entry : entries_) {
     errno = 0;
-    places.push_back(tilecore::PlaceOf(entry.path));
+    places.push_back(entry.use == Use::Written ? tilecore::PlaceOf(entry.path)
+                                               : tilecore::PlaceOfRead(entry.path));
     if (places.back()) continue;
     if (entry.use == Use::Written) FailData(entry.path, std::string("cannot be written: ") + std::strerror(errno));
     if (!entry.isFormatFile || errno != ENAMETOOLONG)
@@ -78,8 +80,9 @@ void FilePlan::CheckOwnFormatFiles(const Places& places) const {
     const Entry& data = entries_[static_cast<std::size_t>(format.data)];
     if (!format.isFormatFile || format.use == Use::Read || !Same(places, static_cast<int>(i), format.data))
       continue;
-    FailUsage(data.path + ": " + (format.path.ends_with(".mfx") ? "a map file" : "a tile file") +
-              " cannot be named like its own format file (" + format.path.substr(format.path.rfind('.')) + ")");
+    FailUsage(data.path + ": " +
+              EnglishText(format.path.ends_with(".mfx") ? tilecore::MessageId::MapFileNamedLikeFormatFile
+                                                        : tilecore::MessageId::TileFileNamedLikeFormatFile));
   }
 }
 
@@ -94,15 +97,27 @@ void FilePlan::FailOverlap(const Entry& first, const Entry& second) const {
 void FilePlan::Check() const {
   const Places places = PlacesOfAll();
   CheckOwnFormatFiles(places);
-  for (std::size_t b = 0; b < entries_.size(); ++b)
-    for (std::size_t a = 0; a < b; ++a) {
-      const Entry& first = entries_[a];
-      const Entry& second = entries_[b];
-      if (first.use != Use::Written && second.use != Use::Written) continue;
-      if (!Same(places, static_cast<int>(a), static_cast<int>(b))) continue;
-      if (ReplacesWhole(places, first, second) || ReplacesWhole(places, second, first)) continue;
-      FailOverlap(first, second);
+  // Only pairs with a written file can clash, and a command writes a few files while it may
+  // read tens of thousands (a tileset of single pictures): each file is paired with the
+  // written ones before it, and a written file with every file before it.
+  std::vector<std::size_t> written;
+  for (std::size_t b = 0; b < entries_.size(); ++b) {
+    const auto check = [&](std::size_t a) { CheckPair(places, a, b); };
+    if (entries_[b].use == Use::Written) {
+      for (std::size_t a = 0; a < b; ++a) check(a);
+      written.push_back(b);
+    } else {
+      for (const std::size_t a : written) check(a);
     }
+  }
+}
+
+void FilePlan::CheckPair(const Places& places, std::size_t a, std::size_t b) const {
+  const Entry& first = entries_[a];
+  const Entry& second = entries_[b];
+  if (!Same(places, static_cast<int>(a), static_cast<int>(b))) return;
+  if (ReplacesWhole(places, first, second) || ReplacesWhole(places, second, first)) return;
+  FailOverlap(first, second);
 }
 
 }  // namespace tilekit

@@ -46,6 +46,8 @@ class FilePlan {
   bool SamePair(const Places& places, const Entry& a, const Entry& b) const;
   bool ReplacesWhole(const Places& places, const Entry& input, const Entry& output) const;
   void CheckOwnFormatFiles(const Places& places) const;
+  // Fails when entries a < b are one file, unless the output replaces the input whole.
+  void CheckPair(const Places& places, std::size_t a, std::size_t b) const;
   [[noreturn]] void FailOverlap(const Entry& first, const Entry& second) const;
 
   std::string command_;

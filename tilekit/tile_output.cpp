@@ -6,6 +6,7 @@
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/command_error.h"
+#include "tilekit/message_text.h"
 
 namespace tilekit {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 }
 
 [[noreturn]] void FailNamedLikeFormatFile(const std::string& path) {
-  FailUsage(path + ": a tile file cannot be named like its own format file (.tfx)");
+  FailUsage(path + ": " + EnglishText(tilecore::MessageId::TileFileNamedLikeFormatFile));
 }
 
 }  // namespace
