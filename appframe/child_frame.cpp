@@ -30,6 +30,7 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
   if (!forced_) {
     if (closeQuery_ && !closeQuery_(*this)) {
       event->ignore();
+      emit closeRefused(this);
       return;
     }
   }

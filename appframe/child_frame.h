@@ -32,6 +32,8 @@ class ChildFrame : public QMdiSubWindow, public CommandTarget {
  signals:
   // On every close, before anything is asked, while the view still exists.
   void aboutToClose(ChildFrame* frame);
+  // The close was asked about and refused: the window stays.
+  void closeRefused(ChildFrame* frame);
   void closed(ChildFrame* frame);
 
  protected:

@@ -116,6 +116,10 @@ ChildFrame* MdiMainFrame::OpenWindow(Document& document) {
   if (!childIcon_.isNull()) frame->setWindowIcon(childIcon_);
   frame->SetCloseQuery([this](ChildFrame& closing) { return AskBeforeClosing(closing); });
   connect(frame, &ChildFrame::aboutToClose, this, &MdiMainFrame::childClosing);
+  // Whoever let go of the window as it began to close takes it up again.
+  connect(frame, &ChildFrame::closeRefused, this, [this](ChildFrame* staying) {
+    if (staying == ActiveChild()) emit childActivated(staying);
+  });
   connect(frame, &ChildFrame::closed, this, &MdiMainFrame::OnChildClosed);
   frames_.append(frame);
   mdiArea_->addSubWindow(frame);

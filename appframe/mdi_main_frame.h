@@ -53,8 +53,9 @@ class MdiMainFrame : public MainFrame {
  signals:
   // A child window is about to close; its view still exists.
   void childClosing(ChildFrame* frame);
-  // A child window became the active one. Not sent while a dialog merely takes the focus, nor
-  // once the frame is being destroyed.
+  // A child window became the active one, or the active one stays after its close was
+  // refused. Not sent while a dialog merely takes the focus, nor once the frame is being
+  // destroyed.
   void childActivated(ChildFrame* frame);
 
  protected:

@@ -80,16 +80,20 @@ TEST_F(TesselTest, ClosingTheWindowWhoseTileTheBarShowsClearsTheBar) {
   EXPECT_EQ(infoBar().title, QStringLiteral("b.til"));
 }
 
-TEST_F(TesselTest, ACancelledCloseKeepsTheWindowButTheBarHasLetGo) {
+// The bar lets go of a closing window before the question; when the close is cancelled, the
+// window stays the active one and the bar shows its tile again, so a tick goes somewhere.
+TEST_F(TesselTest, ACancelledCloseKeepsTheWindowAndTheBarTakesItUpAgain) {
   ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0}))}));
   editorui::CTesselView* view = ActiveView();
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
   ActiveDoc()->SetModifiedFlag(true);
   PlanAnswer(QMessageBox::Cancel);
   frame().ActiveChild()->close();
   Settle();
   EXPECT_EQ(manager().Count(), 1);
-  EXPECT_EQ(infoBar().view.data(), nullptr);
+  EXPECT_EQ(infoBar().view.data(), view);
+  EXPECT_EQ(infoBar().tileNumber, 1);
+  EXPECT_EQ(infoBar().title, QStringLiteral("a.til"));
 }
 
 TEST_F(TesselTest, ElevenOpenedFilesLeaveTheNewestTenInTheListAndTheSettings) {
