@@ -10,7 +10,8 @@ QString Cp949::ToText(std::string_view bytes, Lines lines) {
 
 std::string Cp949::FromText(QStringView text, Lines lines) {
   const QByteArray utf8 = text.toUtf8();
-  return codepage::Utf8ToCp949(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), lines)
+  return codepage::Utf8ToCp949(
+             std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), lines)
       .bytes;
 }
 

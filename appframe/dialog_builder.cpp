@@ -132,8 +132,8 @@ class RadioGrouper {
 
 DialogUnits DialogUnits::ForFont(const QFont& font) {
   const QFontMetrics metrics(font);
-  const int letters =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
@@ -166,7 +166,7 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& t) {
     QWidget* w = MakeControl(c, &dialog, previous);
     Place(w, c, units);
     w->setEnabled(!Has(c, kDisabled));
-    w->setFocusPolicy(!CanFocus(c.kind) ? Qt::NoFocus
+    w->setFocusPolicy(!CanFocus(c.kind)  ? Qt::NoFocus
                       : Has(c, kTabStop) ? Qt::StrongFocus
                                          : Qt::ClickFocus);
     if (c.kind == ControlKind::GroupBox) w->lower();

@@ -25,10 +25,10 @@ enum class ControlKind {
 
 enum ControlStyle : std::uint32_t {
   kTabStop = 1u << 0,
-  kGroup = 1u << 1,      // first control of a group, e.g. of radio buttons
+  kGroup = 1u << 1,  // first control of a group, e.g. of radio buttons
   kDisabled = 1u << 2,
-  kDefault = 1u << 3,    // the push button that Enter presses
-  kNumber = 1u << 4,     // edit: digits only
+  kDefault = 1u << 3,  // the push button that Enter presses
+  kNumber = 1u << 4,   // edit: digits only
   kReadOnly = 1u << 5,
   kMultiLine = 1u << 6,  // edit: Enter confirms the dialog, Ctrl+Enter starts a new line
   kVScroll = 1u << 7,
@@ -39,15 +39,15 @@ enum ControlStyle : std::uint32_t {
 struct ControlTemplate {
   int id = kNoId;
   ControlKind kind = ControlKind::Label;
-  const char* text = "";  // UTF-8
+  const char* text = "";                    // UTF-8
   int x = 0, y = 0, width = 0, height = 0;  // dialog units
   std::uint32_t style = 0;
 };
 
 struct DialogTemplate {
   int id = 0;
-  const char* caption = "";  // UTF-8
-  int width = 0, height = 0;  // dialog units
+  const char* caption = "";           // UTF-8
+  int width = 0, height = 0;          // dialog units
   const char* fontFamily = "System";  // "System": the desktop's default family
   int pointSize = 10;
   std::span<const ControlTemplate> controls;

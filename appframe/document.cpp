@@ -83,12 +83,9 @@ bool Document::SaveModified() {
   if (!IsModified()) return true;
   if (!manager_) return false;  // nobody to ask: keep the changes
   switch (manager_->Prompts().AskYesNoCancel(SaveChangesQuestion(title_))) {
-    case Answer::Yes:
-      return DoFileSave();
-    case Answer::No:
-      return true;
-    case Answer::Cancel:
-      break;
+    case Answer::Yes: return DoFileSave();
+    case Answer::No: return true;
+    case Answer::Cancel: break;
   }
   return false;
 }

@@ -33,7 +33,9 @@ std::size_t Utf8Length(std::string_view s) {
   return code < min || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
-bool IsEscapedByte(QChar c) { return c.unicode() >= kEscapeBase + 0x80 && c.unicode() <= kEscapeBase + 0xFF; }
+bool IsEscapedByte(QChar c) {
+  return c.unicode() >= kEscapeBase + 0x80 && c.unicode() <= kEscapeBase + 0xFF;
+}
 
 }  // namespace
 

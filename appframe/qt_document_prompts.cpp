@@ -20,12 +20,9 @@ Answer QtDocumentPrompts::AskYesNoCancel(const QString& text) {
   runner_.Run(box);
   // The button pressed, not the run's code: a box closed any other way counts as Cancel.
   switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Yes:
-      return Answer::Yes;
-    case QMessageBox::No:
-      return Answer::No;
-    default:
-      return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
   }
 }
 

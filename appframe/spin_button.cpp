@@ -45,9 +45,9 @@ void SpinButton::Step(int delta) {
     const int typed = buddy_->text().trimmed().toInt(&ok);
     if (ok) position_ = typed;
   }
-  position_ = static_cast<int>(
-      std::clamp(static_cast<long long>(position_) + delta, static_cast<long long>(min_),
-                 static_cast<long long>(max_)));
+  position_ =
+      static_cast<int>(std::clamp(static_cast<long long>(position_) + delta,
+                                  static_cast<long long>(min_), static_cast<long long>(max_)));
   if (buddy_) buddy_->setText(QString::number(position_));
 }
 

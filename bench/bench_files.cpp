@@ -60,7 +60,8 @@ void MakeTiles(tilecore::TileSet& set, int width, int height, int count) {
   set.format.width = width;
   set.format.height = height;
   set.InitTileSet();
-  std::vector<std::uint8_t> tile(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::vector<std::uint8_t> tile(static_cast<std::size_t>(width) *
+                                 static_cast<std::size_t>(height));
   for (int k = 0; k < count; ++k) {
     TileBytes(k, tile.data(), static_cast<int>(tile.size()));
     set.tiles.Append(tile.data(), static_cast<std::uint32_t>(k));
@@ -86,7 +87,8 @@ tilecore::Picture MakePicture(int width, int height, int distinct) {
       TileBytes((r * columns + c) % distinct, tile, 64);
       for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-          picture.pixels[static_cast<std::size_t>((r * 8 + y) * width + c * 8 + x)] = tile[y * 8 + x];
+          picture.pixels[static_cast<std::size_t>((r * 8 + y) * width + c * 8 + x)] =
+              tile[y * 8 + x];
     }
   }
   return picture;

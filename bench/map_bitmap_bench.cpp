@@ -20,8 +20,8 @@ mapcore::MapGrid FilledGrid(int side, int tileCount) {
   grid.SetSize(side, side);
   grid.AllocateCells();
   for (std::size_t i = 0; i < grid.cells().size(); ++i) {
-    grid.cells()[i] = static_cast<std::uint16_t>(i % (tileCount + 1) == 0 ? mapcore::kEmptyCell
-                                                                         : i % tileCount);
+    grid.cells()[i] =
+        static_cast<std::uint16_t>(i % (tileCount + 1) == 0 ? mapcore::kEmptyCell : i % tileCount);
   }
   return grid;
 }
@@ -41,8 +41,7 @@ void BM_ExportMapBitmap(benchmark::State& state) {
   for (auto _ : state) {
     if (!mapcore::ExportMapBitmap(grid, tiles, path)) state.SkipWithError("export failed");
   }
-  state.counters["peak_rss_growth_KiB"] =
-      static_cast<double>(bench::PeakRssKiB() - rssBefore);
+  state.counters["peak_rss_growth_KiB"] = static_cast<double>(bench::PeakRssKiB() - rssBefore);
   state.counters["peak_rss_KiB"] = static_cast<double>(bench::PeakRssKiB());
   state.SetBytesProcessed(state.iterations() * FileBytes(side));
 }

@@ -54,7 +54,8 @@ void ReadTiles(benchmark::State& state, const Bytes& file, const tilecore::TileF
 }
 
 void BM_ReadTileFileClaimingHugeTiles(benchmark::State& state) {
-  ReadTiles(state, kHugeEmptyTiles, Layout({tilecore::SizeWord, tilecore::CountByte, tilecore::TileData}));
+  ReadTiles(state, kHugeEmptyTiles,
+            Layout({tilecore::SizeWord, tilecore::CountByte, tilecore::TileData}));
 }
 BENCHMARK(BM_ReadTileFileClaimingHugeTiles)->Unit(benchmark::kMillisecond);
 
@@ -68,12 +69,14 @@ BENCHMARK(BM_ReadTileFileClaimingManyTiles)->Unit(benchmark::kMillisecond);
 void BM_MergeClaimingManyTiles(benchmark::State& state) {
   const std::string path = WriteFile("claims_merge.til", {8, 8, 0xFF, 0xFF, 1});
   // Header length 0, 1-byte attributes, three items.
-  WriteFile("claims_merge.tfx", {0, 0, 3, tilecore::SizeByte, tilecore::CountWord, tilecore::TileData});
+  WriteFile("claims_merge.tfx",
+            {0, 0, 3, tilecore::SizeByte, tilecore::CountWord, tilecore::TileData});
   bench::AbsentUserInterface user;
   for (auto _ : state) {
     tilecore::TileSet set;
     bench::MakeTiles(set, 8, 8, 0);
-    benchmark::DoNotOptimize(tilecore::MergeTileFileFrom(set, path, tilecore::EditorKind::TileEditor, user));
+    benchmark::DoNotOptimize(
+        tilecore::MergeTileFileFrom(set, path, tilecore::EditorKind::TileEditor, user));
   }
   PeakMemory(state);
 }
@@ -121,7 +124,11 @@ void BM_ReadPcxClaimingHugePicture(benchmark::State& state) {
   }
   PeakMemory(state);
 }
-BENCHMARK(BM_ReadPcxClaimingHugePicture)->Arg(0)->Arg(1)->ArgName("encoded")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPcxClaimingHugePicture)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("encoded")
+    ->Unit(benchmark::kMillisecond);
 
 void ExportTiles(benchmark::State& state, std::int32_t w, std::int32_t h, int count) {
   tilecore::TileSet set;
@@ -143,7 +150,8 @@ void BM_ExportEmptySetOfWideTiles(benchmark::State& state) { ExportTiles(state, 
 BENCHMARK(BM_ExportEmptySetOfWideTiles)->Unit(benchmark::kMillisecond);
 
 void BM_ExportTilesOfNoPixels(benchmark::State& state) {
-  ExportTiles(state, static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)), 5);
+  ExportTiles(state, static_cast<std::int32_t>(state.range(0)),
+              static_cast<std::int32_t>(state.range(1)), 5);
 }
 BENCHMARK(BM_ExportTilesOfNoPixels)
     ->Args({0x7FFFFFFF, 0})

@@ -11,8 +11,8 @@
 
 namespace {
 
-// With cold = 1 both sides start each run on memory the process has not touched yet, as a reader that
-// opens a file once does; otherwise the allocator's recycling decides the comparison.
+// With cold = 1 both sides start each run on memory the process has not touched yet, as a reader
+// that opens a file once does; otherwise the allocator's recycling decides the comparison.
 void ColdMemory(benchmark::State& state) {
   if (state.range(1) == 0) return;
   state.PauseTiming();
@@ -44,7 +44,10 @@ void BM_ReadTileFile(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ReadTileFile)->ArgsProduct({{20480, 40960}, {0, 1}})->ArgNames({"tiles", "cold"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTileFile)
+    ->ArgsProduct({{20480, 40960}, {0, 1}})
+    ->ArgNames({"tiles", "cold"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FreadTileFile(benchmark::State& state) {
   const std::string path = TileFile(static_cast<int>(state.range(0)));
@@ -61,6 +64,9 @@ void BM_FreadTileFile(benchmark::State& state) {
     ColdMemory(state);
   }
 }
-BENCHMARK(BM_FreadTileFile)->ArgsProduct({{20480, 40960}, {0, 1}})->ArgNames({"tiles", "cold"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreadTileFile)
+    ->ArgsProduct({{20480, 40960}, {0, 1}})
+    ->ArgNames({"tiles", "cold"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

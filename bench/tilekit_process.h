@@ -11,6 +11,7 @@ namespace bench {
 // took, which unlike the wall time does not depend on what else the machine is doing. Gives
 // its exit status, or -1 when it did not exit. `peakKiB`, when given, gets the most resident
 // memory the process had.
-int RunTilekit(const std::vector<std::string>& args, double& cpuSeconds, std::int64_t* peakKiB = nullptr);
+int RunTilekit(const std::vector<std::string>& args, double& cpuSeconds,
+               std::int64_t* peakKiB = nullptr);
 
 }  // namespace bench

@@ -50,7 +50,8 @@ std::string LayerData() {
   }
   std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(bytes.size())));
   uLongf size = static_cast<uLongf>(packed.size());
-  compress2(packed.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION);
+  compress2(packed.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()),
+            Z_DEFAULT_COMPRESSION);
   packed.resize(size);
   return bench::Base64(packed);
 }
@@ -60,12 +61,18 @@ const std::string& TmxMap() {
     WriteSheet(bench::ScratchPath("sheet.png"));
     const std::string side = std::to_string(kSide);
     const std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
-        "renderorder=\"right-down\" width=\"" + side + "\" height=\"" + side +
-        "\" tilewidth=\"16\" tileheight=\"16\" infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"1\">\n"
-        " <tileset firstgid=\"1\" name=\"sheet\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"256\" "
-        "columns=\"16\">\n  <image source=\"sheet.png\" width=\"256\" height=\"256\"/>\n </tileset>\n"
-        " <layer id=\"1\" name=\"Ground\" width=\"" + side + "\" height=\"" + side +
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" "
+        "orientation=\"orthogonal\" "
+        "renderorder=\"right-down\" width=\"" +
+        side + "\" height=\"" + side +
+        "\" tilewidth=\"16\" tileheight=\"16\" infinite=\"0\" nextlayerid=\"2\" "
+        "nextobjectid=\"1\">\n"
+        " <tileset firstgid=\"1\" name=\"sheet\" tilewidth=\"16\" tileheight=\"16\" "
+        "tilecount=\"256\" "
+        "columns=\"16\">\n  <image source=\"sheet.png\" width=\"256\" height=\"256\"/>\n "
+        "</tileset>\n"
+        " <layer id=\"1\" name=\"Ground\" width=\"" +
+        side + "\" height=\"" + side +
         "\">\n  <data encoding=\"base64\" compression=\"zlib\">\n   " + LayerData() +
         "\n  </data>\n </layer>\n</map>\n";
     const std::string file = bench::ScratchPath("level.tmx");
@@ -77,8 +84,8 @@ const std::string& TmxMap() {
   return path;
 }
 
-const std::vector<std::string> kFromTmx = {"from-tmx", "", "-o", "", "--layout",
-                                           "MapSizeWord,MapCellsWord,MapTileFile"};
+const std::vector<std::string> kFromTmx = {
+    "from-tmx", "", "-o", "", "--layout", "MapSizeWord,MapCellsWord,MapTileFile"};
 
 std::vector<std::string> FromTmxArgs(const std::string& output) {
   std::vector<std::string> args = kFromTmx;
@@ -88,7 +95,8 @@ std::vector<std::string> FromTmxArgs(const std::string& output) {
 }
 
 void Report(benchmark::State& state, double cpuSeconds) {
-  state.counters["process_cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["process_cpu_ms"] =
+      benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BM_FromTmxProcess(benchmark::State& state) {

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "appframe/file_names.h"
 #include "appframe/command_ids.h"
 #include "appframe/document_strings.h"
+#include "appframe/file_names.h"
 #include "appframe/modal_runner.h"
 #include "carto/about_dialog.h"
 #include "carto/carto_doc.h"

@@ -1,8 +1,7 @@
 #include "carto/carto_doc.h"
 
-
-#include "appframe/file_names.h"
 #include "appframe/document_manager.h"
+#include "appframe/file_names.h"
 #include "mapcore/map_document.h"
 
 namespace carto {

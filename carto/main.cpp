@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "appframe/file_names.h"
+#include "appframe/korean_qt_texts.h"
 #include "appframe/modal_runner.h"
 #include "carto/carto_app.h"
-#include "appframe/korean_qt_texts.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

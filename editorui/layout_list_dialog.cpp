@@ -65,7 +65,8 @@ bool CLayoutListDlg::OnInitDialog() {
   for (int id : {kIdWidthSpin, kIdHeightSpin})
     Control<appframe::SpinButton>(id)->SetRange(spinRange_.min, spinRange_.max);
   if (sizeLocked)
-    for (int id : {kIdWidth, kIdWidthSpin, kIdHeight, kIdHeightSpin}) Control(id)->setEnabled(false);
+    for (int id : {kIdWidth, kIdWidthSpin, kIdHeight, kIdHeightSpin})
+      Control(id)->setEnabled(false);
   for (int i = 0; i < itemCount; ++i) list()->addItem(ItemText(items[i]));
   combo()->setCurrentIndex(0);
   if (headerLength > 0) {
@@ -125,8 +126,8 @@ void CLayoutListDlg::OnHeaderCheck() {
 void CLayoutListDlg::OnChangeHeaderText() {
   UpdateData(true);  // on failure `header` keeps its last value and is written back below
   if (header.size() > static_cast<std::size_t>(tilecore::kHeaderMaxBytes))
-    header.resize(appframe::Cp949::CutPoint(header, tilecore::kHeaderMaxBytes,
-                                            appframe::Cp949::Lines::CrLf));
+    header.resize(
+        appframe::Cp949::CutPoint(header, tilecore::kHeaderMaxBytes, appframe::Cp949::Lines::CrLf));
   headerLength = static_cast<std::int32_t>(header.size());
   UpdateData(false);
 }

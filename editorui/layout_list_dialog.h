@@ -21,10 +21,10 @@ class CLayoutListDlg : public appframe::TemplateDialog {
  public:
   std::int32_t width;
   std::int32_t height;
-  std::int8_t itemCount = 0;            // 0..127
+  std::int8_t itemCount = 0;              // 0..127
   std::array<std::uint8_t, 256> items{};  // the first itemCount bytes are the layout
-  std::string header;                   // bytes in the Korean code page
-  std::int32_t headerLength;            // bytes in `header`
+  std::string header;                     // bytes in the Korean code page
+  std::int32_t headerLength;              // bytes in `header`
   bool useHeader = false;
   bool sizeLocked;
 

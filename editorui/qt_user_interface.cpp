@@ -66,8 +66,8 @@ bool QtUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lo
 }
 
 bool QtUserInterface::EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) {
-  CMapPropertyDlg dialog(fields.header, fields.width, fields.height, fields.items.data(),
-                         lockSize, messages_, parent_);
+  CMapPropertyDlg dialog(fields.header, fields.width, fields.height, fields.items.data(), lockSize,
+                         messages_, parent_);
   if (dialog.DoModal(runner_) != appframe::kIdOk) return false;
   fields.header = dialog.header;
   fields.useHeader = dialog.useHeader;

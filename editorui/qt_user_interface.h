@@ -6,8 +6,8 @@
 
 #include "appframe/file_dialogs.h"
 #include "appframe/message_service.h"
-#include "tilecore/tile_format.h"
 #include "mapcore/map_user_interface.h"
+#include "tilecore/tile_format.h"
 
 class QWidget;
 
@@ -29,7 +29,8 @@ class QtUserInterface final : public mapcore::MapUserInterface {
   void Notice(const tilecore::Message& message) override;
   bool AskOkCancel(const tilecore::Message& message) override;
   bool AskYesNo(const tilecore::Message& message) override;
-  std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
+  std::optional<tilecore::FileChoice> ChooseFile(
+      const tilecore::FileDialogRequest& request) override;
   // On Cancel the fields are left as they were.
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
   bool EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) override;

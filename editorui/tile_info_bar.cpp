@@ -60,9 +60,8 @@ QRect FitPreview(int tileWidth, int tileHeight, int areaWidth, int areaHeight) {
 
 CTileInfoBar::CTileInfoBar(TileViewRole role, QWidget* parent)
     : QWidget(parent), role_(role), page_(new Page(this)) {
-  const appframe::DialogTemplate& layout = role == TileViewRole::TileEditor
-                                               ? kTileEditorInfoBarTemplate
-                                               : kMapEditorInfoBarTemplate;
+  const appframe::DialogTemplate& layout =
+      role == TileViewRole::TileEditor ? kTileEditorInfoBarTemplate : kMapEditorInfoBarTemplate;
   controls_ = appframe::BuildDialog(*page_, layout);
   page_->setWindowFlags(Qt::Widget);
   page_->move(0, 0);

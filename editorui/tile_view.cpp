@@ -243,8 +243,8 @@ void CTesselView::DrawPage(QPainter& painter, const QRect& page) {
 }
 
 void CTesselView::AttachPrinting(appframe::PrintSupport& printing) {
-  printing.AddViewCommands(*this, this,
-                           [this](QPainter& painter, const QRect& page) { DrawPage(painter, page); });
+  printing.AddViewCommands(
+      *this, this, [this](QPainter& painter, const QRect& page) { DrawPage(painter, page); });
 }
 
 void CTesselView::TilesChanged() {
@@ -283,7 +283,9 @@ int CTesselView::TileFromPoint(QPoint& point, QPoint* oldTopLeft) {
   return currentTile_;
 }
 
-void CTesselView::SetTileAttr(int index, std::uint32_t value) { Tiles().tiles.SetAttr(index, value); }
+void CTesselView::SetTileAttr(int index, std::uint32_t value) {
+  Tiles().tiles.SetAttr(index, value);
+}
 
 void CTesselView::SelectTile(int index) {
   if (index == currentTile_ || index < 0 || index >= Tiles().tiles.GetCount()) return;

@@ -25,7 +25,8 @@ inline bool OpenMap(MapParts& map, const FilePair& files) {
   map.grid.SetSize(-1, -1);
   SilentUser user(true);
   std::FILE* f = files.data.Open();
-  const bool ok = mapcore::ReadMapFile(f, map.grid, map.format, map.tiles, lengths.map, lengths.tile, user);
+  const bool ok =
+      mapcore::ReadMapFile(f, map.grid, map.format, map.tiles, lengths.map, lengths.tile, user);
   std::fclose(f);
   return ok;
 }

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "fuzz/fuzz_files.h"
-#include "fuzz/round_trip.h"
 #include "fuzz/map_documents.h"
+#include "fuzz/round_trip.h"
 #include "mapcore/map_file.h"
 #include "tests/support/layout_round_trip.h"
 
@@ -19,7 +19,8 @@ constexpr std::int64_t kMostSavedBytes = std::int64_t{4} << 20;
 
 bool Small(const fuzz::MapParts& map) {
   return map.grid.CellCount() <= kMostCells &&
-         std::int64_t{map.tiles.tiles.GetCount()} * map.tiles.tiles.tileBytes() <= kMostPixelBytes &&
+         std::int64_t{map.tiles.tiles.GetCount()} * map.tiles.tiles.tileBytes() <=
+             kMostPixelBytes &&
          fuzz::CountedBytes([&](std::FILE* f) {
            mapcore::WriteMapFile(f, map.grid, map.format, map.tiles);
            return true;

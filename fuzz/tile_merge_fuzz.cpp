@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   folder.Put("other.til", input.Rest());
 
-  const auto editor = choices & 1 ? tilecore::EditorKind::MapEditor : tilecore::EditorKind::TileEditor;
+  const auto editor =
+      choices & 1 ? tilecore::EditorKind::MapEditor : tilecore::EditorKind::TileEditor;
   fuzz::SilentUser user((choices & 4) != 0);
   tilecore::MergeTileFileFrom(set, folder.File("other.til"), editor, user);
   return 0;

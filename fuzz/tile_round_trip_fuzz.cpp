@@ -19,7 +19,8 @@ constexpr std::int64_t kMostSavedBytes = std::int64_t{4} << 20;
 
 bool Small(const tilecore::TileSet& set) {
   return std::int64_t{set.tiles.GetCount()} * set.tiles.tileBytes() <= kMostPixelBytes &&
-         fuzz::CountedBytes([&](std::FILE* f) { return tilecore::WriteTileFile(set, f); }) <= kMostSavedBytes;
+         fuzz::CountedBytes([&](std::FILE* f) { return tilecore::WriteTileFile(set, f); }) <=
+             kMostSavedBytes;
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static fuzz::FilePair files("set.tfx", "set.til");
   files.Fill({data, size});
   tilecore::TileSet set;
-  if (!fuzz::OpenTileFile(set, files) || !testsupport::TileLayoutRoundTrips(set) || !Small(set)) return 0;
+  if (!fuzz::OpenTileFile(set, files) || !testsupport::TileLayoutRoundTrips(set) || !Small(set))
+    return 0;
 
   fuzz::ExpectSameAfterReopen(files, set, fuzz::OpenTileFile, fuzz::SaveTileFile, "tile file");
   return 0;

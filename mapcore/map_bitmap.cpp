@@ -108,8 +108,7 @@ void WriteMapBitmap(const MapGrid& grid, const tilecore::TileSet& tiles, std::FI
   }
 }
 
-bool ExportMapBitmap(const MapGrid& grid, const tilecore::TileSet& tiles,
-                     const std::string& path) {
+bool ExportMapBitmap(const MapGrid& grid, const tilecore::TileSet& tiles, const std::string& path) {
   if (!grid.HasCells() || !MapBitmapSizeOf(grid, tiles).Fits()) return false;
   tilecore::AtomicFile file(path);
   if (!file.stream()) return false;

@@ -32,7 +32,6 @@ MapBitmapSize MapBitmapSizeOf(const MapGrid& grid, const tilecore::TileSet& tile
 void WriteMapBitmap(const MapGrid& grid, const tilecore::TileSet& tiles, std::FILE* f);
 // Writes the file atomically; false when there is nothing to write, the picture does not fit,
 // or the file could not be written (an earlier file is then left as it was).
-bool ExportMapBitmap(const MapGrid& grid, const tilecore::TileSet& tiles,
-                     const std::string& path);
+bool ExportMapBitmap(const MapGrid& grid, const tilecore::TileSet& tiles, const std::string& path);
 
 }  // namespace mapcore

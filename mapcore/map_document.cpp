@@ -16,8 +16,10 @@ MapDocument::MapDocument() : format(MapFormat::Default()) {
 std::int64_t MapDocument::CellFromPoint(MapPoint point, std::int32_t tileWidth,
                                         std::int32_t tileHeight) const {
   if (!grid.HasCells() || tileWidth < 1 || tileHeight < 1) return -1;
-  const std::int64_t x = std::clamp<std::int64_t>(point.x, 0, std::int64_t{grid.width()} * tileWidth - 1);
-  const std::int64_t y = std::clamp<std::int64_t>(point.y, 0, std::int64_t{grid.height()} * tileHeight - 1);
+  const std::int64_t x =
+      std::clamp<std::int64_t>(point.x, 0, std::int64_t{grid.width()} * tileWidth - 1);
+  const std::int64_t y =
+      std::clamp<std::int64_t>(point.y, 0, std::int64_t{grid.height()} * tileHeight - 1);
   return y / tileHeight * grid.width() + x / tileWidth;
 }
 
@@ -46,8 +48,7 @@ bool MapDocument::NewMap(const tilecore::TileSet& tiles, MapUserInterface& ui) {
 
 void MapDocument::ChangeMapFormat(MapUserInterface& ui) {
   modified = true;
-  MapLayoutFields fields =
-      MapLayoutFieldsOf(format, format.header, grid.width(), grid.height());
+  MapLayoutFields fields = MapLayoutFieldsOf(format, format.header, grid.width(), grid.height());
   if (ui.EditMapLayout(fields, true)) TakeMapLayout(fields, format);
 }
 

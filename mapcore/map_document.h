@@ -36,9 +36,9 @@ class MapDocument {
 
   MapGrid grid;
   MapFormat format;
-  std::int64_t current = 0;            // cursor: row x width + column
-  std::optional<MapRect> selection;    // map pixels, whole cells, inclusive edges
-  std::optional<MapRect> copiedArea;   // cells; may lie partly or wholly outside the map
+  std::int64_t current = 0;           // cursor: row x width + column
+  std::optional<MapRect> selection;   // map pixels, whole cells, inclusive edges
+  std::optional<MapRect> copiedArea;  // cells; may lie partly or wholly outside the map
   bool modified = false;
   std::string fileName = kUntitledMap;  // without its folder
   std::string filePath = kUntitledMap;  // equal to fileName while the map has no file
@@ -47,8 +47,7 @@ class MapDocument {
 
   // The cell under a point in map pixels, the point first clamped into the map, so a point
   // past an edge hits the nearest border cell. -1 while there are no cells or no tile size.
-  std::int64_t CellFromPoint(MapPoint point, std::int32_t tileWidth,
-                             std::int32_t tileHeight) const;
+  std::int64_t CellFromPoint(MapPoint point, std::int32_t tileWidth, std::int32_t tileHeight) const;
   // The top-left corner of a cell in map pixels.
   MapPoint CellTopLeft(std::int64_t index, std::int32_t tileWidth, std::int32_t tileHeight) const;
 

@@ -10,12 +10,12 @@
 #include "mapcore/map_file_pair.h"
 #include "mapcore/map_format_file.h"
 #include "mapcore/map_layout_fields.h"
-#include "tilecore/message_id.h"
 #include "tilecore/atomic_file.h"
 #include "tilecore/format_file_clash.h"
+#include "tilecore/input_file.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
-#include "tilecore/input_file.h"
 
 namespace mapcore {
 namespace {
@@ -42,7 +42,8 @@ bool WriteMapFiles(const std::string& path, const MapGrid& grid, const MapFormat
 }  // namespace
 
 void MapDocument::AskSaveChanges(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
-  if (grid.HasCells() && modified && ui.AskYesNo(tilecore::MessageId::SaveMapChanges)) SaveMap(tiles, ui);
+  if (grid.HasCells() && modified && ui.AskYesNo(tilecore::MessageId::SaveMapChanges))
+    SaveMap(tiles, ui);
 }
 
 bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {

@@ -12,12 +12,9 @@ struct ItemInfo {
 
 // Indexed by code; the texts are the map property dialog's list entries.
 constexpr ItemInfo kItems[kMapFormatItemCount] = {
-    {"MapSizeByte", "BYTE  Width, Height ;"},
-    {"MapSizeWord", "WORD  Width, Height ;"},
-    {"MapSizeDword", "DWORD Width, Height ;"},
-    {"MapTileFile", "타일 파일"},
-    {"MapCellsByte", "지도데이터(BYTE)"},
-    {"MapCellsWord", "지도데이터(WORD)"},
+    {"MapSizeByte", "BYTE  Width, Height ;"},  {"MapSizeWord", "WORD  Width, Height ;"},
+    {"MapSizeDword", "DWORD Width, Height ;"}, {"MapTileFile", "타일 파일"},
+    {"MapCellsByte", "지도데이터(BYTE)"},      {"MapCellsWord", "지도데이터(WORD)"},
 };
 
 bool IsCode(int code) { return code >= 0 && code < kMapFormatItemCount; }

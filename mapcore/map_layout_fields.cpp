@@ -8,7 +8,7 @@
 namespace mapcore {
 
 MapLayoutFields MapLayoutFieldsOf(const MapFormat& format, const std::string& header,
-                                            std::int32_t width, std::int32_t height) {
+                                  std::int32_t width, std::int32_t height) {
   MapLayoutFields fields;
   fields.header = header;
   fields.useHeader = !header.empty();

@@ -11,7 +11,7 @@ namespace mapcore {
 
 // The fields handed to the dialog: the item list closed by kItemListEnd.
 MapLayoutFields MapLayoutFieldsOf(const MapFormat& format, const std::string& header,
-                                            std::int32_t width, std::int32_t height);
+                                  std::int32_t width, std::int32_t height);
 // What a new map and a map without format file offer: no header, 64 x 64, the default items.
 MapLayoutFields DefaultMapLayoutFields();
 // Takes the item list and the header (empty unless the dialog's header box is on).

@@ -12,6 +12,7 @@ inline constexpr const char* kNoSize = tilecore::msg::kNoTileSize;
 inline constexpr const char* kNoMapFormatFile = tilecore::msg::kNoMapFormatFile;
 inline constexpr const char* kSaveChanges = tilecore::msg::kSaveMapChanges;
 inline constexpr const char* kBitmapTooLarge = tilecore::msg::kMapBitmapTooLarge;
-inline constexpr const char* kMapFileNamedLikeFormatFile = tilecore::msg::kMapFileNamedLikeFormatFile;
+inline constexpr const char* kMapFileNamedLikeFormatFile =
+    tilecore::msg::kMapFileNamedLikeFormatFile;
 
 }  // namespace mapcore::msg

@@ -2,8 +2,8 @@
 #include <QApplication>
 
 #include "appframe/file_names.h"
-#include "appframe/modal_runner.h"
 #include "appframe/korean_qt_texts.h"
+#include "appframe/modal_runner.h"
 #include "tessel/tessel_app.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,5 @@
 #include "tessel/tessel_doc.h"
 
-
 #include "appframe/file_names.h"
 #include "tessel/tessel_ids.h"
 #include "tilecore/messages.h"

@@ -1,12 +1,12 @@
 #include "tilecore/atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -163,7 +163,8 @@ bool AtomicFile::CommitInPlace() {
   char buffer[1 << 16];
   bool ok = true;
   std::size_t n = 0;
-  while (ok && (n = std::fread(buffer, 1, sizeof buffer, scratch_)) > 0) ok = WriteAll(fd, buffer, n);
+  while (ok && (n = std::fread(buffer, 1, sizeof buffer, scratch_)) > 0)
+    ok = WriteAll(fd, buffer, n);
   ok = ok && !std::ferror(scratch_) && Sync(fd);
   return close(fd) == 0 && ok;
 }

@@ -56,8 +56,8 @@ class AtomicFile {
   friend AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files);
   bool CommitInPlace();
 
-  std::string target_;    // the path written: `path` with its symbolic links followed
-  std::string tempPath_;  // the temporary file beside the target; empty in place
+  std::string target_;            // the path written: `path` with its symbolic links followed
+  std::string tempPath_;          // the temporary file beside the target; empty in place
   std::FILE* file_ = nullptr;     // open while bytes may be written
   std::FILE* scratch_ = nullptr;  // in place: the finished bytes, waiting for Commit
   bool inPlace_ = false;

@@ -1,7 +1,7 @@
 #include "tilecore/byte_io.h"
 
-#include <limits>
 #include <sys/types.h>
+#include <limits>
 
 namespace tilecore {
 

@@ -1,8 +1,8 @@
 #include "tilecore/file_place.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
 
 #include "tilecore/atomic_file.h"

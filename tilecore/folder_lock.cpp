@@ -1,12 +1,12 @@
 #include "tilecore/folder_lock.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <tuple>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <tuple>
 
 namespace tilecore {
 namespace {
@@ -39,7 +39,8 @@ FolderLocks::FolderLocks(const std::vector<std::string>& folders) {
     open.push_back({fd, info.st_dev, info.st_ino});
   }
   const auto key = [](const OpenFolder& f) { return std::tie(f.device, f.inode); };
-  std::sort(open.begin(), open.end(), [&](const OpenFolder& a, const OpenFolder& b) { return key(a) < key(b); });
+  std::sort(open.begin(), open.end(),
+            [&](const OpenFolder& a, const OpenFolder& b) { return key(a) < key(b); });
   for (std::size_t i = 0; i < open.size(); ++i) {
     // One folder by two names is locked once: a second flock on another descriptor would wait
     // for the first.

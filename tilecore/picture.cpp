@@ -146,11 +146,13 @@ bool ReadBmp(const std::string& path, Picture& picture) {
   const auto height = static_cast<std::int32_t>(Le32(header + 22));
   const int bitsPerPixel = header[28] | (header[29] << 8);
   const std::uint32_t compression = Le32(header + 30);
-  if (!signature || headerSize == kCoreHeaderSize || bitsPerPixel != 8 || compression != 0) return false;
+  if (!signature || headerSize == kCoreHeaderSize || bitsPerPixel != 8 || compression != 0)
+    return false;
 
   std::uint8_t quads[1024] = {};
   const std::uint32_t paletteAt = BmpPaletteOffset(headerSize, offBits);
-  if (paletteAt == sizeof header || SeekTo(f.get(), paletteAt)) std::fread(quads, 1, sizeof quads, f.get());
+  if (paletteAt == sizeof header || SeekTo(f.get(), paletteAt))
+    std::fread(quads, 1, sizeof quads, f.get());
   for (std::size_t i = 0; i < 256; ++i) {
     picture.palette[3 * i] = quads[4 * i + 2] >> 2;
     picture.palette[3 * i + 1] = quads[4 * i + 1] >> 2;

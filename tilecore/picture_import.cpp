@@ -13,7 +13,9 @@ namespace tilecore {
 namespace {
 
 std::optional<FileChoice> ChoosePicture(UserInterface& ui) {
-  return ui.ChooseFile({.save = false, .defaultExt = "bmp", .initialName = "*.bmp",
+  return ui.ChooseFile({.save = false,
+                        .defaultExt = "bmp",
+                        .initialName = "*.bmp",
                         .filter = "256 PCX files|*.pcx|256 BMP files|*.bmp||",
                         .overwritePrompt = false});
 }

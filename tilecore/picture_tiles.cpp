@@ -13,7 +13,8 @@ bool AddPictureTiles(TileList& tiles, const Picture& picture) {
     // Tiles without pixels cannot be cut from a picture; nothing to add.
     return tiles.IsUsable();
   }
-  const auto columns = static_cast<std::uint32_t>(picture.width) / static_cast<std::uint32_t>(width);
+  const auto columns =
+      static_cast<std::uint32_t>(picture.width) / static_cast<std::uint32_t>(width);
   const auto rows = static_cast<std::uint32_t>(picture.height) / static_cast<std::uint32_t>(height);
   TileNode* scratch = tiles.NewNode();
   if (!scratch) return false;
@@ -22,10 +23,12 @@ bool AddPictureTiles(TileList& tiles, const Picture& picture) {
   const auto pictureWidth = static_cast<std::size_t>(picture.width);
   for (std::uint32_t r = 0; r < rows; ++r) {
     for (std::uint32_t c = 0; c < columns; ++c) {
-      const std::uint8_t* src =
-          picture.pixels.data() + std::size_t{r} * static_cast<std::size_t>(height) * pictureWidth + c * w;
+      const std::uint8_t* src = picture.pixels.data() +
+                                std::size_t{r} * static_cast<std::size_t>(height) * pictureWidth +
+                                c * w;
       for (std::int32_t y = 0; y < height; ++y)
-        std::memcpy(tile + static_cast<std::size_t>(y) * w, src + static_cast<std::size_t>(y) * pictureWidth, w);
+        std::memcpy(tile + static_cast<std::size_t>(y) * w,
+                    src + static_cast<std::size_t>(y) * pictureWidth, w);
       tiles.AppendUnique(tile, 0);
     }
   }

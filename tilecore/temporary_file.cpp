@@ -1,15 +1,15 @@
 #include "tilecore/temporary_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
 #include <string_view>
-#include <unistd.h>
 
 namespace tilecore {
 namespace {
@@ -23,7 +23,8 @@ constexpr std::size_t kHashChars = 9;  // "~" and 8 hex digits
 
 std::string_view NameOf(const std::string& path) {
   const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+  return slash == std::string::npos ? std::string_view(path)
+                                    : std::string_view(path).substr(slash + 1);
 }
 
 std::uint32_t HashOf(std::string_view text) {  // FNV-1a: stable across runs and builds
@@ -50,7 +51,8 @@ bool IsRandomChar(char ch) {
 // The writer's process of a temporary named prefix + "PID.XXXXXX.tmp", or 0 for another name.
 pid_t WriterOf(std::string_view entry, std::string_view prefix) {
   if (!entry.starts_with(prefix) || !entry.ends_with(kSuffix)) return 0;
-  std::string_view rest = entry.substr(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
+  std::string_view rest =
+      entry.substr(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
   const auto dot = rest.find('.');
   if (dot == 0 || dot == std::string_view::npos || dot > kPidDigits) return 0;
   const std::string_view random = rest.substr(dot + 1);

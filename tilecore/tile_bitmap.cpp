@@ -84,8 +84,8 @@ bool WriteTileBitmap(const TileSet& set, std::FILE* f) {
   const TileBitmapSize size = TileBitmapSizeOf(set);
   if (!size.Fits()) return false;
   const auto imageBytes = static_cast<std::uint32_t>(size.fileBytes - kHeaderBytes);
-  WriteHeaders(f, set, static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height),
-               imageBytes);
+  WriteHeaders(f, set, static_cast<std::uint32_t>(size.width),
+               static_cast<std::uint32_t>(size.height), imageBytes);
   // Rows of no bytes, or no rows: nothing more to write.
   if (imageBytes == 0) return true;
 
@@ -103,7 +103,8 @@ bool WriteTileBitmap(const TileSet& set, std::FILE* f) {
   for (std::uint32_t b = bands; b-- > 0;) {
     const std::uint8_t* band[kTilesPerRow];
     for (int c = 0; c < kTilesPerRow; ++c)
-      band[c] = tiles.GetPixels(static_cast<std::int32_t>(b * kTilesPerRow + static_cast<std::uint32_t>(c)));
+      band[c] = tiles.GetPixels(
+          static_cast<std::int32_t>(b * kTilesPerRow + static_cast<std::uint32_t>(c)));
     for (std::uint32_t y = h; y-- > 0;) {
       FillRow(block.data() + filled * stride, band, y, w);
       if (++filled == rowsPerBlock) {
@@ -125,8 +126,11 @@ bool ExportTileBitmap(const TileSet& set, const std::string& path) {
 }
 
 void ExportTileBitmapCommand(const TileSet& set, UserInterface& ui) {
-  const auto choice = ui.ChooseFile({.save = true, .defaultExt = "bmp", .initialName = "*.bmp",
-                                     .filter = {}, .overwritePrompt = true});
+  const auto choice = ui.ChooseFile({.save = true,
+                                     .defaultExt = "bmp",
+                                     .initialName = "*.bmp",
+                                     .filter = {},
+                                     .overwritePrompt = true});
   if (choice) ExportTileBitmap(set, choice->path);
 }
 

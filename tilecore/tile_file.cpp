@@ -2,9 +2,9 @@
 
 #include "tilecore/atomic_file.h"
 #include "tilecore/format_file_clash.h"
+#include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
 #include "tilecore/user_interface.h"
-#include "tilecore/input_file.h"
 
 namespace tilecore {
 
@@ -39,7 +39,8 @@ bool SaveTileFile(const TileSet& set, const std::string& path) {
 
 bool SaveTileFile(const TileSet& set, const std::string& path, UserInterface& ui) {
   const TileSaveResult result = SaveTileFilePair(set, path);
-  if (result == TileSaveResult::NamedLikeFormatFile) ui.Notice(MessageId::TileFileNamedLikeFormatFile);
+  if (result == TileSaveResult::NamedLikeFormatFile)
+    ui.Notice(MessageId::TileFileNamedLikeFormatFile);
   return result == TileSaveResult::Saved;
 }
 

@@ -15,9 +15,9 @@ class UserInterface;
 
 enum class TileSaveResult {
   Saved,
-  EmptySet,          // the layout holds items that need tiles, and there are none
-  DataFileFailed,    // the data file could not be written (errno tells why)
-  FormatFileFailed,  // the format file could not be written (errno tells why)
+  EmptySet,             // the layout holds items that need tiles, and there are none
+  DataFileFailed,       // the data file could not be written (errno tells why)
+  FormatFileFailed,     // the format file could not be written (errno tells why)
   NamedLikeFormatFile,  // the data file would be its own format file: nothing was written
 };
 

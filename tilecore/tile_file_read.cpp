@@ -1,8 +1,8 @@
 #include <new>
 
 #include "tilecore/byte_io.h"
-#include "tilecore/tile_file_scan.h"
 #include "tilecore/tile_file.h"
+#include "tilecore/tile_file_scan.h"
 
 namespace tilecore {
 namespace {
@@ -10,7 +10,8 @@ namespace {
 bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) {
   if (headerLength > 0) set.format.header = ReadHeaderText(f, headerLength);
   TileSections sections;
-  if (!ScanTileSections(f, set.format.items.data(), set.format.itemCount, set, ui, sections)) return false;
+  if (!ScanTileSections(f, set.format.items.data(), set.format.itemCount, set, ui, sections))
+    return false;
   if (!set.CheckFormat(sections.count, ui)) return false;
   const std::int32_t width = set.format.width;
   const std::int32_t height = set.format.height;
@@ -18,7 +19,8 @@ bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) 
   if (tileBytes < 0) return false;
   // Memory first: a read that fails for want of it leaves the tiles as they were.
   TileSectionReader reader;
-  if (!reader.Prepare(sections, tileBytes, set.GetAttrBytes(), TileList::CapacityFor(width, height)))
+  if (!reader.Prepare(sections, tileBytes, set.GetAttrBytes(),
+                      TileList::CapacityFor(width, height)))
     return false;
   set.InitTileSet();
   ReadPalettes(f, sections, set);
@@ -33,9 +35,7 @@ bool ReadTileFile(TileSet& set, std::FILE* f, int headerLength, UserInterface& u
   bool ok = false;
   try {
     ok = ReadTiles(f, headerLength, set, ui);
-  } catch (const std::bad_alloc&) {
-    ok = false;
-  }
+  } catch (const std::bad_alloc&) { ok = false; }
   // Whatever sizes a refused file held, the recorded size stays that of the tiles held, which
   // drawing, export and merge go by.
   if (!ok) {

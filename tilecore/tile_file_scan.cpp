@@ -64,7 +64,8 @@ std::size_t ReadAt(std::FILE* f, std::int64_t pos, std::uint8_t* out, std::size_
   if (const int fd = fileno(f); fd >= 0 && pos >= 0) {
     std::size_t got = 0;
     while (got < bytes) {
-      const ssize_t n = pread(fd, out + got, bytes - got, static_cast<off_t>(pos) + static_cast<off_t>(got));
+      const ssize_t n =
+          pread(fd, out + got, bytes - got, static_cast<off_t>(pos) + static_cast<off_t>(got));
       if (n <= 0) break;
       got += static_cast<std::size_t>(n);
     }
@@ -84,14 +85,17 @@ std::uint32_t AttrFrom(const std::uint8_t* p, std::size_t available, int attrByt
 // The pixels of the tile at `record`, of which `available` bytes were read. A whole record is
 // used where it lies; a partial one is laid over the previous tile's pixels in `tile`.
 const std::uint8_t* PixelsOf(const std::uint8_t* record, std::size_t available,
-                             const std::uint8_t* previous, std::uint8_t* tile, std::size_t tileBytes) {
+                             const std::uint8_t* previous, std::uint8_t* tile,
+                             std::size_t tileBytes) {
   if (available >= tileBytes) return record;
   if (previous != tile) std::memcpy(tile, previous, tileBytes);
   if (available > 0) std::memcpy(tile, record, available);
   return tile;
 }
 
-std::size_t Available(std::size_t got, std::size_t offset) { return got > offset ? got - offset : 0; }
+std::size_t Available(std::size_t got, std::size_t offset) {
+  return got > offset ? got - offset : 0;
+}
 
 }  // namespace
 
@@ -162,7 +166,8 @@ bool TileSectionReader::Prepare(const TileSections& s, std::int64_t tileBytes, i
   if (wanted <= 0) return true;
   // Few large reads: on some systems a read call costs as much as copying many tiles.
   batch_ = static_cast<std::size_t>(std::clamp<std::int64_t>(
-      static_cast<std::int64_t>((std::size_t{64} << 10) / std::max<std::size_t>(record_ + attrBytes_, 1)),
+      static_cast<std::int64_t>((std::size_t{64} << 10) /
+                                std::max<std::size_t>(record_ + attrBytes_, 1)),
       1, wanted));
   try {
     // Never empty, so that tiles of no pixels still have a buffer to point at.
@@ -191,20 +196,25 @@ void TileSectionReader::Read(std::FILE* f, bool unique, TileList& tiles) {
   for (std::int64_t j = 0; j < s.count && !tiles.IsFull();) {
     // The batch buffer is about to be overwritten: keep the last tile where it stays.
     if (previous != tile) previous = PixelsOf(previous, 0, previous, tile, tileBytes_);
-    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(batch_), s.count - j));
+    const auto n = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(batch_), s.count - j));
     std::size_t gotPixels = 0;
     std::size_t gotAttrs = 0;
     if (s.pixels != kNoSection)
-      gotPixels = ReadAt(f, SatAdd(s.pixels, SatMul(j, static_cast<std::int64_t>(record_))), pixelBuf_.get(), n * record_);
+      gotPixels = ReadAt(f, SatAdd(s.pixels, SatMul(j, static_cast<std::int64_t>(record_))),
+                         pixelBuf_.get(), n * record_);
     if (!interleaved_ && s.attrs != kNoSection)
-      gotAttrs = ReadAt(f, SatAdd(s.attrs, SatMul(j, static_cast<std::int64_t>(attrBytes_))), attrBuf_.get(), n * attrBytes_);
+      gotAttrs = ReadAt(f, SatAdd(s.attrs, SatMul(j, static_cast<std::int64_t>(attrBytes_))),
+                        attrBuf_.get(), n * attrBytes_);
     const int ab = static_cast<int>(attrBytes_);
     for (std::size_t i = 0; i < n && !tiles.IsFull(); ++i) {
       const std::size_t at = i * record_;
-      previous = PixelsOf(pixelBuf_.get() + at, Available(gotPixels, at), previous, tile, tileBytes_);
-      const std::uint32_t attr =
-          interleaved_ ? AttrFrom(pixelBuf_.get() + at + tileBytes_, Available(gotPixels, at + tileBytes_), ab)
-                       : AttrFrom(attrBuf_.get() + i * attrBytes_, Available(gotAttrs, i * attrBytes_), ab);
+      previous =
+          PixelsOf(pixelBuf_.get() + at, Available(gotPixels, at), previous, tile, tileBytes_);
+      const std::uint32_t attr = interleaved_ ? AttrFrom(pixelBuf_.get() + at + tileBytes_,
+                                                         Available(gotPixels, at + tileBytes_), ab)
+                                              : AttrFrom(attrBuf_.get() + i * attrBytes_,
+                                                         Available(gotAttrs, i * attrBytes_), ab);
       if (unique)
         tiles.AppendUnique(previous, attr);
       else

@@ -5,8 +5,8 @@
 
 #include "tilecore/atomic_file.h"
 #include "tilecore/byte_io.h"
-#include "tilecore/user_interface.h"
 #include "tilecore/input_file.h"
+#include "tilecore/user_interface.h"
 
 namespace tilecore {
 namespace {
@@ -131,7 +131,8 @@ bool EditTileFormat(TileFormat& format, LayoutMode mode, UserInterface& ui) {
     fields.itemCount = defaults.itemCount;
     fields.items[static_cast<std::size_t>(defaults.itemCount)] = kItemListEnd;
   } else {
-    if (format.itemCount >= 0) format.items[static_cast<std::size_t>(format.itemCount)] = kItemListEnd;
+    if (format.itemCount >= 0)
+      format.items[static_cast<std::size_t>(format.itemCount)] = kItemListEnd;
     fields.header = format.header;
     fields.useHeader = !format.header.empty();
     fields.width = format.width;

@@ -3,8 +3,8 @@
 // ".tfx" format file and the round trip through the tile format dialog.
 
 #include <array>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 

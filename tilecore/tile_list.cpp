@@ -127,9 +127,7 @@ bool TileList::AppendUnique(const std::uint8_t* pixels, std::uint32_t attr) {
   const auto [first, last] = byContent_.equal_range(KeyOf(pixels, attr));
   for (auto it = first; it != last; ++it) {
     const TileNode* node = it->second;
-    if (node->attr == attr &&
-        SamePixels(node->pixels(), pixels, tileBytes_))
-      return true;
+    if (node->attr == attr && SamePixels(node->pixels(), pixels, tileBytes_)) return true;
   }
   return Append(pixels, attr);
 }

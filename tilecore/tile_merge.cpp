@@ -99,8 +99,11 @@ MergeResult ConfirmKeptBits(TileSet& set, const SetBeforeMerge& before, std::int
 }  // namespace
 
 MergeResult MergeTileFile(TileSet& set, EditorKind editor, UserInterface& ui) {
-  const auto choice = ui.ChooseFile({.save = false, .defaultExt = "til", .initialName = "*.til",
-                                     .filter = {}, .overwritePrompt = true});
+  const auto choice = ui.ChooseFile({.save = false,
+                                     .defaultExt = "til",
+                                     .initialName = "*.til",
+                                     .filter = {},
+                                     .overwritePrompt = true});
   if (!choice) return MergeResult::Cancelled;
   return MergeTileFileFrom(set, choice->path, editor, ui);
 }
@@ -120,9 +123,7 @@ MergeResult MergeTileFileFrom(TileSet& set, const std::string& path, EditorKind 
     if (const InputFile f = OpenForReading(path)) {
       try {
         result = ReadOtherFile(f.get(), other, set, editor, ui);
-      } catch (const std::bad_alloc&) {
-        result = MergeResult::Failed;
-      }
+      } catch (const std::bad_alloc&) { result = MergeResult::Failed; }
     }
   }
   set.format.width = width;

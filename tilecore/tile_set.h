@@ -13,7 +13,6 @@ namespace tilecore {
 
 class UserInterface;
 
-
 struct RgbQuad {
   std::uint8_t blue = 0;
   std::uint8_t green = 0;

@@ -15,10 +15,10 @@ namespace tilecore {
 // What a file dialog is asked to show. `filter` uses the "Text|*.ext|Text|*.ext||" form.
 struct FileDialogRequest {
   bool save = false;
-  std::string defaultExt;       // without the dot, e.g. "til"
-  std::string initialName;      // e.g. "*.til"
-  std::string filter;           // empty: no filter list
-  bool overwritePrompt = false; // save mode: ask before replacing an existing file
+  std::string defaultExt;        // without the dot, e.g. "til"
+  std::string initialName;       // e.g. "*.til"
+  std::string filter;            // empty: no filter list
+  bool overwritePrompt = false;  // save mode: ask before replacing an existing file
 };
 
 struct FileChoice {

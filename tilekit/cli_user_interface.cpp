@@ -56,11 +56,11 @@ bool CliUserInterface::AnswerFormatQuestion(const tilecore::Message& message) {
   // cannot be examined (a loop of links).
   std::error_code error;
   const bool exists = std::filesystem::exists(formatFile, error);
-  const std::string state = error ? " cannot be read (" + error.message() + ")"
+  const std::string state = error    ? " cannot be read (" + error.message() + ")"
                             : exists ? " cannot be read"
                                      : " is missing";
-  missingFormat_ = "format file " + formatFile + state +
-                   "; give the layout with " + (tile ? manual_.tileOptions : manual_.mapOptions);
+  missingFormat_ = "format file " + formatFile + state + "; give the layout with " +
+                   (tile ? manual_.tileOptions : manual_.mapOptions);
   return false;
 }
 
@@ -75,7 +75,8 @@ bool CliUserInterface::AskYesNo(const tilecore::Message& message) {
   return AnswerFormatQuestion(message);
 }
 
-std::optional<tilecore::FileChoice> CliUserInterface::ChooseFile(const tilecore::FileDialogRequest&) {
+std::optional<tilecore::FileChoice> CliUserInterface::ChooseFile(
+    const tilecore::FileDialogRequest&) {
   return std::nullopt;
 }
 

@@ -29,7 +29,8 @@ class CliUserInterface : public mapcore::MapUserInterface {
   void Notice(const tilecore::Message& message) override;
   bool AskOkCancel(const tilecore::Message& message) override;
   bool AskYesNo(const tilecore::Message& message) override;
-  std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
+  std::optional<tilecore::FileChoice> ChooseFile(
+      const tilecore::FileDialogRequest& request) override;
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
   bool EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) override;
 

@@ -35,8 +35,7 @@ std::optional<std::string> Header(const std::optional<std::string>& text) {
 
 // A map layout given with --layout; tile items there are a usage error that names the right option.
 std::vector<std::uint8_t> MapItemsFrom(const OptionValues& values, std::string_view command) {
-  if (!values.layout)
-    return {mapcore::kDefaultMapItems.begin(), mapcore::kDefaultMapItems.end()};
+  if (!values.layout) return {mapcore::kDefaultMapItems.begin(), mapcore::kDefaultMapItems.end()};
   const ItemList items = ParseItemList("layout", *values.layout);
   if (items.kind != ItemKind::Map && !items.codes.empty())
     FailUsage(std::string(command) +
@@ -109,7 +108,8 @@ TilesBmpOptions TilesBmpOptionsFrom(const OptionValues& values) {
 
 MapBmpOptions MapBmpOptionsFrom(const OptionValues& values) {
   ExpectArguments(values, "map-bmp", 2, 2, "a map file and the bitmap to write");
-  return {values.positional[0], values.positional[1], values.tiles, ManualLayoutFrom(values, false)};
+  return {values.positional[0], values.positional[1], values.tiles,
+          ManualLayoutFrom(values, false)};
 }
 
 PictureMapOptions PictureMapOptionsFrom(const OptionValues& values) {
@@ -119,7 +119,8 @@ PictureMapOptions PictureMapOptionsFrom(const OptionValues& values) {
   options.output = Required(values.output, "picture-map", "output");
   options.tiles = values.tiles;
   // Without a set to extend, the tile size makes the new one.
-  if (values.tile || !values.tiles) options.tile = ParseSize("tile", Required(values.tile, "picture-map", "tile"));
+  if (values.tile || !values.tiles)
+    options.tile = ParseSize("tile", Required(values.tile, "picture-map", "tile"));
   options.layout = MapItemsFrom(values, "picture-map");
   if (values.tileLayout) options.tileLayout = ParseTileItems("tile-layout", *values.tileLayout);
   options.paletteFrom = values.paletteFrom;

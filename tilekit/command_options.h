@@ -67,7 +67,7 @@ struct PictureMapOptions {
   std::string output;
   std::optional<Size2> tile;  // required unless `tiles` names an existing set
   std::optional<std::string> tiles;
-  std::vector<std::uint8_t> layout;  // map items
+  std::vector<std::uint8_t> layout;                     // map items
   std::optional<std::vector<std::uint8_t>> tileLayout;  // of a new set
   std::optional<std::string> paletteFrom;
   ManualLayout manual;  // of the `tiles` set

@@ -13,10 +13,12 @@ namespace tilekit {
 namespace {
 
 void DefineOption(CLI::App& app, const OptionSpec& option, OptionValues& values) {
-  const std::string name = option.name == "output" ? "-o,--output" : "--" + std::string(option.name);
+  const std::string name =
+      option.name == "output" ? "-o,--output" : "--" + std::string(option.name);
   if (option.flag) {
     // A flag takes no value: "--json=false" is refused rather than read as a switch.
-    app.add_flag_callback(name, [&values, &option] { values.*option.flag = true; }, std::string(option.help))
+    app.add_flag_callback(
+           name, [&values, &option] { values.*option.flag = true; }, std::string(option.help))
         ->disable_flag_override();
     return;
   }
@@ -46,7 +48,8 @@ void DefineCommand(CLI::App& app, const CommandSpec& command, OptionValues& valu
 
 }  // namespace
 
-std::optional<ParsedCommand> ParseCommandLine(const std::vector<std::string>& args, std::ostream& out) {
+std::optional<ParsedCommand> ParseCommandLine(const std::vector<std::string>& args,
+                                              std::ostream& out) {
   CLI::App app(std::string(ProgramDescription()), "tilekit");
   app.formatter(std::make_shared<HelpFormatter>());
   app.footer(std::string(ProgramFooter()));
@@ -65,9 +68,7 @@ std::optional<ParsedCommand> ParseCommandLine(const std::vector<std::string>& ar
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return std::nullopt;
-  } catch (const CLI::ParseError& error) {
-    FailParse(app, error);
-  }
+  } catch (const CLI::ParseError& error) { FailParse(app, error); }
   if (app.get_subcommands().empty()) FailUsage("no command given (see tilekit --help)");
   parsed.command = FindCommand(app.get_subcommands().front()->get_name());
   return parsed;

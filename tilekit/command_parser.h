@@ -19,6 +19,7 @@ struct ParsedCommand {
 
 // `args` are the words after the program's name. Nothing when help was asked for: it has been
 // written to `out`. A wrong command line fails with a usage error in the library's words.
-std::optional<ParsedCommand> ParseCommandLine(const std::vector<std::string>& args, std::ostream& out);
+std::optional<ParsedCommand> ParseCommandLine(const std::vector<std::string>& args,
+                                              std::ostream& out);
 
 }  // namespace tilekit

@@ -10,30 +10,29 @@ namespace {
 // "layout", "tile", "attr-bytes" and "header-length" give the layout of an input whose format
 // file is missing; in import and relayout they describe the output, and the "in-" forms the input.
 constexpr std::string_view kInfoOptions[] = {
-    "json",        "layout",     "tile",      "attr-bytes", "header-length",
-    "map-size", "tile-layout", "tile-header-length"};
+    "json",          "layout",   "tile",        "attr-bytes",
+    "header-length", "map-size", "tile-layout", "tile-header-length"};
 constexpr std::string_view kImportOptions[] = {
-    "output",       "tile",      "layout",  "attr-bytes",    "header",
-    "into",      "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length"};
-constexpr std::string_view kMergeOptions[] = {"output", "layout",
-                                              "tile", "attr-bytes", "header-length"};
-constexpr std::string_view kRelayoutOptions[] = {
-    "output",    "layout",  "attr-bytes",    "header",          "no-header",
-    "in-layout", "in-tile",   "in-attr-bytes", "in-header-length"};
-constexpr std::string_view kTilesBmpOptions[] = {"layout", "tile", "attr-bytes",
-                                                 "header-length"};
+    "output",       "tile",      "layout",  "attr-bytes",    "header",          "into",
+    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length"};
+constexpr std::string_view kMergeOptions[] = {"output", "layout", "tile", "attr-bytes",
+                                              "header-length"};
+constexpr std::string_view kRelayoutOptions[] = {"output",  "layout",        "attr-bytes",
+                                                 "header",  "no-header",     "in-layout",
+                                                 "in-tile", "in-attr-bytes", "in-header-length"};
+constexpr std::string_view kTilesBmpOptions[] = {"layout", "tile", "attr-bytes", "header-length"};
 constexpr std::string_view kMapBmpOptions[] = {
-    "tiles",       "layout",            "tile", "attr-bytes", "header-length",
-    "map-size", "tile-layout", "tile-header-length"};
+    "tiles",         "layout",   "tile",        "attr-bytes",
+    "header-length", "map-size", "tile-layout", "tile-header-length"};
 constexpr std::string_view kPictureMapOptions[] = {
     "output",       "tile",      "tiles",   "layout",        "tile-layout",
     "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length"};
 
-constexpr std::string_view kFromTmxOptions[] = {"output", "layer", "flatten", "layout",
-                                                "tile-layout", "attr-bytes"};
-constexpr std::string_view kToTmxOptions[] = {
-    "output",   "tiles",       "layout",            "tile", "attr-bytes", "header-length",
-    "map-size", "tile-layout", "tile-header-length"};
+constexpr std::string_view kFromTmxOptions[] = {"output", "layer",       "flatten",
+                                                "layout", "tile-layout", "attr-bytes"};
+constexpr std::string_view kToTmxOptions[] = {"output",   "tiles",       "layout",
+                                              "tile",     "attr-bytes",  "header-length",
+                                              "map-size", "tile-layout", "tile-header-length"};
 
 constexpr std::string_view kManualNote =
     "An input file is read through its format file beside it (.tfx for a tile file, .mfx for a\n"
@@ -86,7 +85,8 @@ constexpr CommandSpec kCommands[] = {
      "same attribute, as the tile editor's merge does. Tile sizes must match; the set's\n"
      "palette, header and layout stay.",
      kMergeOptions, Runs<MergeOptionsFrom, RunMerge>},
-    {"relayout", "relayout SET.til -o OUT.til --layout ITEMS [--attr-bytes N] [--header TEXT | --no-header]",
+    {"relayout",
+     "relayout SET.til -o OUT.til --layout ITEMS [--attr-bytes N] [--header TEXT | --no-header]",
      "write the same tiles in another layout",
      "Writes the tiles and palette of SET.til in the layout ITEMS. The attribute width and the\n"
      "header stay unless given. The --in-... options give the layout of SET.til when its\n"
@@ -94,9 +94,9 @@ constexpr CommandSpec kCommands[] = {
      kRelayoutOptions, Runs<RelayoutOptionsFrom, RunRelayout>},
     {"tiles-bmp", "tiles-bmp SET.til OUT.bmp",
      "write a tile set as one 256-colour BMP, ten tiles to a row",
-     "Writes the bitmap the editors' tile bitmap export writes.", kTilesBmpOptions, Runs<TilesBmpOptionsFrom, RunTilesBmp>},
-    {"map-bmp", "map-bmp MAP.map OUT.bmp [--tiles SET.til]",
-     "write a map as one 256-colour BMP",
+     "Writes the bitmap the editors' tile bitmap export writes.", kTilesBmpOptions,
+     Runs<TilesBmpOptionsFrom, RunTilesBmp>},
+    {"map-bmp", "map-bmp MAP.map OUT.bmp [--tiles SET.til]", "write a map as one 256-colour BMP",
      "Writes the bitmap the map editor's export writes: every cell drawn with its tile, empty\n"
      "cells and numbers beyond the set in colour 0. --tiles gives the tile set of a map that\n"
      "does not embed one; a map that embeds one is drawn with its own.",

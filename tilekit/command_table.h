@@ -11,9 +11,9 @@ struct OptionValues;
 
 struct CommandSpec {
   std::string_view name;
-  std::string_view synopsis;  // after "tilekit "
-  std::string_view summary;   // one line for the program's help
-  std::string_view details;   // paragraphs for the command's help
+  std::string_view synopsis;                  // after "tilekit "
+  std::string_view summary;                   // one line for the program's help
+  std::string_view details;                   // paragraphs for the command's help
   std::span<const std::string_view> options;  // names in the option table; --help besides
   // Makes the command's typed options from the values and runs it.
   int (*run)(const OptionValues& values, std::ostream& out, std::ostream& err);

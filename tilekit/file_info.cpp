@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "mapcore/map_document.h"
-#include "tilecore/tile_set.h"
 #include "codepage/cp949.h"
 #include "codepage/utf8.h"
+#include "mapcore/map_document.h"
+#include "tilecore/tile_set.h"
 #include "tilekit/json_line.h"
 #include "tilekit/layout_options.h"
 
@@ -26,7 +26,9 @@ std::string EscapedAscii(unsigned char byte) {
     case '\n': return "\\n";
     case '\r': return "\\r";
     case '\t': return "\\t";
-    default: return byte < 0x20 || byte == 0x7F ? HexEscape(byte) : std::string(1, static_cast<char>(byte));
+    default:
+      return byte < 0x20 || byte == 0x7F ? HexEscape(byte)
+                                         : std::string(1, static_cast<char>(byte));
   }
 }
 
@@ -66,7 +68,8 @@ std::string HeaderCharacters(const std::string& bytes, Show shown) {
     const char32_t c = codepage::DecodeUtf8(utf8, pos, length);
     const bool escaped = c >= codepage::kEscapeBase && c <= codepage::kEscapeBase + 0xFF;
     text += shown(std::string_view(utf8).substr(pos, length),
-                  escaped ? std::optional<unsigned char>(static_cast<unsigned char>(c - codepage::kEscapeBase))
+                  escaped ? std::optional<unsigned char>(
+                                static_cast<unsigned char>(c - codepage::kEscapeBase))
                           : std::nullopt);
     pos += length;
   }
@@ -112,7 +115,8 @@ std::string EscapedHeader(const std::string& bytes) {
          HeaderCharacters(bytes,
                           [](std::string_view utf8, std::optional<unsigned char> byte) {
                             if (byte) return HexEscape(*byte);
-                            if (utf8.size() == 1) return EscapedAscii(static_cast<unsigned char>(utf8[0]));
+                            if (utf8.size() == 1)
+                              return EscapedAscii(static_cast<unsigned char>(utf8[0]));
                             return std::string(utf8);
                           }) +
          "\"";

@@ -32,8 +32,8 @@ struct MapFigures {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int64_t emptyCells = 0;
-  std::optional<int> highestTile;        // none when every cell is empty
-  std::optional<TileFigures> tileFile;   // when the map embeds one
+  std::optional<int> highestTile;       // none when every cell is empty
+  std::optional<TileFigures> tileFile;  // when the map embeds one
 };
 
 TileFigures TileFiguresOf(const tilecore::TileSet& set);

@@ -19,7 +19,8 @@ bool Same(const std::vector<std::optional<tilecore::FilePlace>>& places, int a, 
 
 }  // namespace
 
-FilePlan& FilePlan::Reads(const std::string& path, const std::string& role, const std::string& formatExtension) {
+FilePlan& FilePlan::Reads(const std::string& path, const std::string& role,
+                          const std::string& formatExtension) {
   return Add(path, role, Use::Read, formatExtension);
 }
 
@@ -28,7 +29,8 @@ FilePlan& FilePlan::ReadsToReplace(const std::string& path, const std::string& r
   return Add(path, role, Use::Replaceable, formatExtension);
 }
 
-FilePlan& FilePlan::Writes(const std::string& path, const std::string& role, const std::string& formatExtension) {
+FilePlan& FilePlan::Writes(const std::string& path, const std::string& role,
+                           const std::string& formatExtension) {
   return Add(path, role, Use::Written, formatExtension);
 }
 
@@ -38,8 +40,8 @@ FilePlan& FilePlan::Add(const std::string& path, const std::string& role, Use us
   const bool paired = !formatExtension.empty();
   entries_.push_back({path, role, use, false, data, paired ? data + 1 : -1});
   if (paired)
-    entries_.push_back({tilecore::FormatFileName(path, formatExtension), "the format file of " + role, use,
-                        true, data, data + 1});
+    entries_.push_back({tilecore::FormatFileName(path, formatExtension),
+                        "the format file of " + role, use, true, data, data + 1});
   return *this;
 }
 
@@ -52,7 +54,8 @@ FilePlan::Places FilePlan::PlacesOfAll() const {
     places.push_back(entry.use == Use::Written ? tilecore::PlaceOf(entry.path)
                                                : tilecore::PlaceOfRead(entry.path));
     if (places.back()) continue;
-    if (entry.use == Use::Written) FailData(entry.path, std::string("cannot be written: ") + std::strerror(errno));
+    if (entry.use == Use::Written)
+      FailData(entry.path, std::string("cannot be written: ") + std::strerror(errno));
     if (!entry.isFormatFile || errno != ENAMETOOLONG)
       FailData(entry.path, std::string("cannot be opened: ") + std::strerror(errno));
   }
@@ -60,13 +63,15 @@ FilePlan::Places FilePlan::PlacesOfAll() const {
 }
 
 bool FilePlan::SamePair(const Places& places, const Entry& a, const Entry& b) const {
-  return a.format >= 0 && b.format >= 0 && Same(places, a.data, b.data) && Same(places, a.format, b.format);
+  return a.format >= 0 && b.format >= 0 && Same(places, a.data, b.data) &&
+         Same(places, a.format, b.format);
 }
 
 // The same two files, each in the same part: the input is replaced whole. An input read twice
 // (a set merged into itself) is replaced as well.
 bool FilePlan::ReplacesWhole(const Places& places, const Entry& input, const Entry& output) const {
-  if (input.use == Use::Written || input.isFormatFile != output.isFormatFile || !SamePair(places, input, output))
+  if (input.use == Use::Written || input.isFormatFile != output.isFormatFile ||
+      !SamePair(places, input, output))
     return false;
   for (const Entry& entry : entries_)
     if (entry.use == Use::Replaceable && SamePair(places, entry, input)) return true;
@@ -78,11 +83,13 @@ void FilePlan::CheckOwnFormatFiles(const Places& places) const {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& format = entries_[i];
     const Entry& data = entries_[static_cast<std::size_t>(format.data)];
-    if (!format.isFormatFile || format.use == Use::Read || !Same(places, static_cast<int>(i), format.data))
+    if (!format.isFormatFile || format.use == Use::Read ||
+        !Same(places, static_cast<int>(i), format.data))
       continue;
     FailUsage(data.path + ": " +
-              EnglishText(format.path.ends_with(".mfx") ? tilecore::MessageId::MapFileNamedLikeFormatFile
-                                                        : tilecore::MessageId::TileFileNamedLikeFormatFile));
+              EnglishText(format.path.ends_with(".mfx")
+                              ? tilecore::MessageId::MapFileNamedLikeFormatFile
+                              : tilecore::MessageId::TileFileNamedLikeFormatFile));
   }
 }
 
@@ -90,8 +97,8 @@ void FilePlan::FailOverlap(const Entry& first, const Entry& second) const {
   if (first.path == second.path)
     FailUsage(command_ + ": " + first.path + " would be " + first.role + " and " + second.role +
               " at once; give the output another name");
-  FailUsage(command_ + ": " + first.path + " (" + first.role + ") and " + second.path + " (" + second.role +
-            ") are one file; give the output another name");
+  FailUsage(command_ + ": " + first.path + " (" + first.role + ") and " + second.path + " (" +
+            second.role + ") are one file; give the output another name");
 }
 
 void FilePlan::Check() const {

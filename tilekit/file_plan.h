@@ -17,11 +17,14 @@ class FilePlan {
 
   // `role` names the file in an error line ("the tile set"); `formatExtension` (".tfx",
   // ".mfx") adds the format file beside it.
-  FilePlan& Reads(const std::string& path, const std::string& role, const std::string& formatExtension = {});
+  FilePlan& Reads(const std::string& path, const std::string& role,
+                  const std::string& formatExtension = {});
   // An input that an output may replace whole, data file and format file by the same two
   // files (a set extended in place); any other overlap with it is refused.
-  FilePlan& ReadsToReplace(const std::string& path, const std::string& role, const std::string& formatExtension);
-  FilePlan& Writes(const std::string& path, const std::string& role, const std::string& formatExtension = {});
+  FilePlan& ReadsToReplace(const std::string& path, const std::string& role,
+                           const std::string& formatExtension);
+  FilePlan& Writes(const std::string& path, const std::string& role,
+                   const std::string& formatExtension = {});
 
   // Fails with one line: a usage error naming two names of one file, of which one is written;
   // a data error for a path that cannot be examined (a loop of links, a name too long). Files
@@ -41,7 +44,8 @@ class FilePlan {
   // Empty for a format file whose name is too long to be there.
   using Places = std::vector<std::optional<tilecore::FilePlace>>;
 
-  FilePlan& Add(const std::string& path, const std::string& role, Use use, const std::string& formatExtension);
+  FilePlan& Add(const std::string& path, const std::string& role, Use use,
+                const std::string& formatExtension);
   Places PlacesOfAll() const;
   bool SamePair(const Places& places, const Entry& a, const Entry& b) const;
   bool ReplacesWhole(const Places& places, const Entry& input, const Entry& output) const;

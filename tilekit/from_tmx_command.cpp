@@ -27,7 +27,8 @@ void Warn(std::ostream& err, const std::string& file, const std::string& what) {
 
 std::string LayerNames(const TmxMap& map) {
   std::string names;
-  for (const TmxTileLayer& layer : map.layers) names += (names.empty() ? "\"" : ", \"") + layer.name + "\"";
+  for (const TmxTileLayer& layer : map.layers)
+    names += (names.empty() ? "\"" : ", \"") + layer.name + "\"";
   return names.empty() ? "none" : names;
 }
 
@@ -40,15 +41,15 @@ std::vector<const TmxTileLayer*> ChooseLayers(const TmxMap& map, const FromTmxOp
     if (wanted && !options.flatten) break;
   }
   if (chosen.empty() && options.layer)
-    FailData(map.path, "no tile layer is named \"" + *options.layer + "\" (tile layers: " +
-                           LayerNames(map) + ")");
+    FailData(map.path, "no tile layer is named \"" + *options.layer +
+                           "\" (tile layers: " + LayerNames(map) + ")");
   if (chosen.empty())
     FailData(map.path, "the map has no visible tile layer (tile layers: " + LayerNames(map) +
                            "); name one with --layer NAME");
   for (const TmxTileLayer* layer : chosen)
     if (layer->changesLook)
-      Warn(err, map.path, "layer \"" + layer->name +
-                              "\": its opacity, tint colour or offset is not carried over");
+      Warn(err, map.path,
+           "layer \"" + layer->name + "\": its opacity, tint colour or offset is not carried over");
   return chosen;
 }
 
@@ -60,12 +61,17 @@ bool Holds(const mapcore::MapFormat& format, std::uint8_t item) {
 // A PaletteRgb item keeps 6 bits of each component; only PaletteQuad keeps all 8.
 void WarnOfCutColours(const tilecore::TileFormat& format, const TileColours& colours,
                       const std::string& file, std::ostream& err) {
-  const auto items = std::span(format.items.data(), static_cast<std::size_t>(std::max<int>(format.itemCount, 0)));
-  const auto has = [&](std::uint8_t item) { return std::find(items.begin(), items.end(), item) != items.end(); };
+  const auto items =
+      std::span(format.items.data(), static_cast<std::size_t>(std::max<int>(format.itemCount, 0)));
+  const auto has = [&](std::uint8_t item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+  };
   if (!has(tilecore::PaletteRgb) || has(tilecore::PaletteQuad)) return;
-  if (std::none_of(colours.rgb.begin(), colours.rgb.end(), [](std::uint8_t c) { return c & 3; })) return;
-  Warn(err, file, "the palette's colours lose their low 2 bits in the PaletteRgb item; add "
-                  "PaletteQuad to --tile-layout to keep them");
+  if (std::none_of(colours.rgb.begin(), colours.rgb.end(), [](std::uint8_t c) { return c & 3; }))
+    return;
+  Warn(err, file,
+       "the palette's colours lose their low 2 bits in the PaletteRgb item; add "
+       "PaletteQuad to --tile-layout to keep them");
 }
 
 tilecore::TileFormat NewTileFormat(const FromTmxOptions& options, const TmxMap& map) {
@@ -119,8 +125,10 @@ void WriteWithTileFile(const mapcore::MapDocument& map, const tilecore::TileSet&
   if (!mapcore::WriteMapFilePair(output, map.grid, map.format, set, mapFiles)) FailOutput(output);
   const tilecore::AtomicFile* failed = tilecore::CommitAll(
       {&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
-  if (failed == &*tileFiles.data) FailTileOutput(tilecore::TileSaveResult::DataFileFailed, tilePath);
-  if (failed == &*tileFiles.format) FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, tilePath);
+  if (failed == &*tileFiles.data)
+    FailTileOutput(tilecore::TileSaveResult::DataFileFailed, tilePath);
+  if (failed == &*tileFiles.format)
+    FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, tilePath);
   if (failed) FailOutput(output);
 }
 
@@ -133,7 +141,8 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   const bool embedded = Holds(map.format, mapcore::MapTileFile);
   const std::string tilePath = SiblingPath(output, ".til");
   if (!embedded && tilePath == output)
-    FailUsage("from-tmx: " + output + " would also be the name of the tile set written beside it; "
+    FailUsage("from-tmx: " + output +
+              " would also be the name of the tile set written beside it; "
               "name the map OUT.map");
   FilePlan plan("from-tmx");
   plan.Reads(options.tmx, "the TMX map").Writes(output, "the map", ".mfx");
@@ -147,14 +156,15 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   const std::vector<const TmxTileLayer*> layers = ChooseLayers(tmx, options, err);
   CheckKnownLimits(options, map.format, tileFormat, tmx);
   TileColours colours = ResolveTileColours(tmx);
-  const std::int64_t most = std::min<std::int64_t>(
-      tilecore::TileList::CapacityFor(tmx.tileWidth, tmx.tileHeight), 65535);
+  const std::int64_t most =
+      std::min<std::int64_t>(tilecore::TileList::CapacityFor(tmx.tileWidth, tmx.tileHeight), 65535);
   AllocateMap(tmx, output, map);
   const auto cells = map.grid.cells();
   if (const std::int64_t fillers = ComposeCells(tmx, layers, colours, most, cells))
-    Warn(err, options.tmx, "cells left empty: " + std::to_string(fillers) +
-                               ", whose global ids name the empty slots after a tileset's last tile "
-                               "(Tiled offers them as tiles)");
+    Warn(err, options.tmx,
+         "cells left empty: " + std::to_string(fillers) +
+             ", whose global ids name the empty slots after a tileset's last tile "
+             "(Tiled offers them as tiles)");
   const std::int64_t count = static_cast<std::int64_t>(colours.pixels.size()) / colours.tileBytes;
   const bool emptyCells = std::find(cells.begin(), cells.end(), mapcore::kEmptyCell) != cells.end();
   SettleBackground(tmx, emptyCells, colours);

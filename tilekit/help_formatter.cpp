@@ -10,8 +10,8 @@ namespace {
 std::string CommandText(const CommandSpec& command) {
   std::string summary(command.summary);
   summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
-  std::string text = "Usage: tilekit " + std::string(command.synopsis) + "\n\n" + summary + ".\n\n" +
-                     std::string(command.details) + "\n";
+  std::string text = "Usage: tilekit " + std::string(command.synopsis) + "\n\n" + summary +
+                     ".\n\n" + std::string(command.details) + "\n";
   // import and relayout describe their input with the --in- options; from-tmx reads no tile or
   // map file.
   if (command.name != "import" && command.name != "relayout" && command.name != "from-tmx")

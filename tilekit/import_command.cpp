@@ -31,12 +31,14 @@ void NewTileSet(const ImportOptions& options, tilecore::TileSet& set) {
   set.format = tilecore::TileFormat::Default();
   set.format.width = size.width;
   set.format.height = size.height;
-  if (options.layout) set.format.SetItems(options.layout->data(), static_cast<int>(options.layout->size()));
+  if (options.layout)
+    set.format.SetItems(options.layout->data(), static_cast<int>(options.layout->size()));
   if (options.attrWidth) set.format.attrWidth = *options.attrWidth;
   if (options.header) set.format.header = *options.header;
   set.InitTileSet();
   if (set.tiles.Capacity() == 0)
-    FailUsage("--tile " + SizeText(size.width, size.height) + ": tiles of this size cannot be held");
+    FailUsage("--tile " + SizeText(size.width, size.height) +
+              ": tiles of this size cannot be held");
 }
 
 void ExtendTileSet(const ImportOptions& options, CliUserInterface& ui, tilecore::TileSet& set) {
@@ -45,8 +47,8 @@ void ExtendTileSet(const ImportOptions& options, CliUserInterface& ui, tilecore:
   if (options.tile) {
     const Size2 size = *options.tile;
     if (size.width != set.format.width || size.height != set.format.height)
-      FailData(path, "its tiles are " + SizeText(set.format.width, set.format.height) +
-                         ", not " + SizeText(size.width, size.height) + " as --tile says");
+      FailData(path, "its tiles are " + SizeText(set.format.width, set.format.height) + ", not " +
+                         SizeText(size.width, size.height) + " as --tile says");
   }
 }
 

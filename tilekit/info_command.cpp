@@ -28,8 +28,8 @@ bool IsMapFile(const std::string& path) {
   return tail == ".map";
 }
 
-void DescribeFile(const std::string& path, const ManualLayout& manual, bool json,
-                  std::ostream& out, std::ostream& err) {
+void DescribeFile(const std::string& path, const ManualLayout& manual, bool json, std::ostream& out,
+                  std::ostream& err) {
   CliUserInterface ui(manual);
   if (IsMapFile(path)) {
     tilecore::TileSet tiles;

@@ -53,19 +53,24 @@ void CheckCellNumbers(const std::string& file, const mapcore::MapFormat& format,
                          std::to_string(limit.most - 1) + ")" + hint);
 }
 
-void CheckMapLayoutHolds(const std::string& file, const mapcore::MapFormat& format, const MapNeeds& needs) {
+void CheckMapLayoutHolds(const std::string& file, const mapcore::MapFormat& format,
+                         const MapNeeds& needs) {
   CheckMapSides(file, format, needs.columns, needs.rows, kWideMap);
   CheckCellNumbers(file, format, needs.tiles, kWideMap);
   const auto items = format.UsedItems();
   // A byte cell keeps the low byte of the empty cell, 255: drawn as nothing only while the set
   // has no tile 255.
   if (Holds(items, mapcore::MapCellsByte) && needs.emptyCells && needs.tiles > 255)
-    FailData(file, "has empty cells and needs 256 tiles, but a MapCellsByte cell writes an empty "
-                   "cell as 255, which would then be a tile" + std::string(kWideMap));
+    FailData(file,
+             "has empty cells and needs 256 tiles, but a MapCellsByte cell writes an empty "
+             "cell as 255, which would then be a tile" +
+                 std::string(kWideMap));
 }
 
-void CheckTileLayoutHolds(const std::string& file, const tilecore::TileFormat& format, std::int64_t tiles) {
-  const auto items = std::span(format.items.data(), static_cast<std::size_t>(std::max<int>(format.itemCount, 0)));
+void CheckTileLayoutHolds(const std::string& file, const tilecore::TileFormat& format,
+                          std::int64_t tiles) {
+  const auto items =
+      std::span(format.items.data(), static_cast<std::size_t>(std::max<int>(format.itemCount, 0)));
   for (const ItemLimit& limit : kTileSides)
     if (Holds(items, limit.item) && (format.width > limit.most || format.height > limit.most))
       FailData(file, "its tiles are " + SizeText(format.width, format.height) + " pixels, but " +

@@ -24,8 +24,10 @@ void CheckMapSides(const std::string& file, const mapcore::MapFormat& format, st
 void CheckCellNumbers(const std::string& file, const mapcore::MapFormat& format, std::int64_t tiles,
                       const std::string& hint = "");
 // Both of the above and the empty cell; fails naming `file` and the map layout to use instead.
-void CheckMapLayoutHolds(const std::string& file, const mapcore::MapFormat& format, const MapNeeds& needs);
+void CheckMapLayoutHolds(const std::string& file, const mapcore::MapFormat& format,
+                         const MapNeeds& needs);
 // Tile size and count against the size and count items; fails naming `file`.
-void CheckTileLayoutHolds(const std::string& file, const tilecore::TileFormat& format, std::int64_t tiles);
+void CheckTileLayoutHolds(const std::string& file, const tilecore::TileFormat& format,
+                          std::int64_t tiles);
 
 }  // namespace tilekit

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "tilekit/command_error.h"
 #include "codepage/cp949.h"
+#include "tilekit/command_error.h"
 
 namespace tilekit {
 namespace {
@@ -50,7 +50,8 @@ std::optional<long> NumberIn(std::string_view text, long low, long high) {
   return value;
 }
 
-[[noreturn]] void FailValue(std::string_view option, std::string_view text, std::string_view expected) {
+[[noreturn]] void FailValue(std::string_view option, std::string_view text,
+                            std::string_view expected) {
   FailUsage(Opt(option) + " " + std::string(text) + ": " + std::string(expected));
 }
 
@@ -139,7 +140,8 @@ std::string ParseHeaderText(std::string_view option, std::string_view text) {
   // The editors would store '?' for a character the code page lacks; here that is refused.
   const codepage::Cp949Text encoded = codepage::Utf8ToCp949(text);
   if (!encoded.lossless)
-    FailUsage(Opt(option) + ": the text is not UTF-8 or holds a character the Korean code page "
+    FailUsage(Opt(option) +
+              ": the text is not UTF-8 or holds a character the Korean code page "
               "(CP949) lacks");
   if (encoded.bytes.size() > static_cast<std::size_t>(tilecore::kHeaderMaxBytes))
     FailUsage(Opt(option) + ": the header takes " + std::to_string(encoded.bytes.size()) +

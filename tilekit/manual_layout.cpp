@@ -41,7 +41,8 @@ void TakeTileOptions(const TileValues& values,
   }
 }
 
-std::optional<int> HeaderLengthOption(const std::optional<std::string>& text, std::string_view name) {
+std::optional<int> HeaderLengthOption(const std::optional<std::string>& text,
+                                      std::string_view name) {
   if (text) return ParseHeaderLength(name, *text);
   return std::nullopt;
 }
@@ -97,8 +98,10 @@ ManualLayout ManualLayoutFrom(const OptionValues& values, bool inputPrefix) {
   }
   const PlainOptions options = ReadPlainOptions(values);
   const bool tileLayout = options.layout && !options.MapLayout();
-  TakeTileOptions({values.tile, values.attrBytes, ""}, tileLayout ? std::optional(options.layout->codes) : options.tileItems,
-                  !options.MapLayout() && options.headerLength ? options.headerLength : options.tileHeaderLength,
+  TakeTileOptions({values.tile, values.attrBytes, ""},
+                  tileLayout ? std::optional(options.layout->codes) : options.tileItems,
+                  !options.MapLayout() && options.headerLength ? options.headerLength
+                                                               : options.tileHeaderLength,
                   manual.tile);
   TakeMapOptions(values, options, manual.map);
   manual.tileOptions = "--layout, --tile, --attr-bytes and --header-length";

@@ -34,7 +34,8 @@ int RunMerge(const MergeOptions& options, std::ostream&, std::ostream&) {
     std::string problem = ui.Problem();
     if (problem.empty()) problem = "cannot be read";
     if (ui.FirstNotice() == tilecore::MessageId::TileSizeMismatch)
-      problem += " (" + std::to_string(set.format.width) + "x" + std::to_string(set.format.height) + ")";
+      problem +=
+          " (" + std::to_string(set.format.width) + "x" + std::to_string(set.format.height) + ")";
     FailData(other, problem);
   }
   WriteTileOutput(set, output);

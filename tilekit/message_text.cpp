@@ -1,6 +1,5 @@
 #include "tilekit/message_text.h"
 
-
 namespace tilekit {
 namespace {
 

@@ -15,7 +15,7 @@ struct OptionSpec {
   std::string_view valueName;  // empty for a flag
   std::string_view help;
   std::optional<std::string> OptionValues::*value = nullptr;  // for an option with a value
-  bool OptionValues::*flag = nullptr;                          // for a flag
+  bool OptionValues::*flag = nullptr;                         // for a flag
 };
 
 // The option's description, or nullptr for an unknown name ("help" is the parser's own).

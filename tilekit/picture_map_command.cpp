@@ -14,9 +14,9 @@
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
-#include "tilekit/layout_limits.h"
 #include "tilekit/commands.h"
 #include "tilekit/file_plan.h"
+#include "tilekit/layout_limits.h"
 #include "tilekit/picture_input.h"
 #include "tilekit/process_heap.h"
 #include "tilekit/tile_input.h"
@@ -111,7 +111,8 @@ void CheckFiles(const PictureMapOptions& options, bool embedded) {
   if (options.paletteFrom) plan.Reads(*options.paletteFrom, "the palette picture");
   if (options.tiles && embedded) plan.Reads(*options.tiles, "the tile set", ".tfx");
   if (options.tiles && !embedded)
-    plan.Writes(*options.tiles, "the tile set", ".tfx").ReadsToReplace(*options.tiles, "the tile set", ".tfx");
+    plan.Writes(*options.tiles, "the tile set", ".tfx")
+        .ReadsToReplace(*options.tiles, "the tile set", ".tfx");
   plan.Writes(options.output, "the map", ".mfx").Check();
 }
 

@@ -15,7 +15,9 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kMaxPrepared = std::size_t{512} << 20;
 constexpr int kMaxMmapThreshold = 32 << 20;  // glibc's upper limit on 64-bit systems
 
-std::uintptr_t HugePageUp(std::uintptr_t address) { return (address + kHugePage - 1) & ~(kHugePage - 1); }
+std::uintptr_t HugePageUp(std::uintptr_t address) {
+  return (address + kHugePage - 1) & ~(kHugePage - 1);
+}
 
 }  // namespace
 

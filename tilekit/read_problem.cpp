@@ -64,12 +64,15 @@ std::string TileNoticeProblem(std::optional<tilecore::MessageId> notice,
   return {};
 }
 
-bool SizeUnknown(const tilecore::TileFormat& format) { return format.width < 0 || format.height < 0; }
+bool SizeUnknown(const tilecore::TileFormat& format) {
+  return format.width < 0 || format.height < 0;
+}
 
 }  // namespace
 
 std::string TileReadProblem(const CliUserInterface& ui, const tilecore::TileSet& set) {
-  if (std::string line = TileNoticeProblem(ui.FirstNotice(), set.format); !line.empty()) return line;
+  if (std::string line = TileNoticeProblem(ui.FirstNotice(), set.format); !line.empty())
+    return line;
   const std::string problem = ui.Problem();
   return problem.empty() ? kTileSizeNotHeld : problem;
 }
@@ -79,9 +82,9 @@ std::string MapReadProblem(const CliUserInterface& ui, const mapcore::MapDocumen
   const std::optional<tilecore::MessageId> notice = ui.FirstNotice();
   // The tile reader is the one that gives the count notice, and the size notice while the
   // tile size is unknown; the map's own size notice comes with a tile size known.
-  const bool tileSide =
-      EmbedsTileFile(map) && (notice == tilecore::MessageId::NoTileCount ||
-                              (notice == tilecore::MessageId::NoTileSize && SizeUnknown(tiles.format)));
+  const bool tileSide = EmbedsTileFile(map) &&
+                        (notice == tilecore::MessageId::NoTileCount ||
+                         (notice == tilecore::MessageId::NoTileSize && SizeUnknown(tiles.format)));
   if (tileSide) {
     if (std::string line = TileNoticeProblem(notice, tiles.format); !line.empty()) return line;
   } else if (notice == tilecore::MessageId::NoTileSize) {

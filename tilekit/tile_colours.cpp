@@ -16,7 +16,8 @@ using Rgba = std::array<std::uint8_t, 4>;
 // counts the pixels visited, `image` is the view of the picture the tile is cut from.
 template <typename Visit>
 void ForEachPixel(const TmxMap& map, Visit visit) {
-  const std::size_t tileBytes = static_cast<std::size_t>(map.tileWidth) * static_cast<std::size_t>(map.tileHeight);
+  const std::size_t tileBytes =
+      static_cast<std::size_t>(map.tileWidth) * static_cast<std::size_t>(map.tileHeight);
   std::size_t at = 0;
   for (const TmxTile& tile : map.tiles) {
     const TmxImage& image = map.images[static_cast<std::size_t>(tile.image)];
@@ -47,7 +48,8 @@ bool SharePalette(const TmxMap& map, const TilePixels& cut) {
     } else if (!first) {
       first = &image;
     } else if (image.trans != first->trans) {
-      FailData(map.path, "the tileset pictures " + PathOf(map, *first) + " and " + PathOf(map, image) +
+      FailData(map.path, "the tileset pictures " + PathOf(map, *first) + " and " +
+                             PathOf(map, image) +
                              " have different palettes; give them one palette, or save them as "
                              "truecolour PNGs");
     }
@@ -148,7 +150,8 @@ void SettleBackground(const TmxMap& map, bool emptyCells, TileColours& colours) 
   if (colours.zeroDrawn)
     FailData(map.path, "the tiles draw with palette entry 0 (" + HexColour(colours.rgb.data()) +
                            "), but empty cells and transparent pixels become entry 0 in the map's "
-                           "background colour (" + HexColour(map.background.data()) +
+                           "background colour (" +
+                           HexColour(map.background.data()) +
                            "); move the colour of entry 0 to another entry, or make entry 0 the "
                            "transparent one");
   std::copy(map.background.begin(), map.background.end(), colours.rgb.begin());

@@ -15,8 +15,10 @@ void FlipTile(std::span<const std::uint8_t> from, std::span<std::uint8_t> to, st
       std::int32_t sx = horizontal ? width - 1 - x : x;
       std::int32_t sy = vertical ? height - 1 - y : y;
       if (diagonal) std::swap(sx, sy);
-      to[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-          from[static_cast<std::size_t>(sy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sx)];
+      to[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(x)] =
+          from[static_cast<std::size_t>(sy) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(sx)];
     }
   }
 }

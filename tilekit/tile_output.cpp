@@ -24,9 +24,11 @@ namespace {
 void FailTileOutput(tilecore::TileSaveResult result, const std::string& path) {
   switch (result) {
     case tilecore::TileSaveResult::EmptySet:
-      FailData(path, "not written: the tile set is empty, and its layout holds items that need tiles");
+      FailData(path,
+               "not written: the tile set is empty, and its layout holds items that need tiles");
     case tilecore::TileSaveResult::DataFileFailed: FailCreate(path);
-    case tilecore::TileSaveResult::FormatFileFailed: FailCreate(tilecore::FormatFileName(path, ".tfx"));
+    case tilecore::TileSaveResult::FormatFileFailed:
+      FailCreate(tilecore::FormatFileName(path, ".tfx"));
     case tilecore::TileSaveResult::NamedLikeFormatFile: FailNamedLikeFormatFile(path);
     case tilecore::TileSaveResult::Saved: break;
   }
@@ -49,8 +51,10 @@ void WritePendingTileOutput(const tilecore::TileSet& set, const std::string& pat
 std::string UnreadableLayoutWarning(const tilecore::TileSet& set) {
   switch (tilecore::FindLayoutGap(set.format)) {
     case tilecore::LayoutGap::None: return {};
-    case tilecore::LayoutGap::NoSizeBeforeData: return "the layout has no size item before the tile data";
-    case tilecore::LayoutGap::NoCountBeforeData: return "the layout has no count item before the tile data";
+    case tilecore::LayoutGap::NoSizeBeforeData:
+      return "the layout has no size item before the tile data";
+    case tilecore::LayoutGap::NoCountBeforeData:
+      return "the layout has no count item before the tile data";
     case tilecore::LayoutGap::NoSize: return "the layout has no size item";
     case tilecore::LayoutGap::NoCount: return "the layout has no count item";
   }

@@ -29,10 +29,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return Report(out, err, error.message, error.status);
   } catch (const std::bad_alloc&) {
     // Outputs are complete only when committed: unwinding removed what was begun.
-  } catch (const std::length_error&) {
-  }
-  return Report(out, err, std::string(command) + ": out of memory: the input needs more than the system gives; nothing was written",
-                kExitDataError);
+  } catch (const std::length_error&) {}
+  return Report(
+      out, err,
+      std::string(command) +
+          ": out of memory: the input needs more than the system gives; nothing was written",
+      kExitDataError);
 }
 
 }  // namespace tilekit

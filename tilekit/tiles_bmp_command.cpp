@@ -16,7 +16,10 @@ namespace tilekit {
 
 int RunTilesBmp(const TilesBmpOptions& options, std::ostream&, std::ostream&) {
   const std::string& output = options.output;
-  FilePlan("tiles-bmp").Reads(options.set, "the tile set", ".tfx").Writes(output, "the bitmap").Check();
+  FilePlan("tiles-bmp")
+      .Reads(options.set, "the tile set", ".tfx")
+      .Writes(output, "the bitmap")
+      .Check();
   CliUserInterface ui(options.manual);
   tilecore::TileSet set;
   LoadTileInput(options.set, set, ui);

@@ -19,7 +19,9 @@ constexpr std::uint32_t kKeep = 0xFFFFFFFF;
 // Not a tile number: the gid is an empty slot of a picture's grid.
 constexpr std::int32_t kFiller = -1;
 
-std::string Size(std::int32_t w, std::int32_t h) { return std::to_string(w) + "x" + std::to_string(h); }
+std::string Size(std::int32_t w, std::int32_t h) {
+  return std::to_string(w) + "x" + std::to_string(h);
+}
 
 // A cell between layers holds kEmptyCell, a tileset tile's number (below the tileset tile
 // count) for one unflipped tile, or the tileset tile count plus the index of its stack of
@@ -28,7 +30,10 @@ std::string Size(std::int32_t w, std::int32_t h) { return std::to_string(w) + "x
 class CellComposer {
  public:
   CellComposer(const TmxMap& map, TileColours& tiles, std::int64_t most)
-      : map_(map), tiles_(tiles), most_(most), tileBytes_(static_cast<std::size_t>(tiles.tileBytes)),
+      : map_(map),
+        tiles_(tiles),
+        most_(most),
+        tileBytes_(static_cast<std::size_t>(tiles.tileBytes)),
         tilesetTiles_(static_cast<std::uint32_t>(map.tiles.size())) {
     numberOf_.reserve(map.tiles.size());
     for (std::size_t i = 0; i < map.tiles.size(); ++i)
@@ -41,7 +46,8 @@ class CellComposer {
     std::vector<Stack> stacks;
     std::unordered_map<std::uint64_t, std::uint32_t> made;
     for (std::size_t cell = 0; cell < cells.size(); ++cell)
-      next[cell] = Over(cells[cell], next[cell] & ~std::uint32_t{0x10000000}, layer, cell, stacks, made);
+      next[cell] =
+          Over(cells[cell], next[cell] & ~std::uint32_t{0x10000000}, layer, cell, stacks, made);
     // The stacks of cells the layer leaves alone are kept, renumbered after the new ones.
     std::vector<std::uint32_t> kept(stacks_.size(), kKeep);
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
@@ -50,7 +56,8 @@ class CellComposer {
         state = cells[cell];
         if (IsStack(state)) {
           std::uint32_t& renumbered = kept[state - tilesetTiles_];
-          if (renumbered == kKeep) renumbered = Keep(std::move(stacks_[state - tilesetTiles_]), stacks);
+          if (renumbered == kKeep)
+            renumbered = Keep(std::move(stacks_[state - tilesetTiles_]), stacks);
           state = renumbered;
         }
       }
@@ -77,18 +84,22 @@ class CellComposer {
   std::int64_t fillerCells() const { return fillerCells_; }
 
  private:
-  bool IsStack(std::uint32_t state) const { return state != mapcore::kEmptyCell && state >= tilesetTiles_; }
+  bool IsStack(std::uint32_t state) const {
+    return state != mapcore::kEmptyCell && state >= tilesetTiles_;
+  }
 
   // What a cell holding `state` holds with `gid` laid over it.
-  std::uint32_t Over(std::uint32_t state, std::uint32_t gid, const TmxTileLayer& layer, std::size_t cell,
-                     std::vector<Stack>& stacks, std::unordered_map<std::uint64_t, std::uint32_t>& made) {
+  std::uint32_t Over(std::uint32_t state, std::uint32_t gid, const TmxTileLayer& layer,
+                     std::size_t cell, std::vector<Stack>& stacks,
+                     std::unordered_map<std::uint64_t, std::uint32_t>& made) {
     if ((gid & ~kFlipFlags) == 0) return kKeep;
     const std::int32_t number = Number(gid, layer, cell);
     if (number == kFiller) {
       ++fillerCells_;
       return kKeep;
     }
-    if (state == mapcore::kEmptyCell && !(gid & kFlipFlags)) return static_cast<std::uint32_t>(number);
+    if (state == mapcore::kEmptyCell && !(gid & kFlipFlags))
+      return static_cast<std::uint32_t>(number);
     const auto [entry, added] = made.try_emplace(std::uint64_t{state} << 32 | gid, 0);
     if (added) {
       Stack stack = state == mapcore::kEmptyCell ? Stack{}
@@ -102,10 +113,11 @@ class CellComposer {
 
   std::uint32_t Keep(Stack stack, std::vector<Stack>& stacks) const {
     if (static_cast<std::int64_t>(tilesetTiles_ + stacks.size()) >= most_)
-      FailData(map_.path, "the map needs more than " + std::to_string(most_) +
-                              " tiles (its tileset tiles and the flipped tiles and stacks of tiles it "
-                              "draws), more than a tile set of " + Size(map_.tileWidth, map_.tileHeight) +
-                              " tiles or a map cell can number");
+      FailData(map_.path,
+               "the map needs more than " + std::to_string(most_) +
+                   " tiles (its tileset tiles and the flipped tiles and stacks of tiles it "
+                   "draws), more than a tile set of " +
+                   Size(map_.tileWidth, map_.tileHeight) + " tiles or a map cell can number");
     stacks.push_back(std::move(stack));
     return tilesetTiles_ + static_cast<std::uint32_t>(stacks.size() - 1);
   }
@@ -123,13 +135,14 @@ class CellComposer {
     if (found == numberOf_.end() && IsFiller(id)) return kFiller;
     const auto width = static_cast<std::size_t>(map_.width);
     if (found == numberOf_.end())
-      FailData(map_.path, "layer \"" + layer.name + "\": cell (" + std::to_string(cell % width) + ", " +
-                              std::to_string(cell / width) + ") holds the global tile id " +
+      FailData(map_.path, "layer \"" + layer.name + "\": cell (" + std::to_string(cell % width) +
+                              ", " + std::to_string(cell / width) + ") holds the global tile id " +
                               std::to_string(id) + ", which no tileset holds");
     if ((gid & kFlipDiagonal) && map_.tileWidth != map_.tileHeight)
       FailData(map_.path, "layer \"" + layer.name + "\": tile " + std::to_string(id) +
-                              " is rotated, which turns a " + Size(map_.tileWidth, map_.tileHeight) +
-                              " tile into a " + Size(map_.tileHeight, map_.tileWidth) +
+                              " is rotated, which turns a " +
+                              Size(map_.tileWidth, map_.tileHeight) + " tile into a " +
+                              Size(map_.tileHeight, map_.tileWidth) +
                               " one; only square tiles can be rotated");
     return found->second;
   }

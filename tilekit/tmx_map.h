@@ -29,7 +29,7 @@ struct TmxPicture {
 
 // A picture as a tileset draws it: with or without a colour taken as transparent.
 struct TmxImage {
-  std::int32_t picture = 0;  // index into TmxMap::pictures
+  std::int32_t picture = 0;                          // index into TmxMap::pictures
   std::optional<std::array<std::uint8_t, 3>> trans;  // the colour drawn as transparent
 };
 
@@ -53,7 +53,7 @@ struct TmxTileLayer {
   bool visible = true;  // its own flag and those of the groups around it
   std::int32_t width = 0;
   std::int32_t height = 0;
-  pugi::xml_node data;  // in TmxMap::document; empty without <data>
+  pugi::xml_node data;       // in TmxMap::document; empty without <data>
   bool changesLook = false;  // opacity, tint or offset that the cells cannot carry
 };
 
@@ -70,11 +70,11 @@ struct TmxMap {
   std::vector<TmxTile> tiles;  // in the order of their global ids
   std::vector<TmxGidRange> fillers;
   std::vector<TmxTileLayer> layers;  // bottom first
-  std::unique_ptr<XmlFile> xml;  // what the layers' data lies in
+  std::unique_ptr<XmlFile> xml;      // what the layers' data lies in
   // Found by path, and by picture and trans colour, while the tilesets are read.
   std::unordered_map<std::string, std::int32_t> pictureByPath;
   std::unordered_map<std::uint64_t, std::int32_t> imageByKey;
-  std::int64_t keptPixels = 0;  // of the pictures decoded as they were read
+  std::int64_t keptPixels = 0;     // of the pictures decoded as they were read
   std::vector<std::string> files;  // the TSX files and pictures read
 };
 

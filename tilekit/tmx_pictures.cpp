@@ -23,11 +23,12 @@ void CutTile(const TmxMap& map, const tilecore::PngImage& png, const TmxTile& ti
              TilePixels& cut) {
   const auto pictureWidth = static_cast<std::size_t>(png.width);
   for (std::int32_t y = 0; y < map.tileHeight; ++y) {
-    const std::size_t row = static_cast<std::size_t>(tile.y + y) * pictureWidth + static_cast<std::size_t>(tile.x);
+    const std::size_t row =
+        static_cast<std::size_t>(tile.y + y) * pictureWidth + static_cast<std::size_t>(tile.x);
     for (std::int32_t x = 0; x < map.tileWidth; ++x, ++at) {
       const std::size_t offset = row + static_cast<std::size_t>(x);
-      const std::uint8_t* colour = png.indexed ? &png.palette[4 * std::size_t{png.pixels[offset]}]
-                                               : &png.pixels[4 * offset];
+      const std::uint8_t* colour =
+          png.indexed ? &png.palette[4 * std::size_t{png.pixels[offset]}] : &png.pixels[4 * offset];
       std::copy(colour, colour + 4, cut.rgba.begin() + static_cast<std::ptrdiff_t>(4 * at));
       if (png.indexed) cut.indices[at] = png.pixels[offset];
     }
@@ -50,13 +51,15 @@ void CheckPalette(const TmxMap& map, const TmxPicture& picture, const tilecore::
 
 }  // namespace
 
-void CheckPictureRead(const std::string& path, tilecore::PngImageRead result, const std::string& problem) {
+void CheckPictureRead(const std::string& path, tilecore::PngImageRead result,
+                      const std::string& problem) {
   switch (result) {
     case tilecore::PngImageRead::Read: return;
     case tilecore::PngImageRead::CannotOpen:
       FailData(path, "the tileset picture cannot be read: " + tilecore::OpenProblem(errno));
     case tilecore::PngImageRead::NotPng:
-      FailData(path, "not a PNG file; tilekit reads tileset pictures in PNG only (convert it to PNG)");
+      FailData(path,
+               "not a PNG file; tilekit reads tileset pictures in PNG only (convert it to PNG)");
     case tilecore::PngImageRead::TooLarge: FailPictureTooLarge(path);
     case tilecore::PngImageRead::Failed: break;
   }
@@ -64,7 +67,8 @@ void CheckPictureRead(const std::string& path, tilecore::PngImageRead result, co
 }
 
 TilePixels CutTilePixels(TmxMap& map) {
-  const std::size_t tileBytes = static_cast<std::size_t>(map.tileWidth) * static_cast<std::size_t>(map.tileHeight);
+  const std::size_t tileBytes =
+      static_cast<std::size_t>(map.tileWidth) * static_cast<std::size_t>(map.tileHeight);
   TilePixels cut;
   cut.rgba.resize(map.tiles.size() * tileBytes * 4);
   cut.indices.resize(map.tiles.size() * tileBytes);

@@ -23,11 +23,13 @@ struct TilePixels {
   std::array<std::uint8_t, 1024> palette{};
 };
 
-// Lets each picture's pixels go once its tiles are cut. Fails, naming the map, as soon as a palette picture's palette differs from an earlier one,
-// before the pictures after it are decoded; naming the picture when it cannot be read.
+// Lets each picture's pixels go once its tiles are cut. Fails, naming the map, as soon as a palette
+// picture's palette differs from an earlier one, before the pictures after it are decoded; naming
+// the picture when it cannot be read.
 TilePixels CutTilePixels(TmxMap& map);
 
 // Fails naming `path` unless `result` is Read: what a tileset picture that cannot be read gets.
-void CheckPictureRead(const std::string& path, tilecore::PngImageRead result, const std::string& problem);
+void CheckPictureRead(const std::string& path, tilecore::PngImageRead result,
+                      const std::string& problem);
 
 }  // namespace tilekit

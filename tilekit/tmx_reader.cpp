@@ -27,7 +27,8 @@ std::int64_t PositiveInt(const TmxMap& map, const pugi::xml_node& node, const ch
   std::int64_t value = 0;
   const AttributeRead read = ReadIntAttribute(node, name, value);
   if (read != AttributeRead::Read || value < 1 || value > 0x7FFFFFFF)
-    FailData(map.path, std::string("the map's ") + name + " must be a whole number from 1 (it is \"" +
+    FailData(map.path, std::string("the map's ") + name +
+                           " must be a whole number from 1 (it is \"" +
                            node.attribute(name).value() + "\")");
   return value;
 }
@@ -58,7 +59,8 @@ void ReadSizes(TmxMap& map, const pugi::xml_node& root) {
       tilecore::TileList::CapacityFor(static_cast<std::int32_t>(tileWidth),
                                       static_cast<std::int32_t>(tileHeight)) == 0)
     FailData(map.path, "the map's cells are " + std::to_string(tileWidth) + "x" +
-                           std::to_string(tileHeight) + " pixels; tiles of this size cannot be held");
+                           std::to_string(tileHeight) +
+                           " pixels; tiles of this size cannot be held");
   map.tileWidth = static_cast<std::int32_t>(tileWidth);
   map.tileHeight = static_cast<std::int32_t>(tileHeight);
 }
@@ -77,8 +79,9 @@ void ReadBackground(TmxMap& map, const pugi::xml_node& root) {
 void SortTiles(TmxMap& map) {
   std::stable_sort(map.tiles.begin(), map.tiles.end(),
                    [](const TmxTile& a, const TmxTile& b) { return a.gid < b.gid; });
-  const auto twice = std::adjacent_find(map.tiles.begin(), map.tiles.end(),
-                                        [](const TmxTile& a, const TmxTile& b) { return a.gid == b.gid; });
+  const auto twice =
+      std::adjacent_find(map.tiles.begin(), map.tiles.end(),
+                         [](const TmxTile& a, const TmxTile& b) { return a.gid == b.gid; });
   if (twice != map.tiles.end())
     FailData(map.path, "two tilesets claim the global tile id " + std::to_string(twice->gid) +
                            "; their firstgid values overlap");
@@ -89,7 +92,8 @@ bool ChangesLook(const pugi::xml_node& layer) {
   double opacity = 1;
   ReadRealAttribute(layer, "opacity", opacity);
   return opacity != 1 || layer.attribute("tintcolor") ||
-         layer.attribute("offsetx").as_double(0) != 0 || layer.attribute("offsety").as_double(0) != 0;
+         layer.attribute("offsetx").as_double(0) != 0 ||
+         layer.attribute("offsety").as_double(0) != 0;
 }
 
 void Warn(std::ostream& err, const TmxMap& map, const std::string& what) {
@@ -103,14 +107,13 @@ void ReadLayers(TmxMap& map, const pugi::xml_node& parent, Inherited inherited, 
     const Inherited own{inherited.visible && child.attribute("visible").as_int(1) != 0,
                         inherited.changesLook || ChangesLook(child), inherited.depth + 1};
     if (kind == "layer") {
-      map.layers.push_back({name, own.visible,
-                            child.attribute("width").as_int(map.width),
+      map.layers.push_back({name, own.visible, child.attribute("width").as_int(map.width),
                             child.attribute("height").as_int(map.height), child.child("data"),
                             own.changesLook});
     } else if (kind == "group") {
       if (own.depth > kMostGroupDepth)
-        FailData(map.path, "group layers are nested more than " + std::to_string(kMostGroupDepth) +
-                               " deep");
+        FailData(map.path,
+                 "group layers are nested more than " + std::to_string(kMostGroupDepth) + " deep");
       ReadLayers(map, child, own, err);
     } else if (kind == "objectgroup") {
       Warn(err, map, "object layer \"" + name + "\" skipped (a tilekit map holds tiles only)");
@@ -129,8 +132,8 @@ TmxMap ReadTmxHeader(const std::string& path) {
   LoadXmlFile(path, kTmxFile, *map.xml);
   const pugi::xml_node root = map.xml->document.document_element();
   if (std::string_view(root.name()) != "map")
-    FailData(path, std::string("not a TMX map (its root element is <") + root.name() +
-                       ">, not <map>)");
+    FailData(path,
+             std::string("not a TMX map (its root element is <") + root.name() + ">, not <map>)");
   CheckKind(map, root);
   ReadSizes(map, root);
   ReadBackground(map, root);

@@ -65,7 +65,8 @@ TilesetSource LoadExternal(const std::string& path, XmlFile& file) {
 // A picture file once, however many tilesets use it: its size from its header, its pixels
 // only when the tiles are cut.
 std::int32_t LoadPicture(const std::string& path, TmxMap& map) {
-  const auto [found, added] = map.pictureByPath.try_emplace(path, static_cast<std::int32_t>(map.pictures.size()));
+  const auto [found, added] =
+      map.pictureByPath.try_emplace(path, static_cast<std::int32_t>(map.pictures.size()));
   if (!added) return found->second;
   map.files.push_back(path);
   TmxPicture picture{path, 0, 0, {}};
@@ -73,8 +74,10 @@ std::int32_t LoadPicture(const std::string& path, TmxMap& map) {
   errno = 0;
   // Small pictures are decoded now, which saves opening each again (a collection may name
   // thousands); the others only when their tiles are cut, one at a time.
-  CheckPictureRead(path, tilecore::ReadPngImageUpTo(path, kMostKeptPixels - map.keptPixels, picture.png, &problem),
-                   problem);
+  CheckPictureRead(
+      path,
+      tilecore::ReadPngImageUpTo(path, kMostKeptPixels - map.keptPixels, picture.png, &problem),
+      problem);
   picture.width = picture.png.width;
   picture.height = picture.png.height;
   if (!picture.png.pixels.empty()) map.keptPixels += std::int64_t{picture.width} * picture.height;
@@ -88,33 +91,39 @@ std::int32_t LoadImage(const TilesetSource& source, const pugi::xml_node& image,
     FailData(source.file, source.name +
                               ": its picture is embedded in the file; tilekit reads tileset "
                               "pictures from PNG files only");
-  const std::string path = (source.folder / image.attribute("source").value()).lexically_normal().string();
+  const std::string path =
+      (source.folder / image.attribute("source").value()).lexically_normal().string();
   std::optional<std::array<std::uint8_t, 3>> trans;
   if (const pugi::xml_attribute attribute = image.attribute("trans")) {
     const auto colour = ParseColour(attribute.value());
     if (colour) trans = std::array<std::uint8_t, 3>{(*colour)[0], (*colour)[1], (*colour)[2]};
     if (!trans)
-      FailData(source.file, source.name + ": trans=\"" + attribute.value() +
-                                "\" is not a colour (#RRGGBB)");
+      FailData(source.file,
+               source.name + ": trans=\"" + attribute.value() + "\" is not a colour (#RRGGBB)");
   }
   const std::int32_t picture = LoadPicture(path, map);
-  const std::uint64_t key = std::uint64_t(picture) << 25 | (trans ? 1u << 24 | (*trans)[0] << 16 | (*trans)[1] << 8 | (*trans)[2] : 0u);
-  const auto [found, added] = map.imageByKey.try_emplace(key, static_cast<std::int32_t>(map.images.size()));
+  const std::uint64_t key =
+      std::uint64_t(picture) << 25 |
+      (trans ? 1u << 24 | (*trans)[0] << 16 | (*trans)[1] << 8 | (*trans)[2] : 0u);
+  const auto [found, added] =
+      map.imageByKey.try_emplace(key, static_cast<std::int32_t>(map.images.size()));
   if (added) map.images.push_back({picture, trans});
   return found->second;
 }
 
 const TmxPicture& PictureOf(const TmxMap& map, std::int32_t image) {
-  return map.pictures[static_cast<std::size_t>(map.images[static_cast<std::size_t>(image)].picture)];
+  return map
+      .pictures[static_cast<std::size_t>(map.images[static_cast<std::size_t>(image)].picture)];
 }
 
 void CheckTileSize(const TilesetSource& source, const std::string& what, std::int64_t width,
                    std::int64_t height, const TmxMap& map) {
   if (width == map.tileWidth && height == map.tileHeight) return;
-  FailData(source.file, source.name + ": " + what + " " + SizeText(width, height) +
-                            ", but the map's cells are " + SizeText(map.tileWidth, map.tileHeight) +
-                            "; every tile must be the size of a cell (cut or scale the tileset to " +
-                            SizeText(map.tileWidth, map.tileHeight) + " tiles first)");
+  FailData(source.file,
+           source.name + ": " + what + " " + SizeText(width, height) +
+               ", but the map's cells are " + SizeText(map.tileWidth, map.tileHeight) +
+               "; every tile must be the size of a cell (cut or scale the tileset to " +
+               SizeText(map.tileWidth, map.tileHeight) + " tiles first)");
 }
 
 // The tiles must fit one tile set; checked before any is cut, so a huge sheet of tiny tiles
@@ -151,11 +160,14 @@ void ReadImageTiles(const TilesetSource& source, const pugi::xml_node& image, st
   const TmxPicture& png = PictureOf(map, index);
   // As Tiled cuts a picture: a tile wherever one fits after the margin, with no margin needed
   // on the right or at the bottom.
-  const std::int64_t columns = std::max<std::int64_t>(0, (png.width - margin + spacing) / (tileWidth + spacing));
-  const std::int64_t rows = std::max<std::int64_t>(0, (png.height - margin + spacing) / (tileHeight + spacing));
+  const std::int64_t columns =
+      std::max<std::int64_t>(0, (png.width - margin + spacing) / (tileWidth + spacing));
+  const std::int64_t rows =
+      std::max<std::int64_t>(0, (png.height - margin + spacing) / (tileHeight + spacing));
   std::int64_t count = columns * rows;
   std::int64_t stated = count;
-  if (ReadIntAttribute(node, "tilecount", stated) == AttributeRead::Read && stated >= 0 && stated < count)
+  if (ReadIntAttribute(node, "tilecount", stated) == AttributeRead::Read && stated >= 0 &&
+      stated < count)
     count = stated;
   CheckRoom(source, count, map);
   for (std::int64_t id = 0; id < count; ++id)
@@ -163,8 +175,9 @@ void ReadImageTiles(const TilesetSource& source, const pugi::xml_node& image, st
             margin + id / columns * (tileHeight + spacing), source, map);
   // Tiled offers every slot of the grid, those past the tilecount too.
   if (count < columns * rows && firstGid + count <= kLastGid)
-    map.fillers.push_back({static_cast<std::uint32_t>(firstGid + count),
-                           static_cast<std::uint32_t>(std::min(firstGid + columns * rows - 1, kLastGid))});
+    map.fillers.push_back(
+        {static_cast<std::uint32_t>(firstGid + count),
+         static_cast<std::uint32_t>(std::min(firstGid + columns * rows - 1, kLastGid))});
 }
 
 // A collection: each <tile> has a picture of its own (or, since Tiled 1.9, a part of one).
@@ -177,7 +190,8 @@ void ReadCollectionTiles(const TilesetSource& source, std::int64_t firstGid, Tmx
             [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < tiles.size(); ++i)
     if (tiles[i].first == tiles[i - 1].first)
-      FailData(source.file, source.name + ": tile " + std::to_string(tiles[i].first) + " is given twice");
+      FailData(source.file,
+               source.name + ": tile " + std::to_string(tiles[i].first) + " is given twice");
   for (const auto& [id, tile] : tiles) {
     const std::int32_t index = LoadImage(source, tile.child("image"), map);
     const TmxPicture& png = PictureOf(map, index);
@@ -203,7 +217,8 @@ void ReadTileset(const pugi::xml_node& tileset, TmxMap& map) {
   const std::int64_t firstGid = IntOr(source, tileset, "firstgid", 0, 1);
   XmlFile external;
   if (file) {
-    source = LoadExternal((FolderOf(map.path) / file.value()).lexically_normal().string(), external);
+    source =
+        LoadExternal((FolderOf(map.path) / file.value()).lexically_normal().string(), external);
     if (source.file != map.path) map.files.push_back(source.file);
     source.name = NameOf(source.node.attribute("name").value());
   }

@@ -61,28 +61,35 @@ TileSheet MakeTileSheet(const tilecore::TileSet& tiles) {
   const std::int32_t count = tiles.tiles.GetCount();
   const std::int32_t rows = std::max(1, (count + kSheetColumns - 1) / kSheetColumns);
   TileSheet sheet{kSheetColumns * tw, rows * th, {}};
-  sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height), 0);
+  sheet.pixels.assign(
+      static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height), 0);
   for (std::int32_t t = 0; t < count; ++t) {
     const std::uint8_t* pixels = tiles.tiles.GetPixels(t);
-    const std::size_t left = static_cast<std::size_t>(t % kSheetColumns) * static_cast<std::size_t>(tw);
-    const std::size_t top = static_cast<std::size_t>(t / kSheetColumns) * static_cast<std::size_t>(th);
+    const std::size_t left =
+        static_cast<std::size_t>(t % kSheetColumns) * static_cast<std::size_t>(tw);
+    const std::size_t top =
+        static_cast<std::size_t>(t / kSheetColumns) * static_cast<std::size_t>(th);
     for (std::int32_t y = 0; y < th; ++y)
-      std::memcpy(sheet.pixels.data() + (top + static_cast<std::size_t>(y)) * static_cast<std::size_t>(sheet.width) + left,
-                  pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(tw), static_cast<std::size_t>(tw));
+      std::memcpy(sheet.pixels.data() +
+                      (top + static_cast<std::size_t>(y)) * static_cast<std::size_t>(sheet.width) +
+                      left,
+                  pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(tw),
+                  static_cast<std::size_t>(tw));
   }
   return sheet;
 }
 
-std::string TmxMapText(const mapcore::MapGrid& grid, std::int32_t tileWidth, std::int32_t tileHeight,
-                       std::int64_t tileCount, const TmxMapFacts& facts) {
+std::string TmxMapText(const mapcore::MapGrid& grid, std::int32_t tileWidth,
+                       std::int32_t tileHeight, std::int64_t tileCount, const TmxMapFacts& facts) {
   const std::string width = std::to_string(grid.width());
   const std::string height = std::to_string(grid.height());
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   text += std::string("<map version=\"") + kFormatVersion +
           "\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" + width +
           "\" height=\"" + height + "\" tilewidth=\"" + std::to_string(tileWidth) +
-          "\" tileheight=\"" + std::to_string(tileHeight) + "\" infinite=\"0\" backgroundcolor=\"#" +
-          Hex2(facts.background[0]) + Hex2(facts.background[1]) + Hex2(facts.background[2]) +
+          "\" tileheight=\"" + std::to_string(tileHeight) +
+          "\" infinite=\"0\" backgroundcolor=\"#" + Hex2(facts.background[0]) +
+          Hex2(facts.background[1]) + Hex2(facts.background[2]) +
           "\" nextlayerid=\"2\" nextobjectid=\"1\">\n";
   text += " <tileset firstgid=\"1\" source=\"" + EscapeXml(facts.tilesetFile) + "\"/>\n";
   text += " <layer id=\"1\" name=\"" + EscapeXml(facts.layerName) + "\" width=\"" + width +
@@ -94,10 +101,11 @@ std::string TmxMapText(const mapcore::MapGrid& grid, std::int32_t tileWidth, std
 
 std::string TsxText(const TsxFacts& facts) {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  text += std::string("<tileset version=\"") + kFormatVersion + "\" name=\"" + EscapeXml(facts.name) +
-          "\" tilewidth=\"" + std::to_string(facts.tileWidth) + "\" tileheight=\"" +
-          std::to_string(facts.tileHeight) + "\" tilecount=\"" + std::to_string(facts.tileCount) +
-          "\" columns=\"" + std::to_string(kSheetColumns) + "\">\n";
+  text += std::string("<tileset version=\"") + kFormatVersion + "\" name=\"" +
+          EscapeXml(facts.name) + "\" tilewidth=\"" + std::to_string(facts.tileWidth) +
+          "\" tileheight=\"" + std::to_string(facts.tileHeight) + "\" tilecount=\"" +
+          std::to_string(facts.tileCount) + "\" columns=\"" + std::to_string(kSheetColumns) +
+          "\">\n";
   text += " <image source=\"" + EscapeXml(facts.imageFile) + "\" width=\"" +
           std::to_string(facts.imageWidth) + "\" height=\"" + std::to_string(facts.imageHeight) +
           "\"/>\n";

@@ -27,13 +27,13 @@ TileSheet MakeTileSheet(const tilecore::TileSet& tiles);
 
 struct TmxMapFacts {
   std::string layerName;
-  std::string tilesetFile;  // as the map names it: relative to the map's folder
+  std::string tilesetFile;                   // as the map names it: relative to the map's folder
   std::array<std::uint8_t, 3> background{};  // what Tiled shows in an empty cell
 };
 // Cells holding tile n get the global id n + 1; empty cells and numbers beyond the set's
 // `tileCount` tiles get 0, which Tiled leaves empty.
-std::string TmxMapText(const mapcore::MapGrid& grid, std::int32_t tileWidth, std::int32_t tileHeight,
-                       std::int64_t tileCount, const TmxMapFacts& facts);
+std::string TmxMapText(const mapcore::MapGrid& grid, std::int32_t tileWidth,
+                       std::int32_t tileHeight, std::int64_t tileCount, const TmxMapFacts& facts);
 
 struct TsxFacts {
   std::string name;

@@ -35,13 +35,14 @@ struct OutputNames {
 OutputNames NamesFor(const std::string& output) {
   OutputNames names{output, SiblingPath(output, ".tsx"), SiblingPath(output, ".png")};
   if (names.tsx == output || names.png == output)
-    FailUsage("to-tmx: " + output + " would also be the name of the tileset or the picture "
+    FailUsage("to-tmx: " + output +
+              " would also be the name of the tileset or the picture "
               "written beside it; name the map OUT.tmx");
   return names;
 }
 
-void LoadMapAndTiles(const ToTmxOptions& options, mapcore::MapDocument& map, tilecore::TileSet& tiles,
-                     std::ostream& err) {
+void LoadMapAndTiles(const ToTmxOptions& options, mapcore::MapDocument& map,
+                     tilecore::TileSet& tiles, std::ostream& err) {
   CliUserInterface ui(options.manual);
   if (options.tiles)
     LoadTileInput(*options.tiles, tiles, ui);
@@ -57,8 +58,8 @@ void LoadMapAndTiles(const ToTmxOptions& options, mapcore::MapDocument& map, til
 
 // Tiled leaves a cell empty where map-bmp draws colour 0: numbers beyond the set become empty
 // cells too, and the map's background colour is colour 0.
-void WarnOfMissingTiles(const ToTmxOptions& options, const mapcore::MapGrid& grid, std::int64_t count,
-                        std::ostream& err) {
+void WarnOfMissingTiles(const ToTmxOptions& options, const mapcore::MapGrid& grid,
+                        std::int64_t count, std::ostream& err) {
   std::int64_t missing = 0;
   for (const std::uint16_t cell : grid.cells())
     missing += cell != mapcore::kEmptyCell && cell >= count;
@@ -67,9 +68,7 @@ void WarnOfMissingTiles(const ToTmxOptions& options, const mapcore::MapGrid& gri
         << " cells number tiles the set does not hold; they are written as empty cells\n";
 }
 
-std::string PlainName(const std::string& path) {
-  return fs::path(path).stem().string();
-}
+std::string PlainName(const std::string& path) { return fs::path(path).stem().string(); }
 
 [[noreturn]] void FailWrite(const std::string& path) {
   FailData(path, std::string("cannot be written: ") + std::strerror(errno));
@@ -88,7 +87,10 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   FilePlan plan("to-tmx");
   plan.Reads(options.map, "the map", ".mfx");
   if (options.tiles) plan.Reads(*options.tiles, "the tile set", ".tfx");
-  plan.Writes(names.tmx, "the TMX map").Writes(names.tsx, "the tileset").Writes(names.png, "the picture").Check();
+  plan.Writes(names.tmx, "the TMX map")
+      .Writes(names.tsx, "the tileset")
+      .Writes(names.png, "the picture")
+      .Check();
   mapcore::MapDocument map;
   tilecore::TileSet tiles;
   LoadMapAndTiles(options, map, tiles, err);
@@ -105,16 +107,18 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   }
   const std::int32_t tw = tiles.tiles.width();
   const std::int32_t th = tiles.tiles.height();
-  const std::string mapText = TmxMapText(map.grid, tw, th, count,
-                                         {PlainName(options.map), fs::path(names.tsx).filename().string(),
-                                          {rgb[0], rgb[1], rgb[2]}});
-  const std::string tsxText = TsxText({PlainName(names.tsx), fs::path(names.png).filename().string(), tw,
-                                       th, count, sheet.width, sheet.height});
+  const std::string mapText = TmxMapText(
+      map.grid, tw, th, count,
+      {PlainName(options.map), fs::path(names.tsx).filename().string(), {rgb[0], rgb[1], rgb[2]}});
+  const std::string tsxText =
+      TsxText({PlainName(names.tsx), fs::path(names.png).filename().string(), tw, th, count,
+               sheet.width, sheet.height});
 
   errno = 0;
   tilecore::AtomicFile png(names.png);
-  if (!png.stream() || !tilecore::WriteIndexedPng(png.stream(), sheet.width, sheet.height,
-                                                  sheet.pixels.data(), rgb) ||
+  if (!png.stream() ||
+      !tilecore::WriteIndexedPng(png.stream(), sheet.width, sheet.height, sheet.pixels.data(),
+                                 rgb) ||
       !png.Finish())
     FailWrite(names.png);
   tilecore::AtomicFile tsx(names.tsx);

@@ -24,12 +24,14 @@ TEST(Cp949Text, MixedTextRoundTrips) {
 // Bytes that form no character of the code page still come back unchanged.
 TEST(Cp949Text, BytesThatAreNoCharacterSurviveTheRoundTrip) {
   const std::string cases[] = {
-      std::string("\xB0", 1),                // a lead byte cut off at the end
-      std::string("AB\xFF\x80" "C", 5),      // bytes no character starts with
-      std::string("\xB0\xA1\xB3", 3),        // a whole syllable, then a lone lead byte
-      std::string("\x00\x01\x1A\x7F", 4),    // control bytes
-      std::string("\xC9\x41", 2),            // lead byte with a trail no character has
-      std::string("\xC9\x41\xB0\xA1", 4),    // ... and a valid syllable after it
+      std::string("\xB0", 1),  // a lead byte cut off at the end
+      std::string("AB\xFF\x80"
+                  "C",
+                  5),                      // bytes no character starts with
+      std::string("\xB0\xA1\xB3", 3),      // a whole syllable, then a lone lead byte
+      std::string("\x00\x01\x1A\x7F", 4),  // control bytes
+      std::string("\xC9\x41", 2),          // lead byte with a trail no character has
+      std::string("\xC9\x41\xB0\xA1", 4),  // ... and a valid syllable after it
   };
   for (const std::string& bytes : cases) {
     for (auto lines : {Cp949::Lines::Keep, Cp949::Lines::CrLf}) {

@@ -102,9 +102,9 @@ TEST_F(DialogBuilderTest, StyleFlagsBecomeWidgetState) {
 }
 
 TEST_F(DialogBuilderTest, TabStopsFollowTemplateOrderAndSkipTheRest) {
-  const std::vector<QWidget*> expected = {controls.Find(kIdOk), controls.Find(kIdCancel),
-                                          controls.Find(10), controls.Find(40), controls.Find(41),
-                                          controls.Find(42), controls.Find(43)};
+  const std::vector<QWidget*> expected = {
+      controls.Find(kIdOk), controls.Find(kIdCancel), controls.Find(10), controls.Find(40),
+      controls.Find(41),    controls.Find(42),        controls.Find(43)};
   EXPECT_EQ(controls.tabStops(), expected);
   dialog.show();
   std::vector<QWidget*> enabled = expected;
@@ -147,7 +147,8 @@ TEST_F(DialogBuilderTest, EnterInAMultiLineEditPressesTheDefaultButton) {
   auto* edit = controls.Get<MultiLineEdit>(42);
   edit->setEnabled(true);
   bool pressed = false;
-  QObject::connect(controls.Get<QPushButton>(kIdOk), &QPushButton::clicked, [&] { pressed = true; });
+  QObject::connect(controls.Get<QPushButton>(kIdOk), &QPushButton::clicked,
+                   [&] { pressed = true; });
   dialog.show();
   edit->setFocus();
   uitest::Type(edit, "ab");

@@ -78,11 +78,19 @@ TEST_F(DialogExchangeTest, ReadingParsesWholeNumbers) {
     std::int32_t value;
   };
   const Case cases[] = {
-      {"42", true, 42},        {" 7 ", true, 7},      {"+8", true, 8},
-      {"-12", true, -12},      {"0", true, 0},        {"", false, 0},
-      {"abc", false, 0},       {"12a", false, 0},     {"1.5", false, 0},
-      {"1 2", false, 0},       {"2147483647", true, 2147483647},
-      {"2147483648", false, 0}, {"99999999999999999999", false, 0},
+      {"42", true, 42},
+      {" 7 ", true, 7},
+      {"+8", true, 8},
+      {"-12", true, -12},
+      {"0", true, 0},
+      {"", false, 0},
+      {"abc", false, 0},
+      {"12a", false, 0},
+      {"1.5", false, 0},
+      {"1 2", false, 0},
+      {"2147483647", true, 2147483647},
+      {"2147483648", false, 0},
+      {"99999999999999999999", false, 0},
   };
   for (const Case& c : cases) {
     dialog.first = 1;
@@ -125,7 +133,8 @@ TEST_F(DialogExchangeTest, RangeMessageNamesTheBoundsAndKeepsTheTypedValue) {
     Edit(11)->setText(typed);
     runner.Plan(uitest::Answer(QMessageBox::Ok, seen));
     EXPECT_FALSE(dialog.UpdateData(true)) << typed;
-    EXPECT_EQ(seen->back().text, QString::fromUtf8("1와(과) 9 사이의 정수를 입력하십시오.")) << typed;
+    EXPECT_EQ(seen->back().text, QString::fromUtf8("1와(과) 9 사이의 정수를 입력하십시오."))
+        << typed;
     EXPECT_EQ(Edit(11)->selectedText(), typed);
   }
   EXPECT_EQ(dialog.second, -3);  // the last value that fits 32 bits, as typed

@@ -26,7 +26,8 @@ TEST(FileFilterString, BecomesQtNameFilters) {
       {"", {}},
       {"Lonely text||", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(NameFiltersFromFilterString(c.filter), c.expected) << c.filter;
+  for (const Case& c : cases)
+    EXPECT_EQ(NameFiltersFromFilterString(c.filter), c.expected) << c.filter;
 }
 
 class FileDialogsTest : public ::testing::Test {
@@ -48,7 +49,8 @@ class FileDialogsTest : public ::testing::Test {
 TEST_F(FileDialogsTest, OpenWithFilterListSelectsTheInitialNamesFilter) {
   Touch("a.bmp");
   runner.Plan(uitest::PickFile(Path("a.bmp"), seen));
-  const auto path = files.Choose({false, "bmp", "*.bmp", "256 PCX files|*.pcx|256 BMP files|*.bmp||", false});
+  const auto path =
+      files.Choose({false, "bmp", "*.bmp", "256 PCX files|*.pcx|256 BMP files|*.bmp||", false});
   EXPECT_EQ(path, Path("a.bmp"));
   EXPECT_EQ(seen->nameFilters, QStringList({"256 PCX files (*.pcx)", "256 BMP files (*.bmp)"}));
   EXPECT_EQ(seen->selectedFilter, "256 BMP files (*.bmp)");
@@ -88,7 +90,8 @@ TEST_F(FileDialogsTest, ReplacingAnExistingFileIsAskedFirst) {
   runner.Plan(uitest::Answer(QMessageBox::Yes, asked));
   EXPECT_EQ(files.Choose({true, "bmp", "*.bmp", "", true}), Path("old.bmp"));
   ASSERT_EQ(asked->size(), 2u);
-  EXPECT_EQ(asked->front().text, QString::fromUtf8("old.bmp이(가) 이미 있습니다.\n바꾸시겠습니까?"));
+  EXPECT_EQ(asked->front().text,
+            QString::fromUtf8("old.bmp이(가) 이미 있습니다.\n바꾸시겠습니까?"));
   EXPECT_EQ(asked->front().caption, "carto");
   EXPECT_EQ(runner.pending(), 0);
 }

@@ -14,13 +14,13 @@ TEST(FileNames, AnyBytesComeBackAsTheyWere) {
   const std::string names[] = {
       "town.map",
       "\xEC\xA7\x80\xEB\x8F\x84.map",  // 지도.map
-      "caf\xE9.til",                    // Latin-1
-      "\xC1\xF6\xB5\xB5.map",           // CP949
-      "\xE2\x82",                       // a character cut short
-      "\xED\xA0\x80",                   // a surrogate written as UTF-8
-      "\xC0\xAF",                       // an overlong slash
-      "\xF4\x90\x80\x80",               // past U+10FFFF
-      "\xF0\x9F\x97\xBA/\xFF\x80x",     // a character beyond the BMP, then stray bytes
+      "caf\xE9.til",                   // Latin-1
+      "\xC1\xF6\xB5\xB5.map",          // CP949
+      "\xE2\x82",                      // a character cut short
+      "\xED\xA0\x80",                  // a surrogate written as UTF-8
+      "\xC0\xAF",                      // an overlong slash
+      "\xF4\x90\x80\x80",              // past U+10FFFF
+      "\xF0\x9F\x97\xBA/\xFF\x80x",    // a character beyond the BMP, then stray bytes
   };
   for (const std::string& name : names) EXPECT_EQ(FileNameBytes(FileNameFromBytes(name)), name);
 }

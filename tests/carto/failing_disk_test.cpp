@@ -64,7 +64,8 @@ class CartoSave : public CartoTest {
   }
 };
 
-class CartoOnFailingDisk : public CartoSave, public ::testing::WithParamInterface<uitest::SaveCase> {};
+class CartoOnFailingDisk : public CartoSave,
+                           public ::testing::WithParamInterface<uitest::SaveCase> {};
 
 TEST_P(CartoOnFailingDisk, SaveFailsQuietlyAndKeepsTheMapModified) {
   const SaveKind& kind = kSaves[GetParam().kind];
@@ -86,7 +87,8 @@ TEST_P(CartoOnFailingDisk, SaveFailsQuietlyAndKeepsTheMapModified) {
   EXPECT_EQ(SeenTexts(), said);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CartoOnFailingDisk, ::testing::ValuesIn(uitest::SaveCasesOf(kSaves)),
+INSTANTIATE_TEST_SUITE_P(Table, CartoOnFailingDisk,
+                         ::testing::ValuesIn(uitest::SaveCasesOf(kSaves)),
                          uitest::SaveCaseNames(kSaves));
 
 // The same steps on a good disk do save: the table above fails for the disk, not the steps.

@@ -146,7 +146,8 @@ TEST_F(CartoTest, FileNameOnTheCommandLineIsTheMapsPathRelativeOrNot) {
     doc().modified = true;
     Run(kSaveMap);
     EXPECT_FALSE(doc().modified) << name;
-    EXPECT_TRUE(runner.titles().isEmpty()) << name << ": " << runner.titles().join("|").toStdString();
+    EXPECT_TRUE(runner.titles().isEmpty())
+        << name << ": " << runner.titles().join("|").toStdString();
     EXPECT_EQ(ReadBytes(path)[4], 1) << name;
     app.reset();
     Settle();

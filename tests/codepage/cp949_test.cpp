@@ -16,7 +16,9 @@ using codepage::Utf8ToCp949;
 
 const std::string kGaNaDa = "\xB0\xA1\xB3\xAA\xB4\xD9";  // "가나다"
 
-std::string Bytes(std::initializer_list<unsigned char> list) { return std::string(list.begin(), list.end()); }
+std::string Bytes(std::initializer_list<unsigned char> list) {
+  return std::string(list.begin(), list.end());
+}
 
 std::string RoundTrip(const std::string& bytes, Lines lines) {
   const codepage::Cp949Text back = Utf8ToCp949(Cp949ToUtf8(bytes, lines), lines);
@@ -27,14 +29,15 @@ std::string RoundTrip(const std::string& bytes, Lines lines) {
 TEST(Cp949, EveryByteAloneSurvivesTheRoundTrip) {
   for (int b = 0; b < 256; ++b) {
     const std::string bytes(1, static_cast<char>(b));
-    for (const Lines lines : {Lines::Keep, Lines::CrLf}) EXPECT_EQ(RoundTrip(bytes, lines), bytes) << b;
+    for (const Lines lines : {Lines::Keep, Lines::CrLf})
+      EXPECT_EQ(RoundTrip(bytes, lines), bytes) << b;
   }
 }
 
 TEST(Cp949, ByteThatFormsNoCharacterIsThePrivateUseCharacterOfItsValue) {
-  EXPECT_EQ(Cp949ToUtf8(Bytes({0xFF})), "\xEF\x9F\xBF");          // U+F7FF
-  EXPECT_EQ(Cp949ToUtf8(Bytes({0x80})), "\xEF\x9E\x80");          // U+F780
-  EXPECT_EQ(Cp949ToUtf8(Bytes({0xB0})), "\xEF\x9E\xB0");          // a lead byte cut off
+  EXPECT_EQ(Cp949ToUtf8(Bytes({0xFF})), "\xEF\x9F\xBF");  // U+F7FF
+  EXPECT_EQ(Cp949ToUtf8(Bytes({0x80})), "\xEF\x9E\x80");  // U+F780
+  EXPECT_EQ(Cp949ToUtf8(Bytes({0xB0})), "\xEF\x9E\xB0");  // a lead byte cut off
   EXPECT_EQ(Cp949ToUtf8(Bytes({0x01}), Lines::CrLf), "\xEF\x9C\x81");
   EXPECT_EQ(Cp949ToUtf8(Bytes({0x01}), Lines::Keep), "\x01");
   EXPECT_EQ(Utf8ToCp949("a\xEF\x9F\xBF").bytes, Bytes({'a', 0xFF}));
@@ -53,7 +56,8 @@ TEST(Cp949, PairsThatFormNoCharacterSurviveTheRoundTrip) {
   // Every lead byte with every trail byte, one pair at a time.
   for (int lead = 0x80; lead < 0x100; ++lead)
     for (int trail = 0; trail < 0x100; ++trail) {
-      const std::string pair = Bytes({static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)});
+      const std::string pair =
+          Bytes({static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)});
       ASSERT_EQ(RoundTrip(pair, Lines::Keep), pair) << lead << " " << trail;
     }
 }
@@ -82,11 +86,10 @@ TEST(Cp949, CharactersTheCodePageLacksBecomeQuestionMarks) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"a\u0E01b", "a?b"},                   // a Thai letter
-      {"\u0E01가", "?\xB0\xA1"},
-      {"\xF0\x9F\x98\x80", "?"},             // an emoji
-      {"x\xC5y", "x?y"},                     // not UTF-8: a lead byte without its trail
-      {"\xED\xA0\x80", "???"},               // an encoded surrogate is no character
+      {"a\u0E01b", "a?b"},                                   // a Thai letter
+      {"\u0E01가", "?\xB0\xA1"}, {"\xF0\x9F\x98\x80", "?"},  // an emoji
+      {"x\xC5y", "x?y"},        // not UTF-8: a lead byte without its trail
+      {"\xED\xA0\x80", "???"},  // an encoded surrogate is no character
   };
   for (const Case& c : cases) {
     const codepage::Cp949Text encoded = Utf8ToCp949(c.utf8);
@@ -124,7 +127,8 @@ TEST(Cp949, CutPointNeverSplitsACharacter) {
       {Bytes({'a', 0xB0}), 2, Lines::Keep, 2},        // a lone lead byte is one unit
       {Bytes({0xC9, 0x41, 'x'}), 1, Lines::Keep, 1},  // so is a lead byte before a bad trail
   };
-  for (const Case& c : cases) EXPECT_EQ(Cp949CutPoint(c.bytes, c.max, c.lines), c.cut) << c.bytes << " " << c.max;
+  for (const Case& c : cases)
+    EXPECT_EQ(Cp949CutPoint(c.bytes, c.max, c.lines), c.cut) << c.bytes << " " << c.max;
 }
 
 }  // namespace

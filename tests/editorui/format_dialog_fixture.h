@@ -52,7 +52,9 @@ class FormatDialogTest : public ::testing::Test {
   static QListWidget* List(const CLayoutListDlg& d) { return d.Control<QListWidget>(kIdItemList); }
   static QComboBox* Combo(const CLayoutListDlg& d) { return d.Control<QComboBox>(kIdItemCombo); }
   static QLineEdit* Edit(const CLayoutListDlg& d, int id) { return d.Control<QLineEdit>(id); }
-  static QPlainTextEdit* Header(const CLayoutListDlg& d) { return d.Control<QPlainTextEdit>(kIdHeader); }
+  static QPlainTextEdit* Header(const CLayoutListDlg& d) {
+    return d.Control<QPlainTextEdit>(kIdHeader);
+  }
   static QString Count(const CLayoutListDlg& d) { return Edit(d, kIdHeaderLength)->text(); }
 
   // Selects list entry `row` with the mouse.

@@ -21,7 +21,8 @@ TEST_F(MapPropertyDialogTest, OpensWithTheCodesAsListEntries) {
   auto d = Make();
   Run(*d, [&] {
     EXPECT_EQ(d->windowTitle(), "Map Property");
-    EXPECT_EQ(Texts(List(*d)), Utf8List({"BYTE  Width, Height ;", "지도데이터(BYTE)", "타일 파일"}));
+    EXPECT_EQ(Texts(List(*d)),
+              Utf8List({"BYTE  Width, Height ;", "지도데이터(BYTE)", "타일 파일"}));
     EXPECT_EQ(Texts(Combo(*d)),
               Utf8List({"BYTE  Width, Height ;", "WORD  Width, Height ;", "DWORD Width, Height ;",
                         "타일 파일", "지도데이터(BYTE)", "지도데이터(WORD)"}));
@@ -37,9 +38,11 @@ TEST_F(MapPropertyDialogTest, TabStopsInTheirOrder) {
   auto d = Make(false, 64, "h");
   Run(*d, [&] {
     const std::vector<QWidget*> order = {
-        d->Control(appframe::kIdOk), d->Control(appframe::kIdCancel), d->Control(kIdWidth),
-        d->Control(kIdHeight), d->Control(kIdDel), d->Control(kIdAdd), d->Control(kIdItemList),
-        d->Control(kIdItemCombo), d->Control(kIdHeaderLength), d->Control(kIdHeader),
+        d->Control(appframe::kIdOk), d->Control(appframe::kIdCancel),
+        d->Control(kIdWidth),        d->Control(kIdHeight),
+        d->Control(kIdDel),          d->Control(kIdAdd),
+        d->Control(kIdItemList),     d->Control(kIdItemCombo),
+        d->Control(kIdHeaderLength), d->Control(kIdHeader),
         d->Control(kIdUseHeader)};
     EXPECT_EQ(uitest::TabCycle(d->Control(appframe::kIdOk)), order);
     Press(*d, appframe::kIdCancel);

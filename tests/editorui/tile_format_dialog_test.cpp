@@ -22,7 +22,9 @@ class TileFormatDialogTest : public FormatDialogTest {
     return std::make_unique<CTileFormatDlg>(std::move(header), width, 16, attr, codes, locked,
                                             editor, messages);
   }
-  QString RangeMessage() const { return QString::fromUtf8("8와(과) 128 사이의 정수를 입력하십시오."); }
+  QString RangeMessage() const {
+    return QString::fromUtf8("8와(과) 128 사이의 정수를 입력하십시오.");
+  }
 };
 
 TEST_F(TileFormatDialogTest, OpensWithTheCodesAsListEntries) {
@@ -44,10 +46,10 @@ TEST_F(TileFormatDialogTest, OpensWithTheCodesAsListEntries) {
 }
 
 TEST_F(TileFormatDialogTest, ComboTextsFollowTheEditor) {
-  const QStringList common = Utf8List({"BYTE  x, y ;", "WORD  x, y ;", "DWORD x, y ;",
-                                       "BYTE  tilecount ;", "WORD  tilecount ;",
-                                       "DWORD tilecount ;", "타일데이터", "속성데이터",
-                                       "타일+속성 데이터", "팔렛( r, g, b ) 768 byte"});
+  const QStringList common =
+      Utf8List({"BYTE  x, y ;", "WORD  x, y ;", "DWORD x, y ;", "BYTE  tilecount ;",
+                "WORD  tilecount ;", "DWORD tilecount ;", "타일데이터", "속성데이터",
+                "타일+속성 데이터", "팔렛( r, g, b ) 768 byte"});
   auto tile = Make(kDefaultCodes, "", false, 16, 0, EditorKind::TileEditor);
   auto map = Make(kDefaultCodes, "", false, 16, 0, EditorKind::MapEditor);
   EXPECT_EQ(Texts(Combo(*tile)), common + Utf8List({"팔렛( RGBQUAD ) 1024 byte"}));
@@ -63,9 +65,11 @@ TEST_F(TileFormatDialogTest, TemplateGivesCaptionTextsAndTabOrder) {
     EXPECT_EQ(d->Control<QCheckBox>(kIdUseHeader)->text(),
               QString::fromUtf8("파일 제일 처음에 들어가는 문자열"));
     const std::vector<QWidget*> order = {
-        d->Control(appframe::kIdOk), d->Control(appframe::kIdCancel), d->Control(kIdDel),
-        d->Control(kIdAdd), d->Control(kIdWidth), d->Control(kIdHeight), d->Control(kIdItemList),
-        d->Control(kIdItemCombo), d->Control(kIdHeaderLength), d->Control(kIdHeader),
+        d->Control(appframe::kIdOk), d->Control(appframe::kIdCancel),
+        d->Control(kIdDel),          d->Control(kIdAdd),
+        d->Control(kIdWidth),        d->Control(kIdHeight),
+        d->Control(kIdItemList),     d->Control(kIdItemCombo),
+        d->Control(kIdHeaderLength), d->Control(kIdHeader),
         d->Control(kIdUseHeader)};
     EXPECT_EQ(uitest::TabCycle(d->Control(appframe::kIdOk)), order);
     Press(*d, appframe::kIdCancel);
@@ -145,7 +149,8 @@ TEST_F(TileFormatDialogTest, UnknownCodeShowsAPlaceholderAndComesBack) {
   const std::uint8_t codes[] = {6, 42, 0x7F, 0x80, 3};
   auto d = Make(codes);
   Run(*d, [&] {
-    EXPECT_EQ(Texts(List(*d)), Utf8List({"타일데이터", "알 수 없는 항목 (42)", "알 수 없는 항목 (127)"}));
+    EXPECT_EQ(Texts(List(*d)),
+              Utf8List({"타일데이터", "알 수 없는 항목 (42)", "알 수 없는 항목 (127)"}));
     Press(*d, appframe::kIdOk);
   });
   EXPECT_EQ(Codes(*d), (std::vector<int>{6, 42, 127}));
@@ -226,7 +231,10 @@ TEST_F(TileFormatDialogTest, CtrlEnterTypesCrLfAndEnterConfirms) {
 }
 
 TEST_F(TileFormatDialogTest, UneditedHeaderBytesComeBackUnchanged) {
-  const std::string odd("\xFF\x80" "ab\n\xB0\xA1\xB0", 8);
+  const std::string odd(
+      "\xFF\x80"
+      "ab\n\xB0\xA1\xB0",
+      8);
   auto d = Make(kDefaultCodes, odd);
   Run(*d, [&] {
     EXPECT_EQ(Count(*d), "8");

@@ -52,9 +52,7 @@ void ExpectPlaces(const CTileInfoBar& bar, std::initializer_list<Place> places) 
     const QRect expected = units.ToPixels(p.x, p.y, p.w, p.h);
     EXPECT_EQ(control->pos(), expected.topLeft());
     EXPECT_EQ(control->height(), expected.height());
-    if (!qobject_cast<QCheckBox*>(control)) {
-      EXPECT_EQ(control->width(), expected.width());
-    }
+    if (!qobject_cast<QCheckBox*>(control)) { EXPECT_EQ(control->width(), expected.width()); }
   }
 }
 

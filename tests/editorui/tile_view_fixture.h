@@ -61,9 +61,10 @@ class ViewWindow : public ::testing::Test {
                             std::vector<std::uint32_t> attrs = {}) {
     attrs.resize(static_cast<std::size_t>(count), 0);
     docs.push_back(std::make_unique<FakeDocument>());
-    testsupport::MakeSet(docs.back()->set, w, h, {tilecore::SizeByte, tilecore::CountWord,
-                                                  tilecore::TileData, tilecore::AttrData},
-                         attrs, attrWidth);
+    testsupport::MakeSet(
+        docs.back()->set, w, h,
+        {tilecore::SizeByte, tilecore::CountWord, tilecore::TileData, tilecore::AttrData}, attrs,
+        attrWidth);
     return *docs.back();
   }
 

@@ -51,7 +51,7 @@ TEST_F(TileViewTest, ThirteenTilesInAHundredPixelsMakeSixColumnsAndMarksInTheLas
     else
       ExpectMark(image, at);
   }
-  EXPECT_EQ(PixelAt(image, 97, 5), kBlack);  // right of the last full column
+  EXPECT_EQ(PixelAt(image, 97, 5), kBlack);   // right of the last full column
   EXPECT_EQ(PixelAt(image, 50, 60), kBlack);  // below the grid
 }
 
@@ -110,9 +110,9 @@ struct KeyCase {
 
 TEST_F(TileViewTest, ArrowsMoveWithinTheTilesAndRefusedMovesLeaveTheBarAlone) {
   const KeyCase cases[] = {
-      {7, Qt::Key_Left, 6},  {7, Qt::Key_Right, 8},  {7, Qt::Key_Up, 1},
-      {6, Qt::Key_Down, 12}, {7, Qt::Key_Down, 7},   {10, Qt::Key_Down, 10},
-      {0, Qt::Key_Left, 0},  {0, Qt::Key_Up, 0},     {12, Qt::Key_Right, 12},
+      {7, Qt::Key_Left, 6},  {7, Qt::Key_Right, 8}, {7, Qt::Key_Up, 1},
+      {6, Qt::Key_Down, 12}, {7, Qt::Key_Down, 7},  {10, Qt::Key_Down, 10},
+      {0, Qt::Key_Left, 0},  {0, Qt::Key_Up, 0},    {12, Qt::Key_Right, 12},
   };
   FakeDocument& doc = AddDocument(16, 16, 13);
   CTesselView& view = AddView(&doc, 100, 200);
@@ -210,9 +210,8 @@ TEST_F(TileViewTest, DeleteCommandRemovesTheCurrentTileAndShowsTheNextOne) {
     EXPECT_EQ(bar->tileNumber, c.currentAfter);
     EXPECT_EQ(bar->pixels, doc.set.tiles.GetPixels(c.currentAfter));
     // What is drawn follows the shifted tiles.
-    const QRgb drawn = c.current < c.countAfter
-                           ? Colour(doc.set, doc.set.tiles.GetPixels(c.current)[0])
-                           : kBlack;
+    const QRgb drawn =
+        c.current < c.countAfter ? Colour(doc.set, doc.set.tiles.GetPixels(c.current)[0]) : kBlack;
     EXPECT_EQ(PixelAt(Grab(view), Slot(c.current, 6, 16, 16).x() + 5, 5), drawn);
     delete &view;
     views.clear();
@@ -290,8 +289,8 @@ TEST_F(TileViewTest, DraggingATileCopiesItToAnotherSetOfTheSameTileSize) {
     ASSERT_TRUE(bar->dragFlag);
     const QPoint over = c.target >= 0 ? v[c.target]->viewport()->mapToGlobal(QPoint(50, 50))
                                       : v[1]->viewport()->mapToGlobal(QPoint(-kViewGap / 2, 50));
-    QWidget* receiver = c.releaseToPressed || c.target < 0 ? v[0]->viewport()
-                                                           : v[c.target]->viewport();
+    QWidget* receiver =
+        c.releaseToPressed || c.target < 0 ? v[0]->viewport() : v[c.target]->viewport();
     QTest::mouseRelease(receiver, Qt::LeftButton, {}, receiver->mapFromGlobal(over));
     EXPECT_FALSE(bar->dragFlag);
     EXPECT_EQ(same.set.tiles.GetCount(), c.copied ? 3 : 2);
@@ -306,9 +305,7 @@ TEST_F(TileViewTest, DraggingATileCopiesItToAnotherSetOfTheSameTileSize) {
       EXPECT_EQ(bar->tileNumber, 2);
     }
     for (FakeDocument* d : docsOf) {
-      if (!c.copied || d != &same) {
-        EXPECT_EQ(d->modified, 0);
-      }
+      if (!c.copied || d != &same) { EXPECT_EQ(d->modified, 0); }
     }
     for (CTesselView* view : v) delete view;
     views.clear();
@@ -364,7 +361,8 @@ TEST_F(TileViewTest, TileWidthOfTenIsDrawnUndistorted) {
   for (int t = 0; t < 2; ++t)
     for (int y = 0; y < 3; ++y)
       for (int x = t == 0 ? 0 : 2; x < 10; ++x)  // tile 1's first columns hold tile 0's frame
-        ASSERT_EQ(PixelAt(image, 10 * t + x, y), Colour(doc.set, testsupport::PatternPixel(t, y, x)))
+        ASSERT_EQ(PixelAt(image, 10 * t + x, y),
+                  Colour(doc.set, testsupport::PatternPixel(t, y, x)))
             << "tile " << t << " at " << x << "," << y;
 }
 
@@ -451,7 +449,7 @@ TEST_F(MapTileViewTest, CreationGivesAnEmptySetOf32By32TilesInTheDefaultLayout) 
   EXPECT_EQ(set.format.height, 32);
   EXPECT_EQ(set.format.attrWidth, 0);
   ASSERT_EQ(set.format.itemCount, 5);
-  const std::uint8_t items[] = {tilecore::SizeByte, tilecore::CountWord, tilecore::TileData,
+  const std::uint8_t items[] = {tilecore::SizeByte, tilecore::CountWord,  tilecore::TileData,
                                 tilecore::AttrData, tilecore::PaletteRgb, tilecore::kItemListEnd};
   EXPECT_TRUE(std::equal(std::begin(items), std::end(items), set.format.items.begin()));
   EXPECT_EQ(set.tiles.GetCount(), 0);

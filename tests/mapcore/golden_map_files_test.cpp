@@ -67,8 +67,7 @@ TEST_P(GoldenMapFiles, OpensEveryField) {
   for (std::size_t i = 0; i < g.items.size(); ++i) EXPECT_EQ(doc.format.items[i], g.items[i]);
   ASSERT_EQ(doc.grid.width(), g.width);
   ASSERT_EQ(doc.grid.height(), g.height);
-  EXPECT_EQ(std::vector<std::uint16_t>(doc.grid.cells().begin(), doc.grid.cells().end()),
-            g.cells);
+  EXPECT_EQ(std::vector<std::uint16_t>(doc.grid.cells().begin(), doc.grid.cells().end()), g.cells);
 
   if (g.tileFile != nullptr) {
     tilecore::TileSet expected;

@@ -53,7 +53,7 @@ std::vector<std::uint16_t> CellsOf(const MapGrid& grid) {
 
 // Source areas: inside, overlapping each edge, a single cell, a whole row, wholly outside.
 const MapRect kSources[] = {
-    {2, 1, 5, 3}, {0, 0, 8, 5}, {3, 2, 3, 2}, {0, 4, 8, 4}, {-2, -1, 2, 1},
+    {2, 1, 5, 3},  {0, 0, 8, 5},     {3, 2, 3, 2},   {0, 4, 8, 4}, {-2, -1, 2, 1},
     {6, 4, 11, 8}, {10, 10, 12, 12}, {-5, 0, -1, 5}, {1, 0, 1, 5},
 };
 
@@ -102,7 +102,7 @@ TEST(MapAreaTest, FillSetsOnlyTheCellsInsideTheMap) {
     int changed;
   };
   const Case cases[] = {
-      {{1, 1, 3, 2}, 6}, {{4, 4, 4, 4}, 1}, {{7, 4, 20, 20}, 4},
+      {{1, 1, 3, 2}, 6},   {{4, 4, 4, 4}, 1},  {{7, 4, 20, 20}, 4},
       {{-3, -3, 0, 0}, 1}, {{9, 0, 12, 5}, 0}, {{0, 0, 8, 5}, kWidth * kHeight},
   };
   for (const Case& c : cases) {
@@ -111,8 +111,8 @@ TEST(MapAreaTest, FillSetsOnlyTheCellsInsideTheMap) {
     int changed = 0;
     for (int r = 0; r < kHeight; ++r) {
       for (int col = 0; col < kWidth; ++col) {
-        const bool in = col >= c.area.left && col <= c.area.right && r >= c.area.top &&
-                        r <= c.area.bottom;
+        const bool in =
+            col >= c.area.left && col <= c.area.right && r >= c.area.top && r <= c.area.bottom;
         EXPECT_EQ(grid.At(col, r), in ? 777 : Seed(col, r));
         changed += in;
       }

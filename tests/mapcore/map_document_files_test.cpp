@@ -42,9 +42,7 @@ class MapDocumentFilesTest : public ::testing::Test {
     EXPECT_EQ(r.defaultExt, ext);
     EXPECT_EQ(r.initialName, std::string("*.") + ext);
     EXPECT_TRUE(r.filter.empty());
-    if (save) {
-      EXPECT_TRUE(r.overwritePrompt);
-    }
+    if (save) { EXPECT_TRUE(r.overwritePrompt); }
   }
 
   TempDir dir;

@@ -120,7 +120,8 @@ TEST_F(MapDocumentPaths, FormatFileThatCannotBeCreatedLeavesTheEarlierMapFile) {
   ASSERT_TRUE(doc.grid.ResetMapCells(user));
 
   // Room for one more open file: the map file's temporary takes it.
-  const bool saved = testsupport::WithOneMoreOpenFile([&] { return doc.SaveMapTo(dir.File("town.map"), tiles); });
+  const bool saved =
+      testsupport::WithOneMoreOpenFile([&] { return doc.SaveMapTo(dir.File("town.map"), tiles); });
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(fs::file_size(dir.File("town.map")), before);
@@ -152,8 +153,7 @@ TEST_P(MapDocumentExport, WritesOnlyAPictureTheFormatCanHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapDocumentExport,
-    ::testing::Values(ExportCase{"Written", 4, true, {}},
-                      ExportCase{"NoCells", 0, false, {}},
+    ::testing::Values(ExportCase{"Written", 4, true, {}}, ExportCase{"NoCells", 0, false, {}},
                       // 131072 x 131072 pixels of 32 x 32 tiles: 16 GiB.
                       ExportCase{"TooLarge", 4096, false, {msg::kBitmapTooLarge}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -13,8 +13,8 @@
 namespace mapcore {
 namespace {
 
-using testsupport::FakeUserInterface;
 using mapcore::MapLayoutFields;
+using testsupport::FakeUserInterface;
 
 constexpr int kTile = 32;
 

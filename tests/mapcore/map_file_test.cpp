@@ -46,10 +46,8 @@ struct WriteCase {
 std::vector<WriteCase> WriteCases() {
   const MapGrid small = Grid(2, 1, {300, kEmptyCell});
   return {
-      {"bytes keep the low 8 bits", small, Layout({MapSizeByte, MapCellsByte}),
-       {2, 1, 0x2C, 0xFF}},
-      {"words", small, Layout({MapSizeWord, MapCellsWord}),
-       {2, 0, 1, 0, 0x2C, 0x01, 0xFF, 0xFF}},
+      {"bytes keep the low 8 bits", small, Layout({MapSizeByte, MapCellsByte}), {2, 1, 0x2C, 0xFF}},
+      {"words", small, Layout({MapSizeWord, MapCellsWord}), {2, 0, 1, 0, 0x2C, 0x01, 0xFF, 0xFF}},
       {"double words", small, Layout({MapSizeDword}), {2, 0, 0, 0, 1, 0, 0, 0}},
       {"wide map with byte size", Grid(300, 1, {}), Layout({MapSizeByte}), {0x2C, 1}},
       {"codes outside 0..5 write nothing", small, Layout({7, 0x80, 0xFF, MapSizeByte}), {2, 1}},
@@ -65,8 +63,7 @@ TEST(MapFileWriteTest, WritesTheHeaderThenEveryItemInOrder) {
   const tilecore::TileSet tiles;
   for (const WriteCase& c : WriteCases()) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Capture([&](std::FILE* f) { WriteMapFile(f, c.grid, c.format, tiles); }),
-              c.file);
+    EXPECT_EQ(Capture([&](std::FILE* f) { WriteMapFile(f, c.grid, c.format, tiles); }), c.file);
   }
 }
 
@@ -88,8 +85,8 @@ Read ReadFrom(const Bytes& bytes, const MapFormat& layout, int headerLength = 0,
   tilecore::TileSet tiles;
   Bytes memory = bytes;
   memory.push_back(0);  // fmemopen wants a buffer even for an empty stream
-  std::FILE* f = kind == Stream::File ? StreamOf(bytes)
-                                      : fmemopen(memory.data(), bytes.size(), "rb");
+  std::FILE* f =
+      kind == Stream::File ? StreamOf(bytes) : fmemopen(memory.data(), bytes.size(), "rb");
   read.ok = ReadMapFile(f, read.grid, read.format, tiles, headerLength, 0, ui);
   read.endPosition = std::ftell(f);
   std::fclose(f);
@@ -171,15 +168,23 @@ struct RefusedSize {
 const RefusedSize kRefusedSizes[] = {
     {"zero width", {0, 4}, {MapSizeByte, MapCellsByte}, msg::kNoSize},
     {"zero height, no cells item", {4, 0}, {MapSizeByte}, msg::kNoSize},
-    {"negative double word", {0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0}, {MapSizeDword, MapCellsByte},
+    {"negative double word",
+     {0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0},
+     {MapSizeDword, MapCellsByte},
      msg::kNoSize},
     {"65535 x 65535", {0xFF, 0xFF, 0xFF, 0xFF}, {MapSizeWord, MapCellsWord}, msg::kAllocFailed},
-    {"2^16 x 2^16 wraps to 0 in 32 bits", {0, 0, 1, 0, 0, 0, 1, 0},
-     {MapSizeDword, MapCellsByte}, msg::kAllocFailed},
-    {"one cell over the cap", {0x01, 0x00, 0x00, 0x10, 1, 0, 0, 0}, {MapSizeDword},
+    {"2^16 x 2^16 wraps to 0 in 32 bits",
+     {0, 0, 1, 0, 0, 0, 1, 0},
+     {MapSizeDword, MapCellsByte},
      msg::kAllocFailed},
-    {"a later size over the cap after the cells", {1, 1, 7, 0xFF, 0xFF, 0xFF, 0xFF},
-     {MapSizeByte, MapCellsByte, MapSizeWord}, msg::kAllocFailed},
+    {"one cell over the cap",
+     {0x01, 0x00, 0x00, 0x10, 1, 0, 0, 0},
+     {MapSizeDword},
+     msg::kAllocFailed},
+    {"a later size over the cap after the cells",
+     {1, 1, 7, 0xFF, 0xFF, 0xFF, 0xFF},
+     {MapSizeByte, MapCellsByte, MapSizeWord},
+     msg::kAllocFailed},
 };
 
 TEST(MapFileReadTest, SizesTheModelCannotHoldAreRefusedWithAMessage) {
@@ -203,14 +208,14 @@ TEST(MapFileReadTest, ShortFileKeepsWhatItSuppliesAndLeavesTheRestEmpty) {
   const Bytes full = {3, 0, 1, 0, 1, 0, 2, 0, 3, 0};
   constexpr std::uint16_t E = kEmptyCell;
   const ShortCase cases[] = {
-      {0, false, {}},        {2, false, {}},        {3, false, {}},
-      {4, true, {E, E, E}},  {5, true, {E, E, E}},  {6, true, {1, E, E}},
-      {7, true, {1, E, E}},  {8, true, {1, 2, E}},  {9, true, {1, 2, E}},
-      {10, true, {1, 2, 3}},
+      {0, false, {}},       {2, false, {}},        {3, false, {}},       {4, true, {E, E, E}},
+      {5, true, {E, E, E}}, {6, true, {1, E, E}},  {7, true, {1, E, E}}, {8, true, {1, 2, E}},
+      {9, true, {1, 2, E}}, {10, true, {1, 2, 3}},
   };
   for (const Stream kind : {Stream::File, Stream::Memory}) {
     for (const ShortCase& c : cases) {
-      SCOPED_TRACE(::testing::Message() << c.length << (kind == Stream::File ? " file" : " memory"));
+      SCOPED_TRACE(::testing::Message()
+                   << c.length << (kind == Stream::File ? " file" : " memory"));
       const Read read = ReadFrom(Bytes(full.begin(), full.begin() + c.length),
                                  Layout({MapSizeWord, MapCellsWord}), 0, kind);
       EXPECT_EQ(read.ok, c.ok);
@@ -230,19 +235,18 @@ TEST(MapFileReadTest, ShortByteCellsStayEmptyAndShortHeaderIsCut) {
   EXPECT_EQ(read.format.header, "XY");
   const Read cells = ReadFrom({2, 2, 7}, Layout({MapSizeByte, MapCellsByte}));
   ASSERT_TRUE(cells.ok);
-  EXPECT_EQ(CellsOf(cells.grid), (std::vector<std::uint16_t>{7, kEmptyCell, kEmptyCell, kEmptyCell}));
+  EXPECT_EQ(CellsOf(cells.grid),
+            (std::vector<std::uint16_t>{7, kEmptyCell, kEmptyCell, kEmptyCell}));
 }
 
 TEST(MapFileReadTest, CellsAreReadUpToTheirEndAndNoFurther) {
-  const Read read =
-      ReadFrom({2, 1, 5, 6, 3, 1, 9, 9, 9}, Layout({MapSizeByte, MapCellsByte}));
+  const Read read = ReadFrom({2, 1, 5, 6, 3, 1, 9, 9, 9}, Layout({MapSizeByte, MapCellsByte}));
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.endPosition, 4);
 }
 
 TEST(MapFileReadTest, SizeAfterCellsThatChangesTheSizeReallocates) {
-  const Read read =
-      ReadFrom({2, 1, 7, 8, 3, 1}, Layout({MapSizeByte, MapCellsByte, MapSizeByte}));
+  const Read read = ReadFrom({2, 1, 7, 8, 3, 1}, Layout({MapSizeByte, MapCellsByte, MapSizeByte}));
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.grid.width(), 3);
   EXPECT_EQ(read.grid.height(), 1);
@@ -250,15 +254,13 @@ TEST(MapFileReadTest, SizeAfterCellsThatChangesTheSizeReallocates) {
 }
 
 TEST(MapFileReadTest, SizeAfterCellsThatKeepsTheSizeKeepsTheCells) {
-  const Read read =
-      ReadFrom({2, 1, 7, 8, 2, 1}, Layout({MapSizeByte, MapCellsByte, MapSizeByte}));
+  const Read read = ReadFrom({2, 1, 7, 8, 2, 1}, Layout({MapSizeByte, MapCellsByte, MapSizeByte}));
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(CellsOf(read.grid), (std::vector<std::uint16_t>{7, 8}));
 }
 
 TEST(MapFileReadTest, UnusableSizeAfterCellsFailsWithoutCells) {
-  const Read read =
-      ReadFrom({2, 1, 7, 8, 0, 1}, Layout({MapSizeByte, MapCellsByte, MapSizeByte}));
+  const Read read = ReadFrom({2, 1, 7, 8, 0, 1}, Layout({MapSizeByte, MapCellsByte, MapSizeByte}));
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.notices, std::vector<std::string>{msg::kNoSize});
   EXPECT_FALSE(read.grid.HasCells());

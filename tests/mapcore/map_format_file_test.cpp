@@ -38,7 +38,12 @@ struct LayoutCase {
 const LayoutCase kLayouts[] = {
     {"no map items", "", {}, "", 0, {6}, {0, 0, 0, 0, 1, 6}},
     {"no items at all", "", {}, "", 0, {}, {0, 0, 0, 0, 0}},
-    {"headers and repeats", "HEAD", {1, 5, 1}, "T", 2, {1, 5, 8},
+    {"headers and repeats",
+     "HEAD",
+     {1, 5, 1},
+     "T",
+     2,
+     {1, 5, 8},
      {4, 3, 1, 5, 1, 1, 2, 3, 1, 5, 8}},
     {"255-byte header", std::string(255, 'x'), {3}, "", 1, {}, {255, 1, 3, 0, 1, 0}},
     {"256-byte header wraps", std::string(256, 'x'), {3}, "", 1, {}, {0, 1, 3, 0, 1, 0}},

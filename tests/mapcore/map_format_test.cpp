@@ -12,12 +12,9 @@ struct ItemCase {
 };
 
 constexpr ItemCase kItemCases[] = {
-    {0, "MapSizeByte", "BYTE  Width, Height ;"},
-    {1, "MapSizeWord", "WORD  Width, Height ;"},
-    {2, "MapSizeDword", "DWORD Width, Height ;"},
-    {3, "MapTileFile", "타일 파일"},
-    {4, "MapCellsByte", "지도데이터(BYTE)"},
-    {5, "MapCellsWord", "지도데이터(WORD)"},
+    {0, "MapSizeByte", "BYTE  Width, Height ;"},  {1, "MapSizeWord", "WORD  Width, Height ;"},
+    {2, "MapSizeDword", "DWORD Width, Height ;"}, {3, "MapTileFile", "타일 파일"},
+    {4, "MapCellsByte", "지도데이터(BYTE)"},      {5, "MapCellsWord", "지도데이터(WORD)"},
 };
 
 TEST(MapFormatItemTest, EveryCodeHasItsNameAndDialogText) {

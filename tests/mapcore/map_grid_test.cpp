@@ -47,17 +47,12 @@ struct SizeCase {
 
 // The cap is on cells, computed in 64 bits: products that wrap in 32 bits must not pass.
 constexpr SizeCase kSizeCases[] = {
-    {1, 1, true},
-    {64, 64, true},
-    {16384, 1, true},
-    {0, 5, false},
-    {5, 0, false},
-    {-1, 3, false},
-    {3, -1, false},
-    {16385, 16384, false},
+    {1, 1, true},           {64, 64, true},
+    {16384, 1, true},       {0, 5, false},
+    {5, 0, false},          {-1, 3, false},
+    {3, -1, false},         {16385, 16384, false},
     {65536, 65536, false},  // 2^32: zero when wrapped to 32 bits
-    {65535, 65535, false},
-    {2147483647, 2147483647, false},
+    {65535, 65535, false},  {2147483647, 2147483647, false},
     {2147483647, 1, false},
 };
 

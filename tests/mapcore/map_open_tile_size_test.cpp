@@ -29,15 +29,21 @@ struct RefusedTilePart {
 
 TEST(MapOpen, RefusedTilePartKeepsTheTileSetsSize) {
   const std::vector<RefusedTilePart> cases = {
-      {"tile part with a 2000 x 2000 size and no count", {MapSizeWord, MapTileFile}, {tilecore::SizeWord},
-       {2, 0, 2, 0, 0xD0, 0x07, 0xD0, 0x07}, tilecore::msg::kNoTileCount},
-      {"map saved with an empty tile set", {MapSizeWord, MapCellsByte, MapTileFile},
+      {"tile part with a 2000 x 2000 size and no count",
+       {MapSizeWord, MapTileFile},
+       {tilecore::SizeWord},
+       {2, 0, 2, 0, 0xD0, 0x07, 0xD0, 0x07},
+       tilecore::msg::kNoTileCount},
+      {"map saved with an empty tile set",
+       {MapSizeWord, MapCellsByte, MapTileFile},
        {tilecore::SizeByte, tilecore::CountWord, tilecore::TileData},
-       {2, 0, 2, 0, 0, 1, 2, 3}, tilecore::msg::kNoTileSize},
+       {2, 0, 2, 0, 0, 1, 2, 3},
+       tilecore::msg::kNoTileSize},
   };
   for (const RefusedTilePart& c : cases) {
     tilecore::TileSet tiles;
-    testsupport::MakeSet(tiles, 8, 8, {tilecore::SizeByte, tilecore::CountByte, tilecore::TileData}, {0, 0, 0});
+    testsupport::MakeSet(tiles, 8, 8, {tilecore::SizeByte, tilecore::CountByte, tilecore::TileData},
+                         {0, 0, 0});
     const Bytes exported = Capture([&](std::FILE* f) { tilecore::WriteTileBitmap(tiles, f); });
     tiles.format.SetItems(c.tileItems.data(), static_cast<int>(c.tileItems.size()));
 
@@ -52,7 +58,8 @@ TEST(MapOpen, RefusedTilePartKeepsTheTileSetsSize) {
     EXPECT_EQ(tiles.format.width, 8) << c.what;
     EXPECT_EQ(tiles.format.height, 8) << c.what;
     EXPECT_EQ(tiles.tiles.GetCount(), 3) << c.what;
-    EXPECT_EQ(Capture([&](std::FILE* out) { tilecore::WriteTileBitmap(tiles, out); }), exported) << c.what;
+    EXPECT_EQ(Capture([&](std::FILE* out) { tilecore::WriteTileBitmap(tiles, out); }), exported)
+        << c.what;
   }
 }
 

@@ -33,10 +33,10 @@ class FakeUserInterface : public mapcore::MapUserInterface {
   void CancelMapLayout();
 
   // What the user was shown, in the editors' words.
-  std::vector<std::string> shown;      // notices and questions, in the order they came
+  std::vector<std::string> shown;             // notices and questions, in the order they came
   std::vector<tilecore::MessageId> shownIds;  // the same, by identifier
-  std::vector<std::string> notices;    // notices only
-  std::vector<std::string> questions;  // OK/Cancel and Yes/No questions only
+  std::vector<std::string> notices;           // notices only
+  std::vector<std::string> questions;         // OK/Cancel and Yes/No questions only
   std::vector<tilecore::FileDialogRequest> fileRequests;
   std::vector<tilecore::TileLayoutFields> tileLayoutsShown;  // as each dialog opened
   std::vector<bool> tileLayoutLocks;
@@ -47,7 +47,8 @@ class FakeUserInterface : public mapcore::MapUserInterface {
   void Notice(const tilecore::Message& message) override;
   bool AskOkCancel(const tilecore::Message& message) override;
   bool AskYesNo(const tilecore::Message& message) override;
-  std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest& request) override;
+  std::optional<tilecore::FileChoice> ChooseFile(
+      const tilecore::FileDialogRequest& request) override;
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
   bool EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) override;
 

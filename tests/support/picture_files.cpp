@@ -73,7 +73,8 @@ Bytes MakeBmp(const BmpSpec& spec, const Bytes& pixels, const Bytes& quads1024) 
   palette.resize(1024, 0);
   out.insert(out.end(), palette.begin(), palette.end());
   // Headers alone when no pixels are given (for pictures too large to build).
-  if (pixels.size() < static_cast<std::size_t>(spec.width) * static_cast<std::size_t>(rows)) return out;
+  if (pixels.size() < static_cast<std::size_t>(spec.width) * static_cast<std::size_t>(rows))
+    return out;
   for (int k = 0; k < rows; ++k) {
     const int row = spec.height < 0 ? k : rows - 1 - k;
     for (int x = 0; x < stride; ++x)

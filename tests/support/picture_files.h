@@ -12,7 +12,7 @@ struct PcxSpec {
   int height = 2;
   std::uint8_t encoding = 1;  // 0 raw, anything else run-length
   std::int8_t bitsPerPixel = 8;
-  int bytesPerLine = -1;   // -1: the width
+  int bytesPerLine = -1;  // -1: the width
   std::uint8_t planes = 1;
 };
 
@@ -23,7 +23,7 @@ Bytes EncodePcxRuns(const Bytes& pixels);
 
 struct BmpSpec {
   int width = 4;
-  int height = 2;          // negative: rows stored top-down
+  int height = 2;  // negative: rows stored top-down
   int bitsPerPixel = 8;
   std::uint32_t compression = 0;
   std::uint32_t colorsUsed = 0;

@@ -20,7 +20,8 @@ inline void MakeSet(tilecore::TileSet& set, int w, int h, const std::vector<std:
   set.format.SetItems(items.data(), static_cast<int>(items.size()));
   set.InitTileSet();
   for (std::size_t k = 0; k < attrs.size(); ++k) {
-    std::vector<std::uint8_t> tile(static_cast<std::size_t>(w * h), static_cast<std::uint8_t>(k + 1));
+    std::vector<std::uint8_t> tile(static_cast<std::size_t>(w * h),
+                                   static_cast<std::uint8_t>(k + 1));
     set.tiles.Append(tile.data(), attrs[k]);
   }
 }

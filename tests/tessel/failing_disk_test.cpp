@@ -46,7 +46,8 @@ class TesselSave : public TesselTest {
   }
 };
 
-class TesselOnFailingDisk : public TesselSave, public ::testing::WithParamInterface<uitest::SaveCase> {};
+class TesselOnFailingDisk : public TesselSave,
+                            public ::testing::WithParamInterface<uitest::SaveCase> {};
 
 TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
   const SaveKind& kind = kSaves[GetParam().kind];
@@ -70,7 +71,8 @@ TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
   EXPECT_EQ(SeenTexts(), said);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TesselOnFailingDisk, ::testing::ValuesIn(uitest::SaveCasesOf(kSaves)),
+INSTANTIATE_TEST_SUITE_P(Table, TesselOnFailingDisk,
+                         ::testing::ValuesIn(uitest::SaveCasesOf(kSaves)),
                          uitest::SaveCaseNames(kSaves));
 
 // The same steps on a good disk do save: the table above fails for the disk, not the steps.

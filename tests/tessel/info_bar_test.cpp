@@ -54,7 +54,8 @@ TEST_F(InfoBarTest, ATickIsSavedByTheNextSaveOrClose) {
 // read back, and clicking tiles neither drops them nor marks the document modified.
 TEST_F(InfoBarTest, BitsANarrowerWidthHidesAreKept) {
   const std::string path = dir.File("wide.til");
-  testsupport::WriteBytes(path, DefaultLayoutFile(8, 8, {1, 2}, {0x78, 0x56, 0x34, 0x12, 0x01, 0xEF, 0xCD, 0xAB}));
+  testsupport::WriteBytes(
+      path, DefaultLayoutFile(8, 8, {1, 2}, {0x78, 0x56, 0x34, 0x12, 0x01, 0xEF, 0xCD, 0xAB}));
   testsupport::WriteBytes(dir.File("wide.tfx"), {0, 2, 5, 0, 4, 6, 7, 9});
   ASSERT_TRUE(Start({Q(path)}));
   const auto setWidth = [&](int radio) {

@@ -1,7 +1,7 @@
 // A monkey at the keyboard of the tile editor: random but seeded mouse and key input on the
 // views, the info bar, the toolbar and the dock, commands from the editor's own table
-// triggered as the menu triggers them, and random answers to every dialog. Afterwards the program must be
-// alive and every open document must save, reopen and save again to the same bytes.
+// triggered as the menu triggers them, and random answers to every dialog. Afterwards the program
+// must be alive and every open document must save, reopen and save again to the same bytes.
 //
 // The default run is short. A long run, with the seed and event count of a failure to replay
 // it (MONKEY_TRACE=1 also prints every event):

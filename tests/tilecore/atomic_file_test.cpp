@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <filesystem>
-#include <functional>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 
 #include "temp_dir.h"
 #include "tilecore/atomic_file.h"

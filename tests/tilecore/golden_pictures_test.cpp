@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "golden_files.h"
@@ -91,7 +91,8 @@ TEST_P(ForeignPictures, EveryPixelShowsTheSourceColour) {
   for (int i = 0; i < source.width * source.height; ++i) {
     const int index = picture.pixels[static_cast<std::size_t>(i)];
     for (int c = 0; c < 3; ++c) {
-      const int expected = static_cast<std::uint8_t>(source.rgb[static_cast<std::size_t>(i * 3 + c)]) >> 2;
+      const int expected =
+          static_cast<std::uint8_t>(source.rgb[static_cast<std::size_t>(i * 3 + c)]) >> 2;
       if (picture.palette[static_cast<std::size_t>(index * 3 + c)] != expected) ++wrong;
     }
   }
@@ -141,21 +142,18 @@ TEST_P(RefusedPngs, AreRefusedAndLeaveNoPicture) {
             c.result);
   EXPECT_EQ(picture.width, 0);
   EXPECT_TRUE(picture.pixels.empty());
-  if (c.result == PngRead::Failed) {
-    EXPECT_NE(problem, "");
-  }
+  if (c.result == PngRead::Failed) { EXPECT_NE(problem, ""); }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OtherPrograms, RefusedPngs,
-    ::testing::Values(RefusedPng{"im_rgb.png", PngRead::NotPaletteBased},
-                      RefusedPng{"im_grey.png", PngRead::NotPaletteBased},
-                      RefusedPng{"im_truncated.png", PngRead::Failed},
-                      RefusedPng{"im_bad_crc.png", PngRead::Failed}),
-    [](const auto& info) {
-      std::string name = info.param.file;
-      return name.substr(0, name.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(OtherPrograms, RefusedPngs,
+                         ::testing::Values(RefusedPng{"im_rgb.png", PngRead::NotPaletteBased},
+                                           RefusedPng{"im_grey.png", PngRead::NotPaletteBased},
+                                           RefusedPng{"im_truncated.png", PngRead::Failed},
+                                           RefusedPng{"im_bad_crc.png", PngRead::Failed}),
+                         [](const auto& info) {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
 }  // namespace tilecore

@@ -34,10 +34,11 @@ TEST(OpenForReading, RefusesFoldersFifosAndDevicesWithoutWaiting) {
     std::string path;
     int error;
     const char* problem;
-  } cases[] = {{dir.File("folder"), EISDIR, "it is a folder"},
-               {fifo.path(), kNotRegularFile, "it is not a regular file (a pipe, socket or device)"},
-               {"/dev/null", kNotRegularFile, "it is not a regular file (a pipe, socket or device)"},
-               {dir.File("gone"), ENOENT, "No such file or directory"}};
+  } cases[] = {
+      {dir.File("folder"), EISDIR, "it is a folder"},
+      {fifo.path(), kNotRegularFile, "it is not a regular file (a pipe, socket or device)"},
+      {"/dev/null", kNotRegularFile, "it is not a regular file (a pipe, socket or device)"},
+      {dir.File("gone"), ENOENT, "No such file or directory"}};
   for (const Case& c : cases) {
     errno = 0;
     EXPECT_FALSE(OpenForReading(c.path)) << c.path;

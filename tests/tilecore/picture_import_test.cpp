@@ -101,7 +101,8 @@ TEST_F(Import, PictureTilesFromBmpAndPcxKeepTheSetsPalette) {
   Bytes quads(1024, 0);
   quads[6] = 200;
   ui.ChooseNext(File("a.bmp", MakeBmp({.width = 4, .height = 2}, {1, 1, 2, 2, 1, 1, 2, 2}, quads)));
-  ui.ChooseNext(File("b.PCX", MakePcx({.width = 2, .height = 2}, EncodePcxRuns({3, 3, 3, 3}), Bytes(768, 60))));
+  ui.ChooseNext(File(
+      "b.PCX", MakePcx({.width = 2, .height = 2}, EncodePcxRuns({3, 3, 3, 3}), Bytes(768, 60))));
   const RgbQuad before = set.bmi.colors[1];
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);
@@ -121,8 +122,8 @@ TEST_F(Import, ReadFailuresNameThePictureKind) {
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Failed);
   EXPECT_EQ(ImportPalette(set, ui), ImportResult::Failed);
   EXPECT_EQ(ImportPalette(set, ui), ImportResult::Failed);
-  EXPECT_EQ(ui.shown, (std::vector<std::string>{msg::kOnlyBitmap256, msg::kOnlyPcx256, msg::kOnlyBmp256,
-                                                msg::kOnlyPcx256}));
+  EXPECT_EQ(ui.shown, (std::vector<std::string>{msg::kOnlyBitmap256, msg::kOnlyPcx256,
+                                                msg::kOnlyBmp256, msg::kOnlyPcx256}));
 }
 
 TEST_F(Import, OtherNamesReadNothing) {
@@ -153,7 +154,8 @@ TEST_F(Import, PaletteFromPcxReplacesAllEntries) {
 TEST(ImportIntoAFullSet, SaysTheSetIsFull) {
   TempDir dir;
   WriteBytes(dir.File("p.bmp"), MakeBmp({.width = 4, .height = 2}, Bytes(8, 1), {}));
-  WriteBytes(dir.File("p.pcx"), MakePcx({.width = 4, .height = 2}, EncodePcxRuns(Bytes(8, 1)), Bytes(768, 0)));
+  WriteBytes(dir.File("p.pcx"),
+             MakePcx({.width = 4, .height = 2}, EncodePcxRuns(Bytes(8, 1)), Bytes(768, 0)));
   struct Case {
     const char* what;
     int size;
@@ -167,7 +169,8 @@ TEST(ImportIntoAFullSet, SaysTheSetIsFull) {
   };
   for (const Case& c : cases) {
     TileSet set;
-    MakeSet(set, c.size, c.size, {SizeByte, CountByte, TileData}, std::vector<std::uint32_t>(static_cast<std::size_t>(c.tiles), 0));
+    MakeSet(set, c.size, c.size, {SizeByte, CountByte, TileData},
+            std::vector<std::uint32_t>(static_cast<std::size_t>(c.tiles), 0));
     FakeUserInterface ui;
     EXPECT_EQ(ImportPictureTilesFrom(set, dir.File(c.picture), ui), ImportResult::Failed) << c.what;
     EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kTileSetFull}) << c.what;

@@ -72,7 +72,8 @@ TEST_F(Pictures, PcxLastRunLongerThanThePictureIsCut) {
 }
 
 TEST_F(Pictures, PcxWithThreePlanesReadsTheFirstPlaneBytes) {
-  ASSERT_TRUE(Pcx(MakePcx({.width = 2, .height = 1, .planes = 3}, EncodePcxRuns(Ramp(6)), Palette768())));
+  ASSERT_TRUE(
+      Pcx(MakePcx({.width = 2, .height = 1, .planes = 3}, EncodePcxRuns(Ramp(6)), Palette768())));
   EXPECT_EQ(picture.pixels, (Bytes{1, 2}));
 }
 
@@ -106,7 +107,8 @@ TEST_F(Pictures, BmpRowsComeOutTopFirstWithoutPadding) {
   const Bytes pixels = Ramp(6);  // 3 x 2
   ASSERT_TRUE(Bmp(MakeBmp({.width = 3, .height = 2}, pixels, Quads(255, 128, 4))));
   EXPECT_EQ(picture.pixels, pixels);
-  EXPECT_EQ((Bytes{picture.palette[3], picture.palette[4], picture.palette[5]}), (Bytes{1, 32, 63}));
+  EXPECT_EQ((Bytes{picture.palette[3], picture.palette[4], picture.palette[5]}),
+            (Bytes{1, 32, 63}));
 }
 
 TEST_F(Pictures, BmpPaletteIsAlways256Entries) {
@@ -189,7 +191,9 @@ TEST_F(Pictures, BmpPaletteFollowsTheInformationHeaderWhateverItsSize) {
   for (const auto& [what, file] : cases) {
     ASSERT_TRUE(Bmp(file)) << what;
     EXPECT_EQ(picture.pixels, pixels) << what;
-    EXPECT_EQ((Bytes{picture.palette[3], picture.palette[4], picture.palette[5]}), (Bytes{63, 4, 2})) << what;
+    EXPECT_EQ((Bytes{picture.palette[3], picture.palette[4], picture.palette[5]}),
+              (Bytes{63, 4, 2}))
+        << what;
   }
 }
 
@@ -231,7 +235,9 @@ TEST_F(Pictures, ClaimedSizesBeyondTheFileCostAFewReads) {
     EXPECT_LT(ReadSyscalls() - before, 64) << c.what;
     ASSERT_EQ(picture.pixels.size(), c.pixels) << c.what;
     const std::size_t missing = c.bmp ? c.pixels - 1 : c.pixels;
-    EXPECT_EQ(static_cast<std::size_t>(std::count(picture.pixels.begin(), picture.pixels.end(), 255)), missing)
+    EXPECT_EQ(
+        static_cast<std::size_t>(std::count(picture.pixels.begin(), picture.pixels.end(), 255)),
+        missing)
         << c.what;
     ReleasePicture(picture);
   }

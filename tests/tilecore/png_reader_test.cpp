@@ -58,10 +58,10 @@ struct PngSpec {
   std::uint32_t width = 2;
   std::uint32_t height = 1;
   std::uint8_t bitDepth = 8;
-  std::uint8_t colourType = 3;  // palette
-  Bytes palette;                // r, g, b triples
-  Bytes rows;                   // filtered rows: a filter byte (0) and the packed pixels each
-  Bytes transparency;           // a tRNS chunk after the palette when not empty
+  std::uint8_t colourType = 3;       // palette
+  Bytes palette;                     // r, g, b triples
+  Bytes rows;                        // filtered rows: a filter byte (0) and the packed pixels each
+  Bytes transparency;                // a tRNS chunk after the palette when not empty
   bool damagedTransparency = false;  // its checksum does not match
 };
 

@@ -61,7 +61,8 @@ inline void LimitMemoryGrowth(std::uint64_t bytes) {
     if (std::fscanf(f, "%llu", &pages) != 1) pages = 0;
     std::fclose(f);
   }
-  const rlim_t ceiling = static_cast<rlim_t>(pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)) + bytes);
+  const rlim_t ceiling =
+      static_cast<rlim_t>(pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)) + bytes);
   const rlimit limit{ceiling, ceiling};
   setrlimit(RLIMIT_AS, &limit);
 }

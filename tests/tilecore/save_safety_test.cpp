@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "temp_dir.h"
@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -149,7 +150,8 @@ TEST(SaveSafety, APairSavedByTwoWritersAtOnceComesFromOne) {
     close(start[1]);
     const Bytes data = ReadBytes(path);
     const Bytes format = ReadBytes(dir.File("race.tfx"));
-    mixed += !((data == pairs[0][0] && format == pairs[0][1]) || (data == pairs[1][0] && format == pairs[1][1]));
+    mixed += !((data == pairs[0][0] && format == pairs[0][1]) ||
+               (data == pairs[1][0] && format == pairs[1][1]));
   }
   EXPECT_EQ(mixed, 0) << "of " << kRounds << " rounds";
   EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"race.tfx", "race.til"}));
@@ -169,7 +171,8 @@ TEST(SaveSafety, APathThatCannotBeExaminedFailsTheSave) {
       {"data file a loop", "loop.til", "loop.til", TileSaveResult::DataFileFailed},
       {"folder a loop", "loop/set.til", "loop", TileSaveResult::DataFileFailed},
       {"name too long", std::string(300, 'n') + ".til", nullptr, TileSaveResult::DataFileFailed},
-      {"format file name too long", std::string(253, 'n') + ".t", nullptr, TileSaveResult::FormatFileFailed},
+      {"format file name too long", std::string(253, 'n') + ".t", nullptr,
+       TileSaveResult::FormatFileFailed},
   };
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -24,7 +24,9 @@ void MakeTiles(TileSet& set, int w, int h, int n) {
   MakeSet(set, w, h, {SizeByte}, std::vector<std::uint32_t>(static_cast<std::size_t>(n), 0));
 }
 
-Bytes Export(const TileSet& set) { return Capture([&](std::FILE* f) { WriteTileBitmap(set, f); }); }
+Bytes Export(const TileSet& set) {
+  return Capture([&](std::FILE* f) { WriteTileBitmap(set, f); });
+}
 
 TEST(TileBitmap, HeaderFields) {
   TileSet set;
@@ -45,7 +47,8 @@ TEST(TileBitmap, HeaderFields) {
   EXPECT_EQ(U32(b, 30), 0u);
   EXPECT_EQ(U32(b, 34), 160u * 48);
   for (std::size_t at = 38; at < 54; at += 4) EXPECT_EQ(U32(b, at), 0u);
-  EXPECT_EQ((Bytes{b[54 + 4 * 255], b[55 + 4 * 255], b[56 + 4 * 255], b[57 + 4 * 255]}), (Bytes{1, 2, 3, 4}));
+  EXPECT_EQ((Bytes{b[54 + 4 * 255], b[55 + 4 * 255], b[56 + 4 * 255], b[57 + 4 * 255]}),
+            (Bytes{1, 2, 3, 4}));
 }
 
 TEST(TileBitmap, BandsRunBottomUpAndMissingTilesAreZero) {
@@ -175,7 +178,8 @@ TEST(TileBitmap, SizesBeyondTheBmpHeaderAreRefusedAndEmptyRowsCostNothing) {
   };
   for (const SizeCase& c : cases) {
     TileSet set;
-    MakeSet(set, c.w, c.h, {SizeByte}, std::vector<std::uint32_t>(static_cast<std::size_t>(c.tiles), 0));
+    MakeSet(set, c.w, c.h, {SizeByte},
+            std::vector<std::uint32_t>(static_cast<std::size_t>(c.tiles), 0));
     ASSERT_EQ(set.tiles.GetCount(), c.tiles) << c.what;
     bool written = false;
     const Bytes b = Capture([&](std::FILE* f) { written = WriteTileBitmap(set, f); });

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <functional>
 
@@ -59,9 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                  TileSaveResult::FormatFileFailed},
         PairCase{"NamedLikeFormatFile", 1, "t.tfx", [](const TempDir&) {},
                  TileSaveResult::NamedLikeFormatFile},
-        PairCase{"LinkToItsFormatFile", 1, "t.til",
-                 [](const TempDir& d) { std::filesystem::create_symlink("t.tfx", d.File("t.til")); },
-                 TileSaveResult::NamedLikeFormatFile}),
+        PairCase{
+            "LinkToItsFormatFile", 1, "t.til",
+            [](const TempDir& d) { std::filesystem::create_symlink("t.tfx", d.File("t.til")); },
+            TileSaveResult::NamedLikeFormatFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TileFilePairTest, FormatFileThatCannotBeCreatedLeavesTheEarlierDataFile) {
@@ -70,7 +70,8 @@ TEST(TileFilePairTest, FormatFileThatCannotBeCreatedLeavesTheEarlierDataFile) {
   TileSet set;
   MakeSet(set, 2, 2, kDefault, {0});
   // Room for one more open file: the data file's temporary takes it.
-  const TileSaveResult result = WithOneMoreOpenFile([&] { return SaveTileFilePair(set, dir.File("t.til")); });
+  const TileSaveResult result =
+      WithOneMoreOpenFile([&] { return SaveTileFilePair(set, dir.File("t.til")); });
 
   EXPECT_EQ(result, TileSaveResult::FormatFileFailed);
   EXPECT_EQ(ReadBytes(dir.File("t.til")), kEarlier);
@@ -97,8 +98,8 @@ TEST(TileFilePairTest, DataFileNamedLikeItsFormatFileIsRefusedBeforeAnythingIsWr
     bool refused;
   };
   // The rule cuts at the last dot and appends ".tfx" as it stands.
-  const NameCase cases[] = {{"set.tfx", true}, {"a.b.tfx", true}, {"set.TFX", false},
-                            {"set.tfx.til", false}};
+  const NameCase cases[] = {
+      {"set.tfx", true}, {"a.b.tfx", true}, {"set.TFX", false}, {"set.tfx.til", false}};
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "fake_user_interface.h"
+#include "process_costs.h"
 #include "stream_capture.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
-#include "process_costs.h"
 #include "tilecore/messages.h"
 #include "tilecore/tile_bitmap.h"
 #include "tilecore/tile_file.h"
@@ -19,7 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 const std::vector<std::uint8_t> kDefault = {SizeByte, CountWord, TileData, AttrData, PaletteRgb};
 
-Bytes Write(const TileSet& set) { return Capture([&](std::FILE* f) { WriteTileFile(set, f); }); }
+Bytes Write(const TileSet& set) {
+  return Capture([&](std::FILE* f) { WriteTileFile(set, f); });
+}
 
 // Reads `bytes` with `from`'s layout into `set`; returns the result and where the stream stood.
 bool Read(TileSet& set, const TileSet& from, const Bytes& bytes, FakeUserInterface& ui,
@@ -46,7 +48,8 @@ TEST(TileFile, DefaultLayoutBytes) {
 
 TEST(TileFile, RoundTripKeepsTilesAttributesAndPalette) {
   TileSet set;
-  MakeSet(set, 3, 2, {SizeWord, CountDword, PaletteQuad, TileData, AttrData}, {7, 0x12345678, 9}, 2);
+  MakeSet(set, 3, 2, {SizeWord, CountDword, PaletteQuad, TileData, AttrData}, {7, 0x12345678, 9},
+          2);
   set.bmi.colors[200] = {1, 2, 3, 4};
   TileSet back;
   FakeUserInterface ui;
@@ -78,8 +81,7 @@ TEST(TileFile, TileAttrDataInterleavesAndNarrowsAttributes) {
 TEST(TileFile, UnknownAttributeWidthCodesWriteAndReadOneByte) {
   for (const int code : {3, 77, 255, -1}) {
     SCOPED_TRACE(code);
-    for (const auto& [items, golden] :
-         std::vector<std::pair<std::vector<std::uint8_t>, Bytes>>{
+    for (const auto& [items, golden] : std::vector<std::pair<std::vector<std::uint8_t>, Bytes>>{
              {{SizeByte, CountByte, TileAttrData}, {2, 1, 2, 1, 1, 0xDD, 2, 2, 5}},
              {{SizeByte, CountByte, TileData, AttrData}, {2, 1, 2, 1, 1, 2, 2, 0xDD, 5}}}) {
       TileSet set;
@@ -176,7 +178,7 @@ TEST(TileFile, MissingItemsGiveDefaults) {
   EXPECT_EQ(back.tiles.GetAttr(0), 0u);
   EXPECT_EQ(back.tiles.GetAttr(1), 0u);
   EXPECT_EQ(back.bmi.colors[10], (RgbQuad{64, 88, 112, 0}));  // default entry 10
-  EXPECT_EQ(back.bmi.colors[130], (RgbQuad{1, 1, 1, 1}));            // above 127: kept
+  EXPECT_EQ(back.bmi.colors[130], (RgbQuad{1, 1, 1, 1}));     // above 127: kept
 }
 
 TEST(TileFile, DefaultPaletteEntries) {
@@ -384,9 +386,24 @@ struct ShortCountCase {
 
 TEST(TileFile, CountTheFileHoldsOnlyPartOfKeepsTheEarlierValue) {
   const std::vector<ShortCountCase> cases = {
-      {"half a word, no count before", {SizeByte, CountWord, TileData}, {8, 8, 5}, false, 0, {msg::kNoTileCount}},
-      {"three bytes of a double word", {SizeByte, CountDword, TileData}, {1, 1, 5, 0, 0}, false, 0, {msg::kNoTileCount}},
-      {"half a word after a whole count", {SizeByte, CountByte, CountWord, TileData}, {1, 1, 2, 7}, true, 2, {}},
+      {"half a word, no count before",
+       {SizeByte, CountWord, TileData},
+       {8, 8, 5},
+       false,
+       0,
+       {msg::kNoTileCount}},
+      {"three bytes of a double word",
+       {SizeByte, CountDword, TileData},
+       {1, 1, 5, 0, 0},
+       false,
+       0,
+       {msg::kNoTileCount}},
+      {"half a word after a whole count",
+       {SizeByte, CountByte, CountWord, TileData},
+       {1, 1, 2, 7},
+       true,
+       2,
+       {}},
   };
   for (const ShortCountCase& c : cases) {
     TileSet layout;
@@ -412,8 +429,10 @@ TEST(TileFile, RefusedFileLeavesTheSizeOfTheTilesHeld) {
   const std::vector<RefusedReadCase> cases = {
       {"2000 x 2000 and no count", {SizeWord}, {0xD0, 0x07, 0xD0, 0x07}, {msg::kNoTileCount}},
       {"no size at all", {SizeByte, CountByte, TileData}, {}, {msg::kNoTileSize}},
-      {"a tile too large to hold", {SizeDword, CountByte, TileData},
-       {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 1}, {}},
+      {"a tile too large to hold",
+       {SizeDword, CountByte, TileData},
+       {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 1},
+       {}},
   };
   for (const RefusedReadCase& c : cases) {
     TileSet set;

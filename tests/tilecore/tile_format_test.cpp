@@ -27,7 +27,8 @@ TEST(FormatFileName, CutsTheFileNameAtItsLastDot) {
       {"sub/set.", "sub/set.tfx"},
       {"set.tfx", "set.tfx"},
   };
-  for (const auto& [path, expected] : cases) EXPECT_EQ(FormatFileName(path, ".tfx"), expected) << path;
+  for (const auto& [path, expected] : cases)
+    EXPECT_EQ(FormatFileName(path, ".tfx"), expected) << path;
   EXPECT_EQ(FormatFileName("town.map", ".mfx"), "town.mfx");
 }
 

@@ -131,7 +131,8 @@ TEST(TileList, DuplicateTestFollowsAttributeChangesAndRemovals) {
 TEST(TileList, AppendUniqueFailsOnlyWhenAnAddIsNeeded) {
   TileList list;
   ASSERT_TRUE(list.Create(128, 128));
-  for (int i = 0; i < 190; ++i) list.Append(Tile(128 * 128, static_cast<std::uint8_t>(i)).data(), 0);
+  for (int i = 0; i < 190; ++i)
+    list.Append(Tile(128 * 128, static_cast<std::uint8_t>(i)).data(), 0);
   EXPECT_TRUE(list.AppendUnique(Tile(128 * 128, 5).data(), 0));
   EXPECT_FALSE(list.AppendUnique(Tile(128 * 128, 5).data(), 1));
 }
@@ -183,10 +184,16 @@ TEST(TileList, WritersPutLittleEndianValuesInTheirWidths) {
       {"count bad code", [](auto& l, auto f) { return WriteCount(l, f, 7); }, {}},
       {"pixels", [](auto& l, auto f) { return WritePixels(l, f); }, {1, 2, 3, 4}},
       {"attrs byte", [](auto& l, auto f) { return WriteAttrs(l, f, 0); }, {44, 4}},
-      {"attrs dword", [](auto& l, auto f) { return WriteAttrs(l, f, 2); }, {44, 1, 0, 0, 4, 3, 2, 1}},
+      {"attrs dword",
+       [](auto& l, auto f) { return WriteAttrs(l, f, 2); },
+       {44, 1, 0, 0, 4, 3, 2, 1}},
       {"attrs bad code", [](auto& l, auto f) { return WriteAttrs(l, f, -1); }, {}},
-      {"pixels+attrs word", [](auto& l, auto f) { return WritePixelsAttrs(l, f, 1); }, {1, 2, 44, 1, 3, 4, 4, 3}},
-      {"pixels+attrs bad code", [](auto& l, auto f) { return WritePixelsAttrs(l, f, 5); }, {1, 2, 3, 4}},
+      {"pixels+attrs word",
+       [](auto& l, auto f) { return WritePixelsAttrs(l, f, 1); },
+       {1, 2, 44, 1, 3, 4, 4, 3}},
+      {"pixels+attrs bad code",
+       [](auto& l, auto f) { return WritePixelsAttrs(l, f, 5); },
+       {1, 2, 3, 4}},
   };
   for (const auto& c : cases) {
     bool ok = false;

@@ -97,7 +97,7 @@ TEST_F(Merge, AttributeBitsTheSetCannotKeepAreAskedAbout) {
     bool asked;
   };
   const Case cases[] = {
-      {0, 0xFF, false},      {0, 0x100, true},       {1, 0xFFFF, false}, {1, 0x10000, true},
+      {0, 0xFF, false},       {0, 0x100, true}, {1, 0xFFFF, false}, {1, 0x10000, true},
       {2, 0xFFFFFFFF, false}, {7, 0x100, true},  // a width code it does not know keeps a byte
   };
   for (const Case& c : cases)

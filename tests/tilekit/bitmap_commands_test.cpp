@@ -23,9 +23,7 @@ void ExportAsMapEditor(const std::string& set, const std::string& map, const std
   tilecore::TileSet tiles;
   testsupport::FakeUserInterface ui;
   tilekit::InitMapEditorTiles(tiles);
-  if (!set.empty()) {
-    ASSERT_TRUE(LoadTileFile(tiles, set, ui));
-  }
+  if (!set.empty()) { ASSERT_TRUE(LoadTileFile(tiles, set, ui)); }
   mapcore::MapDocument document;
   ui.ChooseNext(map);
   ASSERT_TRUE(document.OpenMap(tiles, ui));

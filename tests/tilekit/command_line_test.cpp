@@ -31,15 +31,18 @@ TEST_P(OptionSpellings, ReadTheSameAsTheSeparateValue) {
   EXPECT_EQ(result.out, expected.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Info, OptionSpellings,
-    ::testing::Values(
-        SpellingCase{"WithEquals", {"info", std::string("--layout=") + kLayout, "--tile=8x8", "set.til"}},
-        SpellingCase{"RepeatedKeepsTheLast",
-                     {"info", "set.til", "--layout", "SizeWord", "--tile", "4x4", "--layout", kLayout,
-                      "--tile", "8x8"}},
-        SpellingCase{"OptionsBeforeAnEndMark", {"info", "--layout", kLayout, "--tile", "8x8", "--", "set.til"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Info, OptionSpellings,
+                         ::testing::Values(SpellingCase{"WithEquals",
+                                                        {"info", std::string("--layout=") + kLayout,
+                                                         "--tile=8x8", "set.til"}},
+                                           SpellingCase{
+                                               "RepeatedKeepsTheLast",
+                                               {"info", "set.til", "--layout", "SizeWord", "--tile",
+                                                "4x4", "--layout", kLayout, "--tile", "8x8"}},
+                                           SpellingCase{"OptionsBeforeAnEndMark",
+                                                        {"info", "--layout", kLayout, "--tile",
+                                                         "8x8", "--", "set.til"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TilekitTest, WordsAfterTheEndMarkAreFiles) {
   const ProcessResult result = Run({"info", "--", "--json"});
@@ -57,7 +60,8 @@ TEST_F(TilekitTest, AFlagTakesNoValue) {
 
 TEST_F(TilekitTest, OutputHasAShortForm) {
   SaveTileSet(File("set.til"), TileFormatOf(8, 8), 3);
-  ASSERT_EQ(Run({"relayout", "set.til", "--layout", kLayout, "--output", "expected.til"}).status, 0);
+  ASSERT_EQ(Run({"relayout", "set.til", "--layout", kLayout, "--output", "expected.til"}).status,
+            0);
   ExpectWritesExpected({"relayout", "set.til", "--layout", kLayout, "-o", "out.til"});
 }
 

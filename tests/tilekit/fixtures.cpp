@@ -69,16 +69,17 @@ void WritePcx(const std::string& path, const TiledPicture& picture) {
   testsupport::PcxSpec spec;
   spec.width = picture.width;
   spec.height = picture.height;
-  testsupport::WriteBytes(path, testsupport::MakePcx(spec, testsupport::EncodePcxRuns(picture.pixels),
-                                                     TestPaletteRgb()));
+  testsupport::WriteBytes(
+      path,
+      testsupport::MakePcx(spec, testsupport::EncodePcxRuns(picture.pixels), TestPaletteRgb()));
 }
 
 namespace {
 
 // libpng reports a failed write by a jump back here; nothing in this frame needs destroying.
 void WritePngRows(const std::string& path, int width, int height, int colourType, int bytesPerPixel,
-                  const std::uint8_t* pixels, const std::vector<png_color>& palette, const Bytes& alpha,
-                  bool interlaced) {
+                  const std::uint8_t* pixels, const std::vector<png_color>& palette,
+                  const Bytes& alpha, bool interlaced) {
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y)
     rows[static_cast<std::size_t>(y)] =
@@ -109,7 +110,8 @@ void WritePngRows(const std::string& path, int width, int height, int colourType
 void WritePng(const std::string& path, const TiledPicture& picture, bool interlaced) {
   const Bytes rgb = TestPaletteRgb();
   std::vector<std::array<std::uint8_t, 3>> palette(256);
-  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
+  for (std::size_t i = 0; i < palette.size(); ++i)
+    palette[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
   WritePalettePng(path, picture.width, picture.height, picture.pixels, palette, {}, interlaced);
 }
 
@@ -119,12 +121,14 @@ void WritePalettePng(const std::string& path, int width, int height, const Bytes
   ASSERT_EQ(indices.size(), static_cast<std::size_t>(width * height));
   std::vector<png_color> entries;
   for (const auto& entry : palette) entries.push_back({entry[0], entry[1], entry[2]});
-  WritePngRows(path, width, height, PNG_COLOR_TYPE_PALETTE, 1, indices.data(), entries, alpha, interlaced);
+  WritePngRows(path, width, height, PNG_COLOR_TYPE_PALETTE, 1, indices.data(), entries, alpha,
+               interlaced);
 }
 
 void WriteRgbaPng(const std::string& path, int width, int height, const std::vector<Rgba>& pixels) {
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width * height));
-  WritePngRows(path, width, height, PNG_COLOR_TYPE_RGB_ALPHA, 4, pixels.front().data(), {}, {}, false);
+  WritePngRows(path, width, height, PNG_COLOR_TYPE_RGB_ALPHA, 4, pixels.front().data(), {}, {},
+               false);
 }
 
 tilecore::TileFormat TileFormatOf(int width, int height, const std::vector<std::uint8_t>& items,
@@ -142,10 +146,12 @@ void FillTileSet(tilecore::TileSet& set, const tilecore::TileFormat& format, int
                  std::uint32_t attrBase) {
   set.format = format;
   set.InitTileSet();
-  const std::size_t bytes = static_cast<std::size_t>(format.width) * static_cast<std::size_t>(format.height);
+  const std::size_t bytes =
+      static_cast<std::size_t>(format.width) * static_cast<std::size_t>(format.height);
   Bytes pixels(bytes);
   for (int t = 0; t < count; ++t) {
-    for (std::size_t i = 0; i < bytes; ++i) pixels[i] = static_cast<std::uint8_t>(t * 13 + i * 5 + 7);
+    for (std::size_t i = 0; i < bytes; ++i)
+      pixels[i] = static_cast<std::uint8_t>(t * 13 + i * 5 + 7);
     set.tiles.Append(pixels.data(), attrBase + static_cast<std::uint32_t>(t));
   }
 }
@@ -166,7 +172,8 @@ void SaveMap(const std::string& path, const mapcore::MapFormat& format, int widt
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
       const int value = (r * width + c) % modulo;
-      map.grid.Set(c, r, value == emptyAt ? mapcore::kEmptyCell : static_cast<std::uint16_t>(value));
+      map.grid.Set(c, r,
+                   value == emptyAt ? mapcore::kEmptyCell : static_cast<std::uint16_t>(value));
     }
   }
   map.SaveMapTo(path, tiles);
@@ -183,7 +190,8 @@ Bytes Chunk(const char* type, const Bytes& data) {
   PutBe32(chunk, static_cast<std::uint32_t>(data.size()));
   chunk.insert(chunk.end(), type, type + 4);
   chunk.insert(chunk.end(), data.begin(), data.end());
-  PutBe32(chunk, static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
+  PutBe32(chunk, static_cast<std::uint32_t>(
+                     crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
   return chunk;
 }
 

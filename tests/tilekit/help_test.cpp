@@ -14,7 +14,8 @@ TEST_F(TilekitTest, ProgramHelpListsEveryCommand) {
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.out.starts_with("Usage: tilekit COMMAND")) << result.out;
   for (const tilekit::CommandSpec& command : tilekit::Commands())
-    EXPECT_NE(result.out.find("  " + std::string(command.name) + " "), std::string::npos) << command.name;
+    EXPECT_NE(result.out.find("  " + std::string(command.name) + " "), std::string::npos)
+        << command.name;
 }
 
 TEST_F(TilekitTest, EachCommandHasHelpListingItsOptions) {
@@ -25,7 +26,8 @@ TEST_F(TilekitTest, EachCommandHasHelpListingItsOptions) {
     EXPECT_TRUE(result.out.starts_with("Usage: tilekit " + std::string(command.synopsis) + "\n"))
         << result.out;
     for (const std::string_view option : command.options)
-      EXPECT_NE(result.out.find("--" + std::string(option)), std::string::npos) << command.name << " " << option;
+      EXPECT_NE(result.out.find("--" + std::string(option)), std::string::npos)
+          << command.name << " " << option;
   }
 }
 

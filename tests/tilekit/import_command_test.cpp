@@ -1,8 +1,8 @@
 // tilekit import against the tile editor's own picture import on the same pictures.
 
 #include "fake_user_interface.h"
-#include "tilecore/picture_import.h"
 #include "tilecore/picture.h"
+#include "tilecore/picture_import.h"
 #include "tilecore/picture_tiles.h"
 #include "tilecore/tile_file.h"
 #include "tilekit_test.h"
@@ -50,24 +50,43 @@ TEST_P(ImportMatchesEditor, WritesTheEditorsFilesByteForByte) {
   c.pcx ? WritePcx(File(picture), pixels) : WriteBmp(File(picture), pixels);
   SaveAsTileEditor(File("expected.til"), c.format, {File(picture)});
 
-  std::vector<std::string> args{"import", picture, "--tile", std::to_string(c.tile) + "x" + std::to_string(c.tile),
-                                "-o", "out.til"};
+  std::vector<std::string> args{"import", picture,
+                                "--tile", std::to_string(c.tile) + "x" + std::to_string(c.tile),
+                                "-o",     "out.til"};
   args.insert(args.end(), c.options.begin(), c.options.end());
   ExpectWritesExpected(args);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, ImportMatchesEditor,
-    ::testing::Values(
-        ImportCase{"BmpWithDuplicates", false, 8, {{1, 2, 1, 3}, {2, 2, 4, 1}}, 0, 0, {},
-                   TileFormatOf(8, 8)},
-        ImportCase{"PcxWithDuplicates", true, 8, {{1, 2, 1, 3}, {2, 2, 4, 1}}, 0, 0, {},
-                   TileFormatOf(8, 8)},
-        // 40 x 20 in 16 x 16 tiles: two whole tiles, the rest ignored.
-        ImportCase{"PartTilesIgnored", false, 16, {{5, 6}}, 8, 4, {}, TileFormatOf(16, 16)},
-        ImportCase{"OwnLayout", false, 4, {{1, 2}, {3, 1}}, 0, 0,
-                   {"--layout", "SizeWord,CountDword,TileAttrData,PaletteQuad", "--attr-bytes", "4"},
-                   TileFormatOf(4, 4, {1, 5, 8, 10}, 2)}),
+    ::testing::Values(ImportCase{"BmpWithDuplicates",
+                                 false,
+                                 8,
+                                 {{1, 2, 1, 3}, {2, 2, 4, 1}},
+                                 0,
+                                 0,
+                                 {},
+                                 TileFormatOf(8, 8)},
+                      ImportCase{"PcxWithDuplicates",
+                                 true,
+                                 8,
+                                 {{1, 2, 1, 3}, {2, 2, 4, 1}},
+                                 0,
+                                 0,
+                                 {},
+                                 TileFormatOf(8, 8)},
+                      // 40 x 20 in 16 x 16 tiles: two whole tiles, the rest ignored.
+                      ImportCase{
+                          "PartTilesIgnored", false, 16, {{5, 6}}, 8, 4, {}, TileFormatOf(16, 16)},
+                      ImportCase{"OwnLayout",
+                                 false,
+                                 4,
+                                 {{1, 2}, {3, 1}},
+                                 0,
+                                 0,
+                                 {"--layout", "SizeWord,CountDword,TileAttrData,PaletteQuad",
+                                  "--attr-bytes", "4"},
+                                 TileFormatOf(4, 4, {1, 5, 8, 10}, 2)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TilekitTest, ImportOfThreeTilesGivesTheDefaultLayoutsBytes) {
@@ -100,7 +119,10 @@ TEST_F(TilekitTest, PaletteFromTakesThePicturesPalette) {
   WriteBmp(File("a.bmp"), MakeTiledPicture(8, 8, {{1, 2}}));
   WritePcx(File("colours.pcx"), MakeTiledPicture(8, 8, {{9}}));
   SaveAsTileEditor(File("expected.til"), TileFormatOf(8, 8), {File("a.bmp")}, File("colours.pcx"));
-  ASSERT_EQ(Run({"import", "a.bmp", "--tile", "8x8", "--palette-from", "colours.pcx", "-o", "out.til"}).status, 0);
+  ASSERT_EQ(
+      Run({"import", "a.bmp", "--tile", "8x8", "--palette-from", "colours.pcx", "-o", "out.til"})
+          .status,
+      0);
   const Bytes data = Read("out.til");
   EXPECT_EQ(data, Read("expected.til"));
   // Entry 1 of the picture is (254, 10, 3): stored as six-bit values.
@@ -132,7 +154,6 @@ TEST_F(TilekitTest, IntoExtendsAnExistingSetAndKeepsItsLayout) {
   ExpectSameTileFiles("set", "expected");
 }
 
-
 // An indexed PNG gives the tiles and the palette the same picture gives as a BMP.
 class PngImport : public TilekitTest, public ::testing::WithParamInterface<bool> {};
 
@@ -140,8 +161,12 @@ TEST_P(PngImport, WritesWhatTheSameBmpWrites) {
   const TiledPicture picture = MakeTiledPicture(8, 8, {{1, 2, 1, 3}, {2, 2, 4, 1}}, 3, 5);
   WriteBmp(File("pic.bmp"), picture);
   WritePng(File("pic.png"), picture, GetParam());
-  ASSERT_EQ(Run({"import", "pic.bmp", "--tile", "8x8", "--palette-from", "pic.bmp", "-o", "expected.til"}).status, 0);
-  ExpectWritesExpected({"import", "pic.png", "--tile", "8x8", "--palette-from", "pic.png", "-o", "out.til"});
+  ASSERT_EQ(
+      Run({"import", "pic.bmp", "--tile", "8x8", "--palette-from", "pic.bmp", "-o", "expected.til"})
+          .status,
+      0);
+  ExpectWritesExpected(
+      {"import", "pic.png", "--tile", "8x8", "--palette-from", "pic.png", "-o", "out.til"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Interlacing, PngImport, ::testing::Bool(),

@@ -133,9 +133,11 @@ TEST_F(TilekitTest, InfoReadsAMapWithoutFormatFileByTheLayoutGiven) {
   SaveTown(File("town.map"), {0, 5, 3});
   std::filesystem::remove(File("town.mfx"));
   const ProcessResult result =
-      Run({"info", "town.map", "--layout", "MapSizeByte,MapCellsWord,MapTileFile", "--header-length", "3"});
+      Run({"info", "town.map", "--layout", "MapSizeByte,MapCellsWord,MapTileFile",
+           "--header-length", "3"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("size: 4x3\n  empty cells: 2\n  highest tile number: 3\n"), std::string::npos)
+  EXPECT_NE(result.out.find("size: 4x3\n  empty cells: 2\n  highest tile number: 3\n"),
+            std::string::npos)
       << result.out;
   EXPECT_NE(result.out.find("tiles: 6\n"), std::string::npos) << result.out;
 }
@@ -144,10 +146,12 @@ TEST_F(TilekitTest, InfoTakesTheMapSizeGivenForALayoutWithoutSizeItem) {
   SaveTown(File("town.map"), {4, 3});
   EXPECT_EQ(Run({"info", "town.map"}).status, 1);  // its own format file gives no size
   std::filesystem::remove(File("town.mfx"));
-  const ProcessResult result = Run({"info", "town.map", "--layout", "MapCellsByte,MapTileFile", "--map-size", "4x3",
-                                    "--header-length", "3", "--attr-bytes", "1"});
+  const ProcessResult result =
+      Run({"info", "town.map", "--layout", "MapCellsByte,MapTileFile", "--map-size", "4x3",
+           "--header-length", "3", "--attr-bytes", "1"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("size: 4x3\n  empty cells: 0\n  highest tile number: 255\n"), std::string::npos)
+  EXPECT_NE(result.out.find("size: 4x3\n  empty cells: 0\n  highest tile number: 255\n"),
+            std::string::npos)
       << result.out;
   EXPECT_NE(result.out.find("tiles: 6\n"), std::string::npos) << result.out;
 }

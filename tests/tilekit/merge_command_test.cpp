@@ -40,7 +40,8 @@ class MergeTest : public TilekitTest {
 
 TEST_F(MergeTest, AppendsNewTilesAndKeepsTheSetsPaletteHeaderAndLayout) {
   testsupport::FakeUserInterface ui;
-  SaveAsTileEditor(File("expected.til"), File("set.til"), {File("other.til"), File("third.til")}, ui);
+  SaveAsTileEditor(File("expected.til"), File("set.til"), {File("other.til"), File("third.til")},
+                   ui);
   const ProcessResult result = Run({"merge", "set.til", "other.til", "third.til", "-o", "out.til"});
   ASSERT_EQ(result.status, 0) << result.err;
   ExpectSameTileFiles("out", "expected");
@@ -65,7 +66,8 @@ TEST_F(MergeTest, AFileWithoutFormatFileIsReadByTheLayoutGiven) {
     return true;
   });
   SaveAsTileEditor(File("expected.til"), File("set.til"), {File("third.til")}, ui);
-  const ProcessResult result = Run({"merge", "set.til", "third.til", "--tile", "8x8", "-o", "out.til"});
+  const ProcessResult result =
+      Run({"merge", "set.til", "third.til", "--tile", "8x8", "-o", "out.til"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(Read("out.til"), Read("expected.til"));
 }

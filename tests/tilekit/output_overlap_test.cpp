@@ -35,8 +35,9 @@ void MakeInputs(const std::string& dir) {
   SaveMap(dir + "/town.map", mapcore::MapFormat::Default(), 4, 3, tiles, 4);
   WriteRgbaPng(dir + "/sheet.png", 2, 2, std::vector<Rgba>(4, Rgba{255, 0, 0, 255}));
   const std::string tsx = TsxFile(ImageTilesetXml(0, "sheet", 2, 2, "sheet.png", 2, 2));
-  const std::string tmx =
-      MapXml(2, 1, 2, 2, " <tileset firstgid=\"1\" source=\"sheet.tsx\"/>\n" + LayerXml("Ground", 2, 1, CsvData({1, 1}, 2)));
+  const std::string tmx = MapXml(2, 1, 2, 2,
+                                 " <tileset firstgid=\"1\" source=\"sheet.tsx\"/>\n" +
+                                     LayerXml("Ground", 2, 1, CsvData({1, 1}, 2)));
   testsupport::WriteBytes(dir + "/sheet.tsx", Bytes(tsx.begin(), tsx.end()));
   testsupport::WriteBytes(dir + "/base.tmx", Bytes(tmx.begin(), tmx.end()));
 }
@@ -55,17 +56,23 @@ const std::vector<OverlapCase>& OverlapCases() {
   static const std::vector<OverlapCase> cases = {
       // The map would replace the set it draws with, or the set's format file.
       {"PictureMapOverItsTileSet",
-       {"picture-map", "pic.bmp", "--tile", "8x8", "--tiles", "set.til", "-o", "set.til", "--layout", kMapOnly},
+       {"picture-map", "pic.bmp", "--tile", "8x8", "--tiles", "set.til", "-o", "set.til",
+        "--layout", kMapOnly},
        {}},
       {"PictureMapOverItsTileSetsFormatFile",
-       {"picture-map", "pic.bmp", "--tile", "8x8", "--tiles", "set.til", "-o", "set.tfx", "--layout", kMapOnly},
+       {"picture-map", "pic.bmp", "--tile", "8x8", "--tiles", "set.til", "-o", "set.tfx",
+        "--layout", kMapOnly},
        {}},
-      {"PictureMapOverItsPicture", {"picture-map", "pic.bmp", "--tile", "8x8", "-o", "pic.bmp"}, {}},
+      {"PictureMapOverItsPicture",
+       {"picture-map", "pic.bmp", "--tile", "8x8", "-o", "pic.bmp"},
+       {}},
       {"PictureMapOverItsPalettePicture",
        {"picture-map", "pic.bmp", "--tile", "8x8", "--palette-from", "pal.bmp", "-o", "pal.bmp"},
        {}},
       // The map x8.tfx, and the tile set x8.til beside it with its format file x8.tfx.
-      {"FromTmxOverTheFormatFileOfItsTileSet", {"from-tmx", "base.tmx", "-o", "x8.tfx", "--layout", kMapOnly}, {}},
+      {"FromTmxOverTheFormatFileOfItsTileSet",
+       {"from-tmx", "base.tmx", "-o", "x8.tfx", "--layout", kMapOnly},
+       {}},
       {"FromTmxOverItsMap", {"from-tmx", "base.tmx", "-o", "base.tmx"}, {}},
       {"FromTmxOverTheTilesetItReads", {"from-tmx", "base.tmx", "-o", "sheet.tsx"}, {}},
       {"FromTmxOverTheTilesetPicture", {"from-tmx", "base.tmx", "-o", "sheet.png"}, {}},
@@ -183,7 +190,8 @@ const std::vector<UnexaminableCase>& UnexaminableCases() {
        {},
        ".til: cannot be written: File name too long"},
       {"PictureMapWithATileSetNameTooLong",
-       {"picture-map", "pic.bmp", "--tile", "8x8", "--tiles", kLongName + ".til", "--layout", kMapOnly, "-o", "out.map"},
+       {"picture-map", "pic.bmp", "--tile", "8x8", "--tiles", kLongName + ".til", "--layout",
+        kMapOnly, "-o", "out.map"},
        {},
        ".til: cannot be written: File name too long"},
       {"MapBmpWithATileSetNameTooLong",
@@ -211,7 +219,8 @@ const std::vector<UnexaminableCase>& UnexaminableCases() {
   return cases;
 }
 
-class UnexaminablePath : public TilekitTest, public ::testing::WithParamInterface<UnexaminableCase> {};
+class UnexaminablePath : public TilekitTest,
+                         public ::testing::WithParamInterface<UnexaminableCase> {};
 
 TEST_P(UnexaminablePath, FailsWithOneLineAndWritesNothing) {
   const UnexaminableCase& c = GetParam();
@@ -231,7 +240,8 @@ TEST_F(TilekitTest, ASetIsExtendedInPlace) {
       {"import", "pic.bmp", "--into", "set.til", "-o", "set.til"},
       {"merge", "set.til", "other.til", "-o", "set.til"},
       {"picture-map", "pic.bmp", "--tiles", "set.til", "--layout", kMapOnly, "-o", "out.map"},
-      {"relayout", "set.til", "--layout", "SizeWord,CountWord,TileData,AttrData,PaletteRgb", "-o", "set.til"},
+      {"relayout", "set.til", "--layout", "SizeWord,CountWord,TileData,AttrData,PaletteRgb", "-o",
+       "set.til"},
   };
   for (const Args& args : runs) {
     const ProcessResult result = Run(args);
@@ -248,7 +258,8 @@ TEST_F(TilekitTest, FormatFileOfADotlessOrLongNameGoesBesideIt) {
   fs::create_directories(File("sub"));
   fs::create_directories(File("sub.d"));
   const std::string longName = std::string(246, 'z') + ".til";
-  for (const std::string& output : {std::string("sub/plain"), std::string("sub.d/plain"), longName}) {
+  for (const std::string& output :
+       {std::string("sub/plain"), std::string("sub.d/plain"), longName}) {
     const ProcessResult result = Run({"import", "pic.bmp", "--tile", "8x8", "-o", output});
     EXPECT_EQ(result.status, 0) << result.err;
   }

@@ -18,7 +18,9 @@ class TilekitTest : public ::testing::Test {
   Bytes Read(const std::string& name) const { return testsupport::ReadBytes(File(name)); }
   bool Exists(const std::string& name) const { return testsupport::Exists(File(name)); }
   // Runs tilekit in the work folder; relative names in `args` are files of the folder.
-  ProcessResult Run(const std::vector<std::string>& args) const { return RunTilekit(args, dir_.path()); }
+  ProcessResult Run(const std::vector<std::string>& args) const {
+    return RunTilekit(args, dir_.path());
+  }
   const std::string& WorkFolder() const { return dir_.path(); }
   // `actual`.til and .tfx hold exactly the bytes of `expected`.til and .tfx.
   void ExpectSameTileFiles(const std::string& actual, const std::string& expected) const {

@@ -37,7 +37,9 @@ std::string Base64(const Bytes& bytes) {
 
 Bytes Compress(const Bytes& bytes, bool gzip) {
   z_stream s{};
-  EXPECT_EQ(deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, gzip ? 15 + 16 : 15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  EXPECT_EQ(
+      deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, gzip ? 15 + 16 : 15, 8, Z_DEFAULT_STRATEGY),
+      Z_OK);
   Bytes out(deflateBound(&s, static_cast<uLong>(bytes.size())) + 32);
   s.next_in = const_cast<Bytef*>(bytes.data());
   s.avail_in = static_cast<uInt>(bytes.size());
@@ -108,7 +110,8 @@ std::string ImageTilesetXml(int firstGid, const std::string& name, int tileWidth
                             int spacing, int tileCount) {
   const int columns = (imageWidth - margin + spacing) / (tileWidth + spacing);
   const int rows = (imageHeight - margin + spacing) / (tileHeight + spacing);
-  std::string text = firstGid ? " <tileset firstgid=\"" + std::to_string(firstGid) + "\"" : "<tileset version=\"1.10\" tiledversion=\"1.10.2\"";
+  std::string text = firstGid ? " <tileset firstgid=\"" + std::to_string(firstGid) + "\""
+                              : "<tileset version=\"1.10\" tiledversion=\"1.10.2\"";
   text += " name=\"" + name + "\" tilewidth=\"" + std::to_string(tileWidth) + "\" tileheight=\"" +
           std::to_string(tileHeight) + "\"";
   if (spacing) text += " spacing=\"" + std::to_string(spacing) + "\"";
@@ -129,9 +132,7 @@ MapRead ReadMapBack(const std::string& mapPath, const std::string& tilesPath) {
   testsupport::FakeUserInterface ui;
   tilekit::InitMapEditorTiles(tiles);
   MapRead read;
-  if (!tilesPath.empty()) {
-    EXPECT_TRUE(tilecore::LoadTileFile(tiles, tilesPath, ui));
-  }
+  if (!tilesPath.empty()) { EXPECT_TRUE(tilecore::LoadTileFile(tiles, tilesPath, ui)); }
   mapcore::MapDocument document;
   EXPECT_TRUE(document.OpenMapFrom(mapPath, tiles, ui)) << mapPath;
   EXPECT_EQ(ui.shown.size(), 0u);
@@ -145,7 +146,8 @@ MapRead ReadMapBack(const std::string& mapPath, const std::string& tilesPath) {
     const std::uint8_t* pixels = tiles.tiles.GetPixels(t);
     read.tiles.emplace_back(pixels, pixels + bytes);
   }
-  for (const tilecore::RgbQuad& quad : tiles.bmi.colors) read.palette.push_back({quad.red, quad.green, quad.blue});
+  for (const tilecore::RgbQuad& quad : tiles.bmi.colors)
+    read.palette.push_back({quad.red, quad.green, quad.blue});
   return read;
 }
 

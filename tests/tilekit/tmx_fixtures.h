@@ -39,8 +39,8 @@ struct MapRead {
   std::vector<std::uint16_t> cells;
   int tileWidth = 0;
   int tileHeight = 0;
-  std::vector<Bytes> tiles;                           // pixels of each tile
-  std::vector<std::array<std::uint8_t, 3>> palette;   // 256 x (r, g, b) of the set
+  std::vector<Bytes> tiles;                          // pixels of each tile
+  std::vector<std::array<std::uint8_t, 3>> palette;  // 256 x (r, g, b) of the set
 };
 MapRead ReadMapBack(const std::string& mapPath, const std::string& tilesPath = "");
 

@@ -42,7 +42,8 @@ Bytes ExpectedMapBytes(const std::vector<std::uint8_t>& cells, int width, int he
   }
   return bytes;
 }
-const Bytes kExpectedMap = ExpectedMapBytes({0, 1, 0xFF, 3, 2, 0}, 3, 2, kSheetTiles, kSheetPalette);
+const Bytes kExpectedMap =
+    ExpectedMapBytes({0, 1, 0xFF, 3, 2, 0}, 3, 2, kSheetTiles, kSheetPalette);
 // Default map layout, then the tile layout with PaletteQuad.
 const Bytes kExpectedMfx = {0, 3, 0, 4, 3, 0, 0, 5, 0, 4, 6, 7, 10};
 
@@ -52,7 +53,9 @@ class FromTmx : public TilekitTest {
   void WriteText(const std::string& name, const std::string& text) const {
     testsupport::WriteBytes(File(name), Bytes(text.begin(), text.end()));
   }
-  void WriteSheet(const std::string& name = "sheet.png") const { WriteRgbaPng(File(name), 4, 4, kSheet); }
+  void WriteSheet(const std::string& name = "sheet.png") const {
+    WriteRgbaPng(File(name), 4, 4, kSheet);
+  }
   std::string SheetTileset(const std::string& image = "sheet.png") const {
     return ImageTilesetXml(1, "sheet", 2, 2, image, 4, 4);
   }
@@ -95,21 +98,22 @@ TEST_P(FromTmxEncoding, GivesTheSameMapAsCsv) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, FromTmxEncoding,
-    ::testing::Values(EncodingCase{"TileElements", [](const auto& g) { return TileElementsData(g); }},
-                      EncodingCase{"Base64", [](const auto& g) { return Base64Data(g, ""); }},
-                      EncodingCase{"Base64Zlib", [](const auto& g) { return Base64Data(g, "zlib"); }},
-                      EncodingCase{"Base64Gzip", [](const auto& g) { return Base64Data(g, "gzip"); }},
-                      // Tiled writes base64 on one line; other writers wrap it.
-                      EncodingCase{"Base64Wrapped",
-                                   [](const auto& g) {
-                                     const std::string text = Base64(Compress(LittleEndianGids(g), false));
-                                     std::string data = "<data encoding=\"base64\" compression=\"zlib\">";
-                                     for (std::size_t at = 0; at < text.size(); at += 8) {
-                                       data.append(text, at, 8);
-                                       data += '\n';
-                                     }
-                                     return data + "</data>";
-                                   }}),
+    ::testing::Values(
+        EncodingCase{"TileElements", [](const auto& g) { return TileElementsData(g); }},
+        EncodingCase{"Base64", [](const auto& g) { return Base64Data(g, ""); }},
+        EncodingCase{"Base64Zlib", [](const auto& g) { return Base64Data(g, "zlib"); }},
+        EncodingCase{"Base64Gzip", [](const auto& g) { return Base64Data(g, "gzip"); }},
+        // Tiled writes base64 on one line; other writers wrap it.
+        EncodingCase{"Base64Wrapped",
+                     [](const auto& g) {
+                       const std::string text = Base64(Compress(LittleEndianGids(g), false));
+                       std::string data = "<data encoding=\"base64\" compression=\"zlib\">";
+                       for (std::size_t at = 0; at < text.size(); at += 8) {
+                         data.append(text, at, 8);
+                         data += '\n';
+                       }
+                       return data + "</data>";
+                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The .tsx is found relative to the map, its picture relative to the .tsx.
@@ -145,13 +149,15 @@ TEST_F(FromTmx, TakesCollectionTilesInTheOrderOfTheirIds) {
   WriteRgbaPng(File("a.png"), 2, 2, {Y, Y, Y, B});
   WriteRgbaPng(File("b.png"), 2, 2, {W, K, K, W});
   const std::string collection =
-      " <tileset firstgid=\"5\" name=\"things\" tilewidth=\"2\" tileheight=\"2\" tilecount=\"2\" columns=\"0\">\n"
+      " <tileset firstgid=\"5\" name=\"things\" tilewidth=\"2\" tileheight=\"2\" tilecount=\"2\" "
+      "columns=\"0\">\n"
       "  <grid orientation=\"orthogonal\" width=\"1\" height=\"1\"/>\n"
       "  <tile id=\"7\"><image source=\"b.png\" width=\"2\" height=\"2\"/></tile>\n"
       "  <tile id=\"2\"><image source=\"a.png\" width=\"2\" height=\"2\"/></tile>\n"
       " </tileset>\n";
-  WriteText("m.tmx", MapXml(3, 1, 2, 2, SheetTileset() + collection +
-                                             LayerXml("Ground", 3, 1, CsvData({12, 7, 1}, 3))));
+  WriteText("m.tmx",
+            MapXml(3, 1, 2, 2,
+                   SheetTileset() + collection + LayerXml("Ground", 3, 1, CsvData({12, 7, 1}, 3))));
   ASSERT_EQ(FromTmxRun().status, 0);
   const MapRead map = ReadMapBack(File("out.map"));
   EXPECT_EQ(map.cells, (std::vector<std::uint16_t>{5, 4, 0}));
@@ -165,8 +171,9 @@ TEST_F(FromTmx, TakesCollectionTilesInTheOrderOfTheirIds) {
 TEST_F(FromTmx, APalettePictureKeepsItsPaletteAndIndices) {
   WritePalettePng(File("pal.png"), 4, 2, {0, 1, 2, 3, 3, 0, 1, 2},
                   {{9, 9, 9}, {201, 17, 3}, {5, 250, 7}, {1, 2, 255}}, {0});
-  WriteText("m.tmx", MapXml(2, 1, 2, 2, ImageTilesetXml(1, "pal", 2, 2, "pal.png", 4, 2) +
-                                            LayerXml("Ground", 2, 1, CsvData({2, 1}, 2))));
+  WriteText("m.tmx", MapXml(2, 1, 2, 2,
+                            ImageTilesetXml(1, "pal", 2, 2, "pal.png", 4, 2) +
+                                LayerXml("Ground", 2, 1, CsvData({2, 1}, 2))));
   ASSERT_EQ(FromTmxRun().status, 0);
   const MapRead map = ReadMapBack(File("out.map"));
   EXPECT_EQ(map.cells, (std::vector<std::uint16_t>{1, 0}));
@@ -180,11 +187,12 @@ TEST_F(FromTmx, APalettePictureKeepsItsPaletteAndIndices) {
 // The tileset's trans colour is transparent like a pixel of alpha 0.
 TEST_F(FromTmx, TheTilesetsTransColourIsTransparent) {
   WriteRgbaPng(File("t.png"), 2, 2, {M, R, M, G});
-  WriteText("m.tmx", MapXml(1, 1, 2, 2,
-                            " <tileset firstgid=\"1\" name=\"t\" tilewidth=\"2\" tileheight=\"2\" "
-                            "tilecount=\"1\" columns=\"1\">\n  <image source=\"t.png\" trans=\"ff00ff\" "
-                            "width=\"2\" height=\"2\"/>\n </tileset>\n" +
-                                LayerXml("Ground", 1, 1, CsvData({1}, 1))));
+  WriteText("m.tmx",
+            MapXml(1, 1, 2, 2,
+                   " <tileset firstgid=\"1\" name=\"t\" tilewidth=\"2\" tileheight=\"2\" "
+                   "tilecount=\"1\" columns=\"1\">\n  <image source=\"t.png\" trans=\"ff00ff\" "
+                   "width=\"2\" height=\"2\"/>\n </tileset>\n" +
+                       LayerXml("Ground", 1, 1, CsvData({1}, 1))));
   ASSERT_EQ(FromTmxRun().status, 0);
   const MapRead map = ReadMapBack(File("out.map"));
   EXPECT_EQ(map.tiles, (std::vector<Bytes>{{0, 1, 0, 2}}));
@@ -198,8 +206,9 @@ TEST_F(FromTmx, FlippedAndRotatedTilesBecomeTilesOfTheirOwnOnce) {
   for (std::uint32_t flags = 0; flags < 8; ++flags) gids.push_back(flags << 29 | 1);
   gids.push_back(0x80000001);  // horizontal again
   gids.push_back(0x10000001);  // the hexagonal rotation bit means nothing here
-  WriteText("m.tmx", MapXml(10, 1, 2, 2, ImageTilesetXml(1, "t", 2, 2, "t.png", 2, 2) +
-                                             LayerXml("Ground", 10, 1, Base64Data(gids, "zlib"))));
+  WriteText("m.tmx", MapXml(10, 1, 2, 2,
+                            ImageTilesetXml(1, "t", 2, 2, "t.png", 2, 2) +
+                                LayerXml("Ground", 10, 1, Base64Data(gids, "zlib"))));
   ASSERT_EQ(FromTmxRun().status, 0);
   const MapRead map = ReadMapBack(File("out.map"));
   EXPECT_EQ(map.cells, (std::vector<std::uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 4, 0}));
@@ -219,11 +228,12 @@ TEST_F(FromTmx, FlippedAndRotatedTilesBecomeTilesOfTheirOwnOnce) {
 // transparent but for its bottom-right pixel.
 TEST_F(FromTmx, FlattenLaysEachVisibleLayerOverTheOneBelow) {
   WriteSheet();
-  WriteText("m.tmx", MapXml(4, 1, 2, 2,
-                            SheetTileset() + LayerXml("Bottom", 4, 1, CsvData({1, 2, 0, 1}, 4)) +
-                                LayerXml("Hidden", 4, 1, CsvData({3, 3, 3, 3}, 4), " visible=\"0\"") +
-                                " <group id=\"7\" name=\"Upper\">\n" +
-                                LayerXml("Top", 4, 1, CsvData({4, 4, 3, 4}, 4)) + " </group>\n"));
+  WriteText("m.tmx",
+            MapXml(4, 1, 2, 2,
+                   SheetTileset() + LayerXml("Bottom", 4, 1, CsvData({1, 2, 0, 1}, 4)) +
+                       LayerXml("Hidden", 4, 1, CsvData({3, 3, 3, 3}, 4), " visible=\"0\"") +
+                       " <group id=\"7\" name=\"Upper\">\n" +
+                       LayerXml("Top", 4, 1, CsvData({4, 4, 3, 4}, 4)) + " </group>\n"));
   ASSERT_EQ(FromTmxRun({"--flatten"}).status, 0);
   const MapRead map = ReadMapBack(File("out.map"));
   EXPECT_EQ(map.cells, (std::vector<std::uint16_t>{4, 5, 2, 4}));
@@ -243,34 +253,40 @@ TEST_F(FromTmx, TakesTheFirstVisibleTileLayerOrTheOneNamed) {
   EXPECT_EQ(ReadMapBack(File("out.map")).cells, (std::vector<std::uint16_t>{1, 0}));
   ASSERT_EQ(FromTmxRun({"--layer", "Sketch"}).status, 0);
   EXPECT_EQ(ReadMapBack(File("out.map")).cells, (std::vector<std::uint16_t>{2, 2}));
-  ASSERT_EQ(FromTmxRun({"--layer", "Top", "--layout", "MapSizeWord,MapCellsWord,MapTileFile"}).status, 0);
+  ASSERT_EQ(
+      FromTmxRun({"--layer", "Top", "--layout", "MapSizeWord,MapCellsWord,MapTileFile"}).status, 0);
   EXPECT_EQ(ReadMapBack(File("out.map")).cells, (std::vector<std::uint16_t>{3, 0xFFFF}));
 }
 
 TEST_F(FromTmx, SkipsObjectAndImageLayersWithAWarning) {
   WriteSheet();
-  WriteText("m.tmx", MapXml(3, 2, 2, 2,
-                            SheetTileset() + LayerXml("Ground", 3, 2, CsvData(kGids, 3)) +
-                                " <objectgroup id=\"3\" name=\"Spawns\">\n  <object id=\"1\" x=\"1\" "
-                                "y=\"1\"/>\n </objectgroup>\n <imagelayer id=\"4\" name=\"Sky\">\n  "
-                                "<image source=\"sheet.png\" width=\"4\" height=\"4\"/>\n </imagelayer>\n"));
+  WriteText("m.tmx",
+            MapXml(3, 2, 2, 2,
+                   SheetTileset() + LayerXml("Ground", 3, 2, CsvData(kGids, 3)) +
+                       " <objectgroup id=\"3\" name=\"Spawns\">\n  <object id=\"1\" x=\"1\" "
+                       "y=\"1\"/>\n </objectgroup>\n <imagelayer id=\"4\" name=\"Sky\">\n  "
+                       "<image source=\"sheet.png\" width=\"4\" height=\"4\"/>\n </imagelayer>\n"));
   const ProcessResult result = FromTmxRun();
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err,
-            "tilekit: warning: m.tmx: object layer \"Spawns\" skipped (a tilekit map holds tiles only)\n"
-            "tilekit: warning: m.tmx: image layer \"Sky\" skipped (a tilekit map holds tiles only)\n");
+  EXPECT_EQ(
+      result.err,
+      "tilekit: warning: m.tmx: object layer \"Spawns\" skipped (a tilekit map holds tiles only)\n"
+      "tilekit: warning: m.tmx: image layer \"Sky\" skipped (a tilekit map holds tiles only)\n");
   EXPECT_EQ(Read("out.map"), kExpectedMap);
 }
 
 TEST_F(FromTmx, WarnsOfWhatTheCellsCannotCarry) {
   WriteRgbaPng(File("t.png"), 2, 2, {R, Rgba{0, 255, 0, 128}, B, W});
-  WriteText("m.tmx", MapXml(1, 1, 2, 2, ImageTilesetXml(1, "t", 2, 2, "t.png", 2, 2) +
-                                            LayerXml("Ground", 1, 1, CsvData({1}, 1), " opacity=\"0.5\"")));
+  WriteText("m.tmx", MapXml(1, 1, 2, 2,
+                            ImageTilesetXml(1, "t", 2, 2, "t.png", 2, 2) +
+                                LayerXml("Ground", 1, 1, CsvData({1}, 1), " opacity=\"0.5\"")));
   const ProcessResult result = FromTmxRun();
   ASSERT_EQ(result.status, 0);
   EXPECT_EQ(result.err,
-            "tilekit: warning: m.tmx: layer \"Ground\": its opacity, tint colour or offset is not carried over\n"
-            "tilekit: warning: m.tmx: partly transparent pixels are taken as opaque, in their own colour\n");
+            "tilekit: warning: m.tmx: layer \"Ground\": its opacity, tint colour or offset is not "
+            "carried over\n"
+            "tilekit: warning: m.tmx: partly transparent pixels are taken as opaque, in their own "
+            "colour\n");
   EXPECT_EQ(ReadMapBack(File("out.map")).tiles, (std::vector<Bytes>{{1, 2, 3, 4}}));
 }
 
@@ -291,24 +307,30 @@ TEST_F(FromTmx, AMapLayoutWithoutTheTileFileWritesTheSetBesideTheMap) {
 TEST_F(FromTmx, WarnsWhenThePaletteRgbItemCutsColours) {
   WriteRgbaPng(File("sheet.png"), 4, 4,
                std::vector<Rgba>(16, Rgba{130, 0, 0, 255}));  // 130 is not a multiple of 4
-  WriteText("m.tmx", MapXml(3, 2, 2, 2, SheetTileset() + LayerXml("Ground", 3, 2, CsvData(kGids, 3))));
-  const ProcessResult result = FromTmxRun({"--tile-layout", "SizeByte,CountWord,TileData,PaletteRgb"});
+  WriteText("m.tmx",
+            MapXml(3, 2, 2, 2, SheetTileset() + LayerXml("Ground", 3, 2, CsvData(kGids, 3))));
+  const ProcessResult result =
+      FromTmxRun({"--tile-layout", "SizeByte,CountWord,TileData,PaletteRgb"});
   ASSERT_EQ(result.status, 0);
-  EXPECT_EQ(result.err,
-            "tilekit: warning: m.tmx: the palette's colours lose their low 2 bits in the PaletteRgb "
-            "item; add PaletteQuad to --tile-layout to keep them\n");
+  EXPECT_EQ(
+      result.err,
+      "tilekit: warning: m.tmx: the palette's colours lose their low 2 bits in the PaletteRgb "
+      "item; add PaletteQuad to --tile-layout to keep them\n");
 }
 
 // A sheet whose tilecount leaves slots of its grid empty, as to-tmx writes one: Tiled offers
 // those slots as tiles too. A cell painted with one, flipped or not, comes back empty.
 TEST_F(FromTmx, TheEmptySlotsAfterATilesetsLastTileBecomeEmptyCells) {
   WriteSheet();
-  WriteText("m.tmx", MapXml(3, 2, 2, 2, ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4, 0, 0, 3) +
-                                             LayerXml("Ground", 3, 2, CsvData({1, 2, 0, 4, 3, 4 | 0x80000000u}, 3))));
+  WriteText("m.tmx",
+            MapXml(3, 2, 2, 2,
+                   ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4, 0, 0, 3) +
+                       LayerXml("Ground", 3, 2, CsvData({1, 2, 0, 4, 3, 4 | 0x80000000u}, 3))));
   const ProcessResult result = FromTmxRun();
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "tilekit: warning: m.tmx: cells left empty: 2, whose global ids name the empty "
-                        "slots after a tileset's last tile (Tiled offers them as tiles)\n");
+  EXPECT_EQ(result.err,
+            "tilekit: warning: m.tmx: cells left empty: 2, whose global ids name the empty "
+            "slots after a tileset's last tile (Tiled offers them as tiles)\n");
   const MapRead map = ReadMapBack(File("out.map"));
   EXPECT_EQ(map.cells, (std::vector<std::uint16_t>{0, 1, 255, 255, 2, 255}));  // MapCellsByte
   EXPECT_EQ(map.tiles.size(), 3u);
@@ -347,22 +369,28 @@ TEST_P(FromTmxRefusal, SaysWhyInOneLineAndWritesNothing) {
 std::function<void(const FromTmx&)> Sheet(const std::string& attributes, const std::string& data) {
   return [=](const FromTmx& test) {
     test.WriteSheet();
-    test.WriteText("m.tmx", MapXml(3, 2, 2, 2, ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4) +
-                                                   LayerXml("Ground", 3, 2, data), attributes));
+    test.WriteText("m.tmx", MapXml(3, 2, 2, 2,
+                                   ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 4, 4) +
+                                       LayerXml("Ground", 3, 2, data),
+                                   attributes));
   };
 }
 // A map whose tileset part is `tilesets`, after `prepare` wrote what it needs.
 std::function<void(const FromTmx&)> Tilesets(std::function<void(const FromTmx&)> prepare,
-                                             const std::string& tilesets, int tileW = 2, int tileH = 2) {
+                                             const std::string& tilesets, int tileW = 2,
+                                             int tileH = 2) {
   return [=](const FromTmx& test) {
     prepare(test);
-    test.WriteText("m.tmx", MapXml(2, 1, tileW, tileH, tilesets + LayerXml("Ground", 2, 1, CsvData({1, 0x20000001}, 2))));
+    test.WriteText("m.tmx",
+                   MapXml(2, 1, tileW, tileH,
+                          tilesets + LayerXml("Ground", 2, 1, CsvData({1, 0x20000001}, 2))));
   };
 }
 
 std::vector<Rgba> ManyColours(int count) {
   std::vector<Rgba> colours;
-  for (int i = 0; i < count; ++i) colours.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 7, 255});
+  for (int i = 0; i < count; ++i)
+    colours.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 7, 255});
   return colours;
 }
 
@@ -375,8 +403,9 @@ void WriteOnePixelTiles(const FromTmx& test, int count, const std::vector<std::u
   std::vector<std::array<std::uint8_t, 3>> palette;
   for (int i = 0; i < 256; ++i) palette.push_back({static_cast<std::uint8_t>(i), 0, 0});
   WritePalettePng(test.FileFor("dots.png"), count, 1, indices, palette);
-  test.WriteText("m.tmx", MapXml(2, 1, 1, 1, ImageTilesetXml(1, "dots", 1, 1, "dots.png", count, 1) +
-                                                  LayerXml("Ground", 2, 1, CsvData(gids, 2))));
+  test.WriteText("m.tmx", MapXml(2, 1, 1, 1,
+                                 ImageTilesetXml(1, "dots", 1, 1, "dots.png", count, 1) +
+                                     LayerXml("Ground", 2, 1, CsvData(gids, 2))));
 }
 
 INSTANTIATE_TEST_SUITE_P(

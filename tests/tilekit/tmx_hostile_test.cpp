@@ -48,9 +48,11 @@ TEST_F(FromTmxHostile, ATilesetFileOrPictureThatIsAFifoIsRefusedWithoutWaiting) 
     std::string line;
   } cases[] = {
       {" <tileset firstgid=\"1\" source=\"t.tsx\"/>\n",
-       "t.tsx: the map's tileset file cannot be read: it is not a regular file (a pipe, socket or device)"},
+       "t.tsx: the map's tileset file cannot be read: it is not a regular file (a pipe, socket or "
+       "device)"},
       {ImageTilesetXml(1, "p", 2, 2, "p.png", 2, 2),
-       "p.png: the tileset picture cannot be read: it is not a regular file (a pipe, socket or device)"},
+       "p.png: the tileset picture cannot be read: it is not a regular file (a pipe, socket or "
+       "device)"},
   };
   for (const auto& c : cases) {
     WriteMap(c.tileset);
@@ -70,11 +72,13 @@ TEST_F(FromTmxHostile, FilesLargerThanATmxMapOrTsxTilesetMayBeAreRefusedUnread) 
   WriteSparse("t.tsx", (std::uintmax_t{256} << 20) + 1);
   WriteMap(" <tileset firstgid=\"1\" source=\"t.tsx\"/>\n");
   ExpectRefused(Run(FromTmxArgs()),
-                "t.tsx: the map's tileset file is larger than 256 MB, more than tilekit reads in a TSX tileset");
+                "t.tsx: the map's tileset file is larger than 256 MB, more than tilekit reads in a "
+                "TSX tileset");
   WriteSparse("m.tmx", (std::uintmax_t{1} << 30) + 1);
-  ExpectRefused(Run(FromTmxArgs()),
-                "m.tmx: is larger than 1024 MB, more than tilekit reads in a TMX map (save its tile "
-                "layers compressed with zlib in Tiled)");
+  ExpectRefused(
+      Run(FromTmxArgs()),
+      "m.tmx: is larger than 1024 MB, more than tilekit reads in a TMX map (save its tile "
+      "layers compressed with zlib in Tiled)");
 }
 
 // A base64 zlib stream of `cells` global ids 1, made a piece at a time.
@@ -107,17 +111,21 @@ TEST_F(FromTmxHostile, RunningOutOfMemoryIsOneLine) {
 #endif
   constexpr int kSide = 8192;  // a layer's ids take 256 MB, the map's cells 128 MB
   const std::string data = OnesLayerData(std::size_t{kSide} * kSide);
-  WriteRgbaPng(File("sheet.png"), 2, 2, {{9, 9, 9, 255}, {9, 9, 9, 255}, {9, 9, 9, 255}, {9, 9, 9, 255}});
+  WriteRgbaPng(File("sheet.png"), 2, 2,
+               {{9, 9, 9, 255}, {9, 9, 9, 255}, {9, 9, 9, 255}, {9, 9, 9, 255}});
   std::string layers;
   for (const char* name : {"a", "b", "c"}) layers += LayerXml(name, kSide, kSide, data);
-  WriteText("m.tmx", MapXml(kSide, kSide, 2, 2, ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 2, 2) + layers));
-  const ProcessResult result = RunTilekit(
-      {"from-tmx", "m.tmx", "-o", "out.map", "--flatten", "--layout", "MapSizeWord,MapCellsWord,MapTileFile"},
-      WorkFolder(), [] {
-        const rlimit limit{300 << 20, 300 << 20};
-        setrlimit(RLIMIT_AS, &limit);
-      });
-  ExpectRefused(result, "from-tmx: out of memory: the input needs more than the system gives; nothing was written");
+  WriteText("m.tmx", MapXml(kSide, kSide, 2, 2,
+                            ImageTilesetXml(1, "sheet", 2, 2, "sheet.png", 2, 2) + layers));
+  const ProcessResult result = RunTilekit({"from-tmx", "m.tmx", "-o", "out.map", "--flatten",
+                                           "--layout", "MapSizeWord,MapCellsWord,MapTileFile"},
+                                          WorkFolder(), [] {
+                                            const rlimit limit{300 << 20, 300 << 20};
+                                            setrlimit(RLIMIT_AS, &limit);
+                                          });
+  ExpectRefused(
+      result,
+      "from-tmx: out of memory: the input needs more than the system gives; nothing was written");
 }
 
 }  // namespace

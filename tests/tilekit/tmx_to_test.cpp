@@ -31,7 +31,8 @@ void FillSet(tilecore::TileSet& set, const MapSpec& spec, int count) {
   set.InitTileSet();
   for (int t = 0; t < count; ++t) {
     Bytes pixels(4);
-    for (int i = 0; i < 4; ++i) pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((t * 5 + i) % 7);
+    for (int i = 0; i < 4; ++i)
+      pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((t * 5 + i) % 7);
     set.tiles.Append(pixels.data(), 0);
   }
   std::array<std::uint8_t, 768> rgb6{};
@@ -43,8 +44,9 @@ void FillSet(tilecore::TileSet& set, const MapSpec& spec, int count) {
   set.SetPaletteRgb6(rgb6.data());
   if (spec.quadPalette)
     for (std::size_t i = 0; i < 256; ++i)
-      set.bmi.colors[i] = {static_cast<std::uint8_t>(i * 7 + 1), static_cast<std::uint8_t>(i ^ 0x55),
-                           static_cast<std::uint8_t>(255 - i), 0};
+      set.bmi.colors[i] = {static_cast<std::uint8_t>(i * 7 + 1),
+                           static_cast<std::uint8_t>(i ^ 0x55), static_cast<std::uint8_t>(255 - i),
+                           0};
 }
 
 // A 3 x 2 map over three tiles, one cell empty: 0 1 - / 2 0 1.
@@ -75,25 +77,27 @@ TEST_F(TilekitTest, ToTmxWritesTheMapTilesetAndTileSheet) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   // Colour 0 is (0, 0, 63) in 6 bits: 0000fc.
-  EXPECT_EQ(Text(Read("out.tmx")),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"3\" "
-            "height=\"2\" tilewidth=\"2\" tileheight=\"2\" infinite=\"0\" backgroundcolor=\"#0000fc\" "
-            "nextlayerid=\"2\" nextobjectid=\"1\">\n"
-            " <tileset firstgid=\"1\" source=\"out.tsx\"/>\n"
-            " <layer id=\"1\" name=\"town\" width=\"3\" height=\"2\">\n"
-            "  <data encoding=\"csv\">\n"
-            "1,2,0,\n"
-            "3,1,2\n"
-            "</data>\n"
-            " </layer>\n"
-            "</map>\n");
-  EXPECT_EQ(Text(Read("out.tsx")),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<tileset version=\"1.10\" name=\"out\" tilewidth=\"2\" tileheight=\"2\" tilecount=\"3\" "
-            "columns=\"10\">\n"
-            " <image source=\"out.png\" width=\"20\" height=\"2\"/>\n"
-            "</tileset>\n");
+  EXPECT_EQ(
+      Text(Read("out.tmx")),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"3\" "
+      "height=\"2\" tilewidth=\"2\" tileheight=\"2\" infinite=\"0\" backgroundcolor=\"#0000fc\" "
+      "nextlayerid=\"2\" nextobjectid=\"1\">\n"
+      " <tileset firstgid=\"1\" source=\"out.tsx\"/>\n"
+      " <layer id=\"1\" name=\"town\" width=\"3\" height=\"2\">\n"
+      "  <data encoding=\"csv\">\n"
+      "1,2,0,\n"
+      "3,1,2\n"
+      "</data>\n"
+      " </layer>\n"
+      "</map>\n");
+  EXPECT_EQ(
+      Text(Read("out.tsx")),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<tileset version=\"1.10\" name=\"out\" tilewidth=\"2\" tileheight=\"2\" tilecount=\"3\" "
+      "columns=\"10\">\n"
+      " <image source=\"out.png\" width=\"20\" height=\"2\"/>\n"
+      "</tileset>\n");
 
   tilecore::PngImage png;
   ASSERT_EQ(tilecore::ReadPngImage(File("out.png"), png), tilecore::PngImageRead::Read);
@@ -103,7 +107,8 @@ TEST_F(TilekitTest, ToTmxWritesTheMapTilesetAndTileSheet) {
   Bytes expected(40, 0);  // ten slots a row, the last seven empty
   for (int t = 0; t < 3; ++t)
     for (int i = 0; i < 4; ++i)
-      expected[static_cast<std::size_t>(i / 2 * 20 + t * 2 + i % 2)] = static_cast<std::uint8_t>((t * 5 + i) % 7);
+      expected[static_cast<std::size_t>(i / 2 * 20 + t * 2 + i % 2)] =
+          static_cast<std::uint8_t>((t * 5 + i) % 7);
   EXPECT_EQ(png.pixels, expected);
   EXPECT_EQ(png.paletteEntries, 256);
   for (std::size_t i : {0u, 1u, 63u, 64u, 255u}) {
@@ -142,8 +147,9 @@ TEST_P(ToTmxRoundTrip, FromTmxGivesBackTheSameFiles) {
   const ProcessResult to = Run(toArgs);
   ASSERT_EQ(to.status, 0) << to.err;
   const std::string attr = std::to_string(1 << trip.spec.attrWidth);
-  const ProcessResult from = Run({"from-tmx", "t.tmx", "-o", "out.map", "--layout", Names(trip.spec.mapItems, true),
-                                  "--tile-layout", Names(trip.spec.tileItems, false), "--attr-bytes", attr});
+  const ProcessResult from =
+      Run({"from-tmx", "t.tmx", "-o", "out.map", "--layout", Names(trip.spec.mapItems, true),
+           "--tile-layout", Names(trip.spec.tileItems, false), "--attr-bytes", attr});
   ASSERT_EQ(from.status, 0) << from.err;
   EXPECT_EQ(Read("out.map"), Read("m.map"));
   EXPECT_EQ(Read("out.mfx"), Read("m.mfx"));
@@ -162,16 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"WordCells", kWordMap, false},
         RoundTrip{"EightBitPalette",
                   {{mapcore::MapSizeDword, mapcore::MapCellsWord, mapcore::MapTileFile},
-                   {tilecore::SizeWord, tilecore::CountDword, tilecore::TileAttrData, tilecore::PaletteQuad},
+                   {tilecore::SizeWord, tilecore::CountDword, tilecore::TileAttrData,
+                    tilecore::PaletteQuad},
                    2,
                    true},
                   false},
-        RoundTrip{"TilesBesideTheMap",
-                  {{mapcore::MapSizeWord, mapcore::MapCellsWord},
-                   {tilecore::SizeByte, tilecore::CountWord, tilecore::TileData, tilecore::PaletteQuad},
-                   1,
-                   true},
-                  true}),
+        RoundTrip{
+            "TilesBesideTheMap",
+            {{mapcore::MapSizeWord, mapcore::MapCellsWord},
+             {tilecore::SizeByte, tilecore::CountWord, tilecore::TileData, tilecore::PaletteQuad},
+             1,
+             true},
+            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TilekitTest, ToTmxRefusesNamesThatClashAndMapsWithoutTiles) {
@@ -183,10 +191,12 @@ TEST_F(TilekitTest, ToTmxRefusesNamesThatClashAndMapsWithoutTiles) {
     std::string err;
   };
   const Case cases[] = {
-      {{"to-tmx", "town.map", "-o", "out.png"}, 2,
+      {{"to-tmx", "town.map", "-o", "out.png"},
+       2,
        "tilekit: to-tmx: out.png would also be the name of the tileset or the picture written "
        "beside it; name the map OUT.tmx\n"},
-      {{"to-tmx", "bare.map", "-o", "out.tmx"}, 1,
+      {{"to-tmx", "bare.map", "-o", "out.tmx"},
+       1,
        "tilekit: bare.map: the map embeds no tile file; name its tile set with --tiles SET.til\n"},
       {{"to-tmx", "town.map"}, 2, "tilekit: to-tmx: --output is required\n"},
   };
@@ -219,7 +229,8 @@ using Pixels = std::vector<std::array<std::uint8_t, 3>>;
 
 Pixels BmpPixels(const Bytes& bmp, int& width, int& height) {
   const auto le32 = [&](std::size_t at) {
-    return static_cast<std::int32_t>(bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | bmp[at + 3] << 24);
+    return static_cast<std::int32_t>(bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 |
+                                     bmp[at + 3] << 24);
   };
   width = le32(18);
   height = le32(22);
@@ -239,11 +250,14 @@ class TiledRenders : public TilekitTest {
  protected:
   void SetUp() override {
     if (!HaveTmxRasterizer())
-      GTEST_SKIP() << "tmxrasterizer (Debian package tiled) is not installed; Tiled's rendering is not compared";
+      GTEST_SKIP() << "tmxrasterizer (Debian package tiled) is not installed; Tiled's rendering is "
+                      "not compared";
   }
   // tmxrasterizer's picture of `tmx`, transparent pixels shown in `background`.
-  Pixels Render(const std::string& tmx, std::array<std::uint8_t, 3> background, int& width, int& height) const {
-    const std::string command = "cd '" + File("") + "' && QT_QPA_PLATFORM=offscreen tmxrasterizer " + tmx +
+  Pixels Render(const std::string& tmx, std::array<std::uint8_t, 3> background, int& width,
+                int& height) const {
+    const std::string command = "cd '" + File("") +
+                                "' && QT_QPA_PLATFORM=offscreen tmxrasterizer " + tmx +
                                 " rendered.png >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     tilecore::PngImage png;
@@ -253,8 +267,10 @@ class TiledRenders : public TilekitTest {
     height = png.height;
     Pixels pixels;
     for (std::size_t i = 0; i + 3 < png.pixels.size(); i += 4)
-      pixels.push_back(png.pixels[i + 3] == 0 ? background
-                                               : std::array<std::uint8_t, 3>{png.pixels[i], png.pixels[i + 1], png.pixels[i + 2]});
+      pixels.push_back(
+          png.pixels[i + 3] == 0
+              ? background
+              : std::array<std::uint8_t, 3>{png.pixels[i], png.pixels[i + 1], png.pixels[i + 2]});
     return pixels;
   }
   void ExpectSamePictures(const std::string& tmx, const std::string& bmp,
@@ -286,7 +302,8 @@ TEST_F(TiledRenders, FromTmxThenMapBmpDrawsWhatTiledDraws) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 6; ++x)
       sheet.push_back(x >= 3 && (x + y) % 2 ? Rgba{0, 0, 0, 0}
-                                            : Rgba{static_cast<std::uint8_t>(x * 40 + 15), static_cast<std::uint8_t>(y * 70 + 9), 99, 255});
+                                            : Rgba{static_cast<std::uint8_t>(x * 40 + 15),
+                                                   static_cast<std::uint8_t>(y * 70 + 9), 99, 255});
   WriteRgbaPng(File("sheet.png"), 6, 3, sheet);
   std::vector<std::uint32_t> bottom, top;
   for (std::uint32_t flags = 0; flags < 8; ++flags) {

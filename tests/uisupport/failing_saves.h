@@ -46,7 +46,9 @@ auto SaveCaseNames(const Save (&saves)[N]) {
 
 template <class Save, std::size_t N>
 auto SaveNames(const Save (&saves)[N]) {
-  return [&saves](const testing::TestParamInfo<int>& info) { return std::string(saves[info.param].name); };
+  return [&saves](const testing::TestParamInfo<int>& info) {
+    return std::string(saves[info.param].name);
+  };
 }
 
 // Plans the file dialog's answer and, for a name that is there, the overwrite question; gives

@@ -37,8 +37,7 @@ inline Script Answer(QMessageBox::StandardButton answer, SeenMessages log = null
   return [answer, log](QDialog& dialog) {
     auto* box = qobject_cast<QMessageBox*>(&dialog);
     if (!box) return;
-    if (log)
-      log->push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    if (log) log->push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
     if (QAbstractButton* button = box->button(answer)) QTest::mouseClick(button, Qt::LeftButton);
   };
 }
