@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "appframe/command_target.h"
+#include "editorui/tile_view_ids.h"
 #include "tilecore/tile_set.h"
 
 class QPainter;
@@ -33,8 +34,6 @@ class CTileInfoBar;
 
 enum class TileViewRole { TileEditor, MapEditor };
 
-inline constexpr int kIdDeleteTile = 61451;
-inline constexpr int kIdDuplicateTile = 61452;
 inline constexpr const char* kAskDeleteTile = "현재 타일을 삭제하시겠습니까?";
 
 // What a view shows and whom it tells about its edits: the tile document in the tile editor.

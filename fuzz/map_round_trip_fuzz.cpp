@@ -6,8 +6,8 @@
 #include "fuzz/fuzz_files.h"
 #include "fuzz/map_documents.h"
 #include "fuzz/round_trip.h"
+#include "layout_round_trip.h"
 #include "mapcore/map_file.h"
-#include "tests/support/layout_round_trip.h"
 
 namespace {
 

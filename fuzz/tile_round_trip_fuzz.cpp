@@ -6,7 +6,7 @@
 #include "fuzz/fuzz_files.h"
 #include "fuzz/round_trip.h"
 #include "fuzz/tile_documents.h"
-#include "tests/support/layout_round_trip.h"
+#include "layout_round_trip.h"
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 

@@ -40,6 +40,7 @@ bool MapDocument::NewMap(const tilecore::TileSet& tiles, MapUserInterface& ui) {
   TakeMapLayout(fields, format);
   fileName = kUntitledMap;
   filePath = kUntitledMap;
+  hasFile = false;
   grid.SetSize(fields.width, fields.height);
   const bool ok = grid.ResetMapCells(ui);
   KeepCurrentInside();

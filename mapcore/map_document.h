@@ -41,9 +41,12 @@ class MapDocument {
   std::optional<MapRect> copiedArea;  // cells; may lie partly or wholly outside the map
   bool modified = false;
   std::string fileName = kUntitledMap;  // without its folder
-  std::string filePath = kUntitledMap;  // equal to fileName while the map has no file
+  std::string filePath = kUntitledMap;  // absolute once the map has a file
+  // Whether saving writes to filePath rather than asking for a name: set once the map was read
+  // from or written to a path, cleared by a new map and for the question of "save as".
+  bool hasFile = false;
 
-  bool HasFile() const { return fileName != filePath; }
+  bool HasFile() const { return hasFile; }
 
   // The cell under a point in map pixels, the point first clamped into the map, so a point
   // past an edge hits the nearest border cell. -1 while there are no cells or no tile size.

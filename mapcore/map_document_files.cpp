@@ -73,10 +73,12 @@ bool MapDocument::SaveMapTo(const std::string& path, const tilecore::TileSet& ti
 bool MapDocument::SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
   const std::string oldName = fileName;
   const std::string oldPath = filePath;
-  filePath = fileName;
+  const bool hadFile = hasFile;
+  hasFile = false;
   if (SaveMap(tiles, ui)) return true;
   fileName = oldName;
   filePath = oldPath;
+  hasFile = hadFile;
   return false;
 }
 
@@ -133,13 +135,13 @@ bool MapDocument::CanExportBitmap(const tilecore::TileSet& tiles,
   return false;
 }
 
-// Kept absolute: a relative name would equal its file name, which means "no file" here, and
-// would follow later changes of the working folder.
+// Kept absolute: a relative name would follow later changes of the working folder.
 void MapDocument::UseFile(const std::string& path) {
   std::error_code failed;
   const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
   filePath = failed ? path : absolute.lexically_normal().string();
   fileName = std::filesystem::path(path).filename().string();
+  hasFile = true;
 }
 
 }  // namespace mapcore

@@ -111,10 +111,6 @@ void AllocateMap(const TmxMap& tmx, const std::string& output, mapcore::MapDocum
   if (!map.grid.AllocateCells()) FailData(output, "the map is too large to be held in memory");
 }
 
-[[noreturn]] void FailOutput(const std::string& path) {
-  FailData(path, std::string("cannot be written: ") + std::strerror(errno));
-}
-
 // The map and the set beside it, all four files complete before any replaces an earlier one.
 void WriteWithTileFile(const mapcore::MapDocument& map, const tilecore::TileSet& set,
                        const std::string& output, const std::string& tilePath) {
@@ -122,14 +118,16 @@ void WriteWithTileFile(const mapcore::MapDocument& map, const tilecore::TileSet&
   WritePendingTileOutput(set, tilePath, tileFiles);
   mapcore::PendingMapPair mapFiles;
   errno = 0;
-  if (!mapcore::WriteMapFilePair(output, map.grid, map.format, set, mapFiles)) FailOutput(output);
+  if (!mapcore::WriteMapFilePair(output, map.grid, map.format, set, mapFiles))
+    FailWrite(output, errno);
   const tilecore::AtomicFile* failed = tilecore::CommitAll(
       {&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
+  const int error = errno;
   if (failed == &*tileFiles.data)
-    FailTileOutput(tilecore::TileSaveResult::DataFileFailed, tilePath);
+    FailTileOutput(tilecore::TileSaveResult::DataFileFailed, tilePath, error);
   if (failed == &*tileFiles.format)
-    FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, tilePath);
-  if (failed) FailOutput(output);
+    FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, tilePath, error);
+  if (failed) FailWrite(output, error);
 }
 
 }  // namespace
@@ -184,7 +182,7 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
     return kExitOk;
   }
   errno = 0;
-  if (!map.SaveMapTo(output, set)) FailOutput(output);
+  if (!map.SaveMapTo(output, set)) FailWrite(output, errno);
   return kExitOk;
 }
 

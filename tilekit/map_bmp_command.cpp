@@ -42,7 +42,7 @@ int RunMapBmp(const MapBmpOptions& options, std::ostream&, std::ostream& err) {
   if (map.ExportMapBitmapTo(output, tiles, ui)) return kExitOk;
   // A refused picture size is told as a notice; anything else is the write.
   if (const std::string problem = ui.Problem(); !problem.empty()) FailData(mapPath, problem);
-  FailData(output, std::string("cannot be written: ") + std::strerror(errno));
+  FailWrite(output, errno);
 }
 
 }  // namespace tilekit

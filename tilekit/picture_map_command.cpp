@@ -31,10 +31,6 @@ std::string SizeText(std::int64_t width, std::int64_t height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
-[[noreturn]] void FailMapOutput(const std::string& output) {
-  FailData(output, std::string("cannot be written: ") + std::strerror(errno));
-}
-
 bool Holds(const mapcore::MapFormat& format, MapFormatItem item) {
   const auto items = format.UsedItems();
   return std::find(items.begin(), items.end(), item) != items.end();
@@ -166,7 +162,7 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
 
   if (!options.tiles || embedded) {
     errno = 0;
-    if (!map.SaveMapTo(output, set)) FailMapOutput(output);
+    if (!map.SaveMapTo(output, set)) FailWrite(output, errno);
     return kExitOk;
   }
   // All four files are complete before any replaces an earlier one, so a map that cannot be
@@ -177,14 +173,15 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
   mapcore::PendingMapPair mapFiles;
   errno = 0;
   if (!mapcore::WriteMapFilePair(output, map.grid, map.format, set, mapFiles))
-    FailMapOutput(output);
+    FailWrite(output, errno);
   const tilecore::AtomicFile* failed = tilecore::CommitAll(
       {&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
+  const int error = errno;
   if (failed == &*tileFiles.data)
-    FailTileOutput(tilecore::TileSaveResult::DataFileFailed, *options.tiles);
+    FailTileOutput(tilecore::TileSaveResult::DataFileFailed, *options.tiles, error);
   if (failed == &*tileFiles.format)
-    FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, *options.tiles);
-  if (failed) FailMapOutput(output);
+    FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, *options.tiles, error);
+  if (failed) FailWrite(output, error);
   return kExitOk;
 }
 

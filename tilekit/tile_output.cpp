@@ -1,7 +1,6 @@
 #include "tilekit/tile_output.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
@@ -11,41 +10,37 @@
 namespace tilekit {
 namespace {
 
-[[noreturn]] void FailCreate(const std::string& path) {
-  FailData(path, std::string("cannot be written: ") + std::strerror(errno));
-}
-
 [[noreturn]] void FailNamedLikeFormatFile(const std::string& path) {
   FailUsage(path + ": " + EnglishText(tilecore::MessageId::TileFileNamedLikeFormatFile));
 }
 
 }  // namespace
 
-void FailTileOutput(tilecore::TileSaveResult result, const std::string& path) {
+void FailTileOutput(tilecore::TileSaveResult result, const std::string& path, int error) {
   switch (result) {
     case tilecore::TileSaveResult::EmptySet:
       FailData(path,
                "not written: the tile set is empty, and its layout holds items that need tiles");
-    case tilecore::TileSaveResult::DataFileFailed: FailCreate(path);
+    case tilecore::TileSaveResult::DataFileFailed: FailWrite(path, error);
     case tilecore::TileSaveResult::FormatFileFailed:
-      FailCreate(tilecore::FormatFileName(path, ".tfx"));
+      FailWrite(tilecore::FormatFileName(path, ".tfx"), error);
     case tilecore::TileSaveResult::NamedLikeFormatFile: FailNamedLikeFormatFile(path);
     case tilecore::TileSaveResult::Saved: break;
   }
-  FailCreate(path);
+  FailWrite(path, error);
 }
 
 void WriteTileOutput(const tilecore::TileSet& set, const std::string& path) {
   errno = 0;
   const tilecore::TileSaveResult result = SaveTileFilePair(set, path);
-  if (result != tilecore::TileSaveResult::Saved) FailTileOutput(result, path);
+  if (result != tilecore::TileSaveResult::Saved) FailTileOutput(result, path, errno);
 }
 
 void WritePendingTileOutput(const tilecore::TileSet& set, const std::string& path,
                             tilecore::PendingTilePair& pending) {
   errno = 0;
   const tilecore::TileSaveResult result = WriteTileFilePair(set, path, pending);
-  if (result != tilecore::TileSaveResult::Saved) FailTileOutput(result, path);
+  if (result != tilecore::TileSaveResult::Saved) FailTileOutput(result, path, errno);
 }
 
 std::string UnreadableLayoutWarning(const tilecore::TileSet& set) {

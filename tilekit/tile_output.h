@@ -14,8 +14,10 @@ void WriteTileOutput(const tilecore::TileSet& set, const std::string& path);
 // its other outputs; fails as WriteTileOutput does.
 void WritePendingTileOutput(const tilecore::TileSet& set, const std::string& path,
                             tilecore::PendingTilePair& pending);
-// Fails naming the file of the save to `path` that `result` names, and the reason (errno).
-[[noreturn]] void FailTileOutput(tilecore::TileSaveResult result, const std::string& path);
+// Fails naming the file of the save to `path` that `result` names, and the reason: `error`,
+// the errno the failed save left.
+[[noreturn]] void FailTileOutput(tilecore::TileSaveResult result, const std::string& path,
+                                 int error);
 
 // An English warning when the layout can be written but not read back, or empty.
 std::string UnreadableLayoutWarning(const tilecore::TileSet& set);

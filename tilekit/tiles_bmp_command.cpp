@@ -24,8 +24,7 @@ int RunTilesBmp(const TilesBmpOptions& options, std::ostream&, std::ostream&) {
   tilecore::TileSet set;
   LoadTileInput(options.set, set, ui);
   errno = 0;
-  if (!tilecore::ExportTileBitmap(set, output))
-    FailData(output, std::string("cannot be written: ") + std::strerror(errno));
+  if (!tilecore::ExportTileBitmap(set, output)) FailWrite(output, errno);
   return kExitOk;
 }
 

@@ -70,14 +70,10 @@ void WarnOfMissingTiles(const ToTmxOptions& options, const mapcore::MapGrid& gri
 
 std::string PlainName(const std::string& path) { return fs::path(path).stem().string(); }
 
-[[noreturn]] void FailWrite(const std::string& path) {
-  FailData(path, std::string("cannot be written: ") + std::strerror(errno));
-}
-
 void WriteText(tilecore::AtomicFile& file, const std::string& path, const std::string& text) {
   if (!file.stream() || std::fwrite(text.data(), 1, text.size(), file.stream()) != text.size() ||
       !file.Finish())
-    FailWrite(path);
+    FailWrite(path, errno);
 }
 
 }  // namespace
@@ -120,14 +116,14 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
       !tilecore::WriteIndexedPng(png.stream(), sheet.width, sheet.height, sheet.pixels.data(),
                                  rgb) ||
       !png.Finish())
-    FailWrite(names.png);
+    FailWrite(names.png, errno);
   tilecore::AtomicFile tsx(names.tsx);
   WriteText(tsx, names.tsx, tsxText);
   tilecore::AtomicFile tmx(names.tmx);
   WriteText(tmx, names.tmx, mapText);
   // The map last: it names the tileset, which names the picture.
   if (tilecore::AtomicFile* failed = tilecore::CommitAll({&png, &tsx, &tmx}))
-    FailWrite(failed == &png ? names.png : failed == &tsx ? names.tsx : names.tmx);
+    FailWrite(failed == &png ? names.png : failed == &tsx ? names.tsx : names.tmx, errno);
   return kExitOk;
 }
 

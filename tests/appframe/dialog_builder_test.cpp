@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "../uisupport/modal_scripts.h"
 #include "appframe/dialog_builder.h"
 #include "appframe/multi_line_edit.h"
 #include "appframe/spin_button.h"
+#include "uisupport/modal_scripts.h"
 
 using namespace appframe;
 

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "../uisupport/modal_scripts.h"
 #include "appframe/data_exchange.h"
 #include "appframe/message_service.h"
-#include "appframe/scripted_modal_runner.h"
 #include "appframe/template_dialog.h"
+#include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_modal_runner.h"
 
 using namespace appframe;
 
@@ -50,7 +50,7 @@ class NumbersDialog : public TemplateDialog {
 
 class DialogExchangeTest : public ::testing::Test {
  protected:
-  ScriptedModalRunner runner;
+  uitest::ScriptedModalRunner runner;
   QtMessageService messages{QStringLiteral("Program Title"), runner};
   NumbersDialog dialog{kTemplate, messages};
   uitest::SeenMessages seen = uitest::NewLog();

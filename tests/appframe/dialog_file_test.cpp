@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "../uisupport/modal_scripts.h"
 #include "appframe/file_dialogs.h"
 #include "appframe/message_service.h"
-#include "appframe/scripted_modal_runner.h"
+#include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_modal_runner.h"
 
 using namespace appframe;
 
@@ -33,7 +33,7 @@ TEST(FileFilterString, BecomesQtNameFilters) {
 class FileDialogsTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
-  ScriptedModalRunner runner;
+  uitest::ScriptedModalRunner runner;
   QtMessageService messages{QStringLiteral("carto"), runner};
   FileDialogs files{messages, runner};
   std::shared_ptr<uitest::SeenFileDialog> seen = std::make_shared<uitest::SeenFileDialog>();

@@ -3,14 +3,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "../uisupport/modal_scripts.h"
 #include "appframe/command_ids.h"
 #include "appframe/document_manager.h"
 #include "appframe/file_dialogs.h"
 #include "appframe/message_service.h"
 #include "appframe/qt_document_prompts.h"
-#include "appframe/scripted_modal_runner.h"
 #include "document_fake.h"
+#include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_modal_runner.h"
 
 namespace appframe {
 namespace {
@@ -20,7 +20,7 @@ const QString kTitle = QStringLiteral("Brix - Zoref's Tile  Editor Ver 1.0");
 // The real message box and file dialogs, answered by scripts instead of a person.
 struct QtPromptsTest : ::testing::Test {
   QTemporaryDir dir;
-  ScriptedModalRunner runner;
+  uitest::ScriptedModalRunner runner;
   QtMessageService messages{kTitle, runner};
   FileDialogs files{messages, runner};
   QtDocumentPrompts prompts{kTitle, runner, files};

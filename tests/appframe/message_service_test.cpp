@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "../uisupport/modal_scripts.h"
 #include "appframe/message_service.h"
-#include "appframe/scripted_modal_runner.h"
+#include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_modal_runner.h"
 
 using namespace appframe;
 
@@ -12,7 +12,7 @@ namespace {
 
 class MessageServiceTest : public ::testing::Test {
  protected:
-  ScriptedModalRunner runner;
+  uitest::ScriptedModalRunner runner;
   QtMessageService messages{QStringLiteral("Brix - Zoref's Tile  Editor Ver 1.0"), runner};
   uitest::SeenMessages seen = uitest::NewLog();
 };

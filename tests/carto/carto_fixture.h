@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "appframe/command_ids.h"
-#include "appframe/scripted_modal_runner.h"
 #include "bytes.h"
 #include "carto/carto_app.h"
 #include "carto/carto_doc.h"
@@ -26,6 +25,7 @@
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
 #include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_modal_runner.h"
 
 namespace carto::test {
 
@@ -139,7 +139,7 @@ class CartoTest : public ::testing::Test {
 
   testsupport::TempDir settingsDir;
   testsupport::TempDir dir;
-  appframe::ScriptedModalRunner runner;
+  uitest::ScriptedModalRunner runner;
   uitest::SeenMessages seen = uitest::NewLog();
   std::unique_ptr<CCartoApp> app;
 };

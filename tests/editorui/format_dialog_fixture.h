@@ -13,10 +13,10 @@
 #include <QToolButton>
 
 #include "appframe/message_service.h"
-#include "appframe/scripted_modal_runner.h"
 #include "editorui/format_dialog_ids.h"
 #include "editorui/layout_list_dialog.h"
 #include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_modal_runner.h"
 
 namespace editorui::test {
 
@@ -45,7 +45,7 @@ inline std::vector<int> Codes(const CLayoutListDlg& d) {
 
 class FormatDialogTest : public ::testing::Test {
  protected:
-  appframe::ScriptedModalRunner runner;
+  uitest::ScriptedModalRunner runner;
   appframe::QtMessageService messages{QStringLiteral("Program Title"), runner};
   uitest::SeenMessages seen = uitest::NewLog();
 

@@ -14,7 +14,7 @@ const char* const kTitle = "Brix - Zoref's Tile  Editor Ver 1.0";
 
 class QtUserInterfaceTest : public ::testing::Test {
  protected:
-  appframe::ScriptedModalRunner runner;
+  uitest::ScriptedModalRunner runner;
   QtUserInterface ui{QString::fromUtf8(kTitle), tilecore::EditorKind::TileEditor, runner};
   uitest::SeenMessages seen = uitest::NewLog();
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "appframe/message_service.h"
-#include "appframe/scripted_modal_runner.h"
 #include "editorui/tile_info_bar.h"
 #include "editorui/tile_view.h"
-#include "support/tile_set_fixture.h"
+#include "tile_set_fixture.h"
 #include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_modal_runner.h"
 
 namespace editorui::test {
 
@@ -46,7 +46,7 @@ class ViewWindow : public ::testing::Test {
  protected:
   static constexpr int kViewGap = 20;
 
-  appframe::ScriptedModalRunner runner;
+  uitest::ScriptedModalRunner runner;
   appframe::QtMessageService messages{QStringLiteral("Tessel"), runner};
   TileViewRole role = TileViewRole::TileEditor;
   std::unique_ptr<CTileInfoBar> bar;

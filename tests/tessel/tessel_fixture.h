@@ -14,7 +14,6 @@
 #include "appframe/child_frame.h"
 #include "appframe/command_ids.h"
 #include "appframe/document_manager.h"
-#include "appframe/scripted_modal_runner.h"
 #include "editorui/format_dialog_ids.h"
 #include "editorui/layout_list_dialog.h"
 #include "editorui/tile_info_bar.h"
@@ -26,6 +25,7 @@
 #include "tessel/tessel_strings.h"
 #include "tile_files.h"
 #include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_modal_runner.h"
 
 namespace tessel::test {
 
@@ -122,7 +122,7 @@ class TesselTest : public ::testing::Test {
 
   testsupport::TempDir settingsDir;
   testsupport::TempDir dir;
-  appframe::ScriptedModalRunner runner;
+  uitest::ScriptedModalRunner runner;
   uitest::SeenMessages seen = uitest::NewLog();
   std::unique_ptr<CTesselApp> app;
 };

@@ -53,7 +53,7 @@ auto SaveNames(const Save (&saves)[N]) {
 
 // Plans the file dialog's answer and, for a name that is there, the overwrite question; gives
 // what the user is to be told.
-inline std::vector<QString> PlanSaveDialogs(appframe::ScriptedModalRunner& runner,
+inline std::vector<QString> PlanSaveDialogs(uitest::ScriptedModalRunner& runner,
                                             const SeenMessages& seen, const std::string& folder,
                                             const char* picked) {
   std::vector<QString> said;

@@ -1,5 +1,5 @@
 #pragma once
-// Scripts for appframe::ScriptedModalRunner and input helpers for headless UI tests: answer
+// Scripts for uitest::ScriptedModalRunner and input helpers for headless UI tests: answer
 // message boxes and file dialogs, type text (Hangul through the input method, as a Korean
 // user types it), press buttons with the mouse.
 
@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "appframe/scripted_modal_runner.h"
+#include "uisupport/scripted_modal_runner.h"
 
 namespace uitest {
 
-using Script = appframe::ScriptedModalRunner::Script;
+using Script = uitest::ScriptedModalRunner::Script;
 
 // What a message box showed.
 struct SeenMessage {

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "appframe/accelerators.h"
-#include "appframe/scripted_modal_runner.h"
 #include "appframe/template_dialog.h"
+#include "uisupport/scripted_modal_runner.h"
 
 namespace uitest {
 
@@ -237,7 +237,7 @@ class Monkey {
 
   // While armed, every modal run the program makes, nested ones too, is answered at random:
   // one answer is always planned in `runner`, and each answer plans the next before it acts.
-  void Arm(appframe::ScriptedModalRunner& runner) {
+  void Arm(uitest::ScriptedModalRunner& runner) {
     runner_ = &runner;
     armed_ = true;
     if (runner.pending() == 0) runner.Plan(Answer());
@@ -253,7 +253,7 @@ class Monkey {
     saveNames_ = std::move(saveNames);
   }
 
-  appframe::ScriptedModalRunner::Script Answer() {
+  uitest::ScriptedModalRunner::Script Answer() {
     return [this](QDialog& dialog) {
       if (!armed_) {
         dialog.reject();
@@ -377,7 +377,7 @@ class Monkey {
   bool trace_;
   long sent_ = 0;
   std::deque<QString> recent_;
-  appframe::ScriptedModalRunner* runner_ = nullptr;
+  uitest::ScriptedModalRunner* runner_ = nullptr;
   bool armed_ = false;
   QString folder_;
   QStringList saveNames_;

@@ -1,8 +1,8 @@
-#include "appframe/scripted_modal_runner.h"
+#include "uisupport/scripted_modal_runner.h"
 
 #include <QDialog>
 
-namespace appframe {
+namespace uitest {
 
 void ScriptedModalRunner::Plan(Script script) { scripts_.push_back(std::move(script)); }
 
@@ -25,4 +25,4 @@ int ScriptedModalRunner::Run(QDialog& dialog) {
   return dialog.result();
 }
 
-}  // namespace appframe
+}  // namespace uitest

@@ -11,9 +11,9 @@
 
 #include "appframe/modal_runner.h"
 
-namespace appframe {
+namespace uitest {
 
-class ScriptedModalRunner final : public ModalRunner {
+class ScriptedModalRunner final : public appframe::ModalRunner {
  public:
   using Script = std::function<void(QDialog&)>;
 
@@ -37,4 +37,4 @@ class ScriptedModalRunner final : public ModalRunner {
   int leftOpen_ = 0;
 };
 
-}  // namespace appframe
+}  // namespace uitest

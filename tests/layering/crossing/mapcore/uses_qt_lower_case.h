@@ -1,0 +1,3 @@
+#pragma once
+// Deliberately wrong: Qt's lower-case header names are Qt all the same.
+#include <qglobal.h>
