@@ -13,6 +13,8 @@ std::span<const Accelerator> Accelerators128() {
       {Qt::CTRL | Qt::Key_P, kFilePrint},
       {Qt::CTRL | Qt::Key_Z, kEditUndo},
       {Qt::ALT | Qt::Key_Backspace, kEditUndo},
+      {Qt::CTRL | Qt::Key_Y, kEditRedo},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, kEditRedo},
       {Qt::CTRL | Qt::Key_X, kEditCut},
       {Qt::SHIFT | Qt::Key_Delete, kEditCut},
       {Qt::CTRL | Qt::Key_C, kEditCopy},

@@ -63,6 +63,8 @@ void CommandActions::Update(QAction* action) {
   const int id = action->property(kIdProperty).toInt();
   const CommandState state = router_.Query(id);
   action->setEnabled(state.enabled);
+  if (const CommandInfo* info = Info(id))
+    action->setStatusTip(state.statusTip.isEmpty() ? StatusPrompt(info->prompt) : state.statusTip);
   action->setCheckable(state.checkable);
   if (state.checkable) action->setChecked(state.checked);
 }

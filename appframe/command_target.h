@@ -2,6 +2,7 @@
 // One link of a command chain: handlers by command number, and optionally how each command
 // looks (enabled, checked) while this target is the one that would run it.
 
+#include <QString>
 #include <functional>
 #include <map>
 
@@ -11,6 +12,8 @@ struct CommandState {
   bool enabled = true;
   bool checkable = false;
   bool checked = false;
+  // Replaces the table's status-bar prompt while set (what "실행 취소" would take back).
+  QString statusTip;
 };
 
 class CommandTarget {

@@ -60,6 +60,8 @@ class Document : public QObject, public CommandTarget {
   void titleChanged(const QString& title);
   void modifiedChanged(bool modified);
   void viewsUpdateRequested();
+  // What the document's commands look like may have changed (an undo became possible).
+  void commandStateChanged();
 
  private:
   void OnFileClose();

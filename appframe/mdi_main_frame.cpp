@@ -106,6 +106,7 @@ Document* MdiMainFrame::ActiveDocument() const {
 void MdiMainFrame::OnDocumentAdded(Document* document) {
   connect(document, &Document::titleChanged, this, [this] { UpdateTitles(); });
   connect(document, &Document::modifiedChanged, this, [this] { UpdateCommandUI(); });
+  connect(document, &Document::commandStateChanged, this, [this] { UpdateCommandUI(); });
   OpenWindow(*document);
 }
 

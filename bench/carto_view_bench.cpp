@@ -1,5 +1,5 @@
 // The map view at 1280 x 1024, offscreen: one full repaint with 16 x 16 and with 8 x 8 tiles
-// (every cell visible drawn from the tile view's cached images), one scroll step by a cell,
+// (every cell visible drawn from the tile set model's cached images), one scroll step by a cell,
 // and opening a 4096 x 4096 map up to its first paint.
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,10 @@
 #include "appframe/message_service.h"
 #include "bench_files.h"
 #include "carto/carto_view.h"
+#include "carto/map_model.h"
+#include "editorui/edit_history.h"
 #include "editorui/tile_info_bar.h"
+#include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 #include "mapcore/map_file.h"
 #include "mapcore/map_format_file.h"
@@ -25,21 +28,35 @@ class NoMessages final : public appframe::MessageService {
   }
 };
 
+// The tile set and history the frame holds.
+class TileOwner final : public editorui::TileViewOwner {
+ public:
+  editorui::TileSetModel& Model() override { return model_; }
+  editorui::EditHistory& History() override { return history_; }
+
+ private:
+  editorui::TileSetModel model_;
+  editorui::EditHistory history_;
+};
+
 // A map view of exactly 1280 x 1024 drawing pixels; its tile view, found by the lookup as the
 // frame's right pane would be, stays hidden.
 struct Window {
   NoMessages messages;
   bench::AbsentUserInterface ui;
   editorui::CTileInfoBar bar{editorui::TileViewRole::MapEditor};
+  carto::MapModel mapModel;
+  TileOwner owner;
   editorui::CTesselView* tiles;
   carto::CCartoView* map;
   QImage target{1280, 1024, QImage::Format_RGB32};
 
   Window(int tileSide, int mapSide) {
-    tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, nullptr, bar, messages);
-    map = new carto::CCartoView(ui, [this] { return tiles; });
-    bench::MakeTiles(tiles->Tiles(), tileSide, tileSide, 256);
-    tiles->TilesChanged();
+    tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, owner, bar, messages);
+    map = new carto::CCartoView(ui, mapModel, owner.Model(), owner.History(),
+                                [this] { return tiles; });
+    bench::MakeTiles(owner.Model().mutableSet(), tileSide, tileSide, 256);
+    owner.Model().Reset();
     mapcore::MapDocument& doc = map->Map();
     doc.grid.SetSize(mapSide, mapSide);
     doc.grid.AllocateCells();

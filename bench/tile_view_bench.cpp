@@ -8,7 +8,9 @@
 
 #include "appframe/message_service.h"
 #include "bench_files.h"
+#include "editorui/edit_history.h"
 #include "editorui/tile_info_bar.h"
+#include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 
 namespace {
@@ -22,20 +24,24 @@ class NoMessages final : public appframe::MessageService {
 
 class Document final : public editorui::TileViewOwner {
  public:
-  Document() { bench::MakeTiles(set_, 8, 8, 40960); }
-  tilecore::TileSet& Tiles() override { return set_; }
-  void MarkModified() override {}
+  Document() {
+    bench::MakeTiles(model_.mutableSet(), 8, 8, 40960);
+    model_.Reset();
+  }
+  editorui::TileSetModel& Model() override { return model_; }
+  editorui::EditHistory& History() override { return history_; }
   QString Title() const override { return QStringLiteral("bench"); }
 
  private:
-  tilecore::TileSet set_;
+  editorui::TileSetModel model_;
+  editorui::EditHistory history_;
 };
 
 struct Window {
   Document doc;
   NoMessages messages;
   editorui::CTileInfoBar bar{editorui::TileViewRole::TileEditor};
-  editorui::CTesselView view{editorui::TileViewRole::TileEditor, &doc, bar, messages};
+  editorui::CTesselView view{editorui::TileViewRole::TileEditor, doc, bar, messages};
   QImage target{1280, 1024, QImage::Format_RGB32};
 
   Window() {
@@ -64,7 +70,7 @@ void BM_RepaintAfterTilesChanged(benchmark::State& state) {
   Window w;
   for (auto _ : state) {
     state.PauseTiming();
-    w.view.TilesChanged();
+    w.doc.Model().Reset();
     state.ResumeTiming();
     w.Paint();
     benchmark::DoNotOptimize(w.target.constBits());

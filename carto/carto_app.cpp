@@ -57,10 +57,7 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   frame_->AddCloseGuard(
       [map = QPointer<CCartoView>(map)] { return !map || map->AskSaveOnClose(); });
 
-  if (!arguments.isEmpty()) {
-    map->OpenMapFrom(appframe::FileNameBytes(arguments.first()));
-    frame_->GetTileView()->TilesChanged();
-  }
+  if (!arguments.isEmpty()) { map->OpenMapFrom(appframe::FileNameBytes(arguments.first())); }
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

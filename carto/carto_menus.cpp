@@ -12,7 +12,7 @@ MenuBarDescription Menu128() {
        {kFileNew, kOpenMap, kSaveMap, kFileSaveAs, kSaveMapBitmap, kMapFormat, kSeparator,
         kAppExit}},
       {"타일...", {kAddTileFile, kLoadPalette, kSaveTiles, kSaveTileBitmap, kTileFormat}},
-      {"편집", {kEditCopy, kEditPaste, kFillArea}},
+      {"편집", {kEditUndo, kEditRedo, kSeparator, kEditCopy, kEditPaste, kFillArea}},
       {"보기(&V)", {kViewToolbar, kViewStatusBar}},
       {"도움말(&H)", {kAppAbout}},
   };

@@ -5,7 +5,14 @@
 #include <limits>
 
 #include "appframe/print_support.h"
-#include "editorui/tile_info_bar.h"
+#include "carto/cell_area_command.h"
+#include "carto/map_layout_command.h"
+#include "carto/map_model.h"
+#include "carto/paint_stroke_command.h"
+#include "editorui/edit_history.h"
+#include "editorui/edit_step_names.h"
+#include "editorui/tile_drawing.h"
+#include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 #include "mapcore/map_user_interface.h"
 #include "tilecore/message_id.h"
@@ -21,8 +28,15 @@ int ClampToInt(std::int64_t value) {
 
 }  // namespace
 
-CCartoView::CCartoView(mapcore::MapUserInterface& ui, TileViewLookup tileView, QWidget* parent)
-    : QAbstractScrollArea(parent), ui_(ui), tileView_(std::move(tileView)) {
+CCartoView::CCartoView(mapcore::MapUserInterface& ui, MapModel& map, editorui::TileSetModel& tiles,
+                       editorui::EditHistory& history, TileViewLookup tileView, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      ui_(ui),
+      model_(map),
+      map_(map.doc()),
+      tiles_(tiles),
+      history_(history),
+      tileView_(std::move(tileView)) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -33,24 +47,31 @@ CCartoView::CCartoView(mapcore::MapUserInterface& ui, TileViewLookup tileView, Q
   // The timer only runs while a drag may need it: an idle editor wakes nobody up.
   autoScroll_.setInterval(kAutoScrollMs);
   connect(&autoScroll_, &QTimer::timeout, this, [this] { AutoScrollTick(); });
+  connect(&model_, &MapModel::cellsChanged, this, &CCartoView::OnCellsChanged);
+  connect(&model_, &MapModel::reset, this, &CCartoView::Redraw);
+  connect(&tiles_, &editorui::TileSetModel::changed, this, &CCartoView::OnTilesChanged);
+  // Any other step, an undo or a redo closes a stroke first, so that steps never interleave.
+  history_.SetBeforeStep([this] { EndStroke(); });
 }
 
-CCartoView::~CCartoView() { autoScroll_.stop(); }
-
-int CCartoView::TileWidth() const {
-  const editorui::CTesselView* tiles = Tiles();
-  return tiles ? tiles->TileWidth() : 0;
+CCartoView::~CCartoView() {
+  autoScroll_.stop();
+  history_.SetBeforeStep({});
+  delete stroke_;
 }
 
-int CCartoView::TileHeight() const {
-  const editorui::CTesselView* tiles = Tiles();
-  return tiles ? tiles->TileHeight() : 0;
+int CCartoView::CurrentTileNumber() const {
+  const editorui::CTesselView* tiles = TileView();
+  return tiles ? tiles->currentTile() : 0;
 }
+
+int CCartoView::TileWidth() const { return tiles_.TileWidth(); }
+
+int CCartoView::TileHeight() const { return tiles_.TileHeight(); }
 
 // Hit testing and moves need cells, a width to divide by and a tile size.
 bool CCartoView::Usable() const {
-  return Tiles() && map_.grid.HasCells() && map_.grid.width() > 0 && TileWidth() > 0 &&
-         TileHeight() > 0;
+  return map_.grid.HasCells() && map_.grid.width() > 0 && TileWidth() > 0 && TileHeight() > 0;
 }
 
 std::int64_t CCartoView::CurrentInside() {
@@ -59,7 +80,7 @@ std::int64_t CCartoView::CurrentInside() {
 }
 
 QSize CCartoView::PixelExtent() const {
-  if (!Tiles() || !map_.grid.HasCells()) return {};
+  if (!map_.grid.HasCells()) return {};
   return QSize(ClampToInt(std::int64_t{map_.grid.width()} * TileWidth()),
                ClampToInt(std::int64_t{map_.grid.height()} * TileHeight()));
 }
@@ -89,6 +110,21 @@ void CCartoView::UpdateExtent() {
 void CCartoView::Redraw() {
   UpdateExtent();
   viewport()->update();
+}
+
+// Only the cells that changed repaint, with the cursor frame that may overlap them.
+void CCartoView::OnCellsChanged(const mapcore::MapRect& cells) {
+  const int tw = TileWidth();
+  const int th = TileHeight();
+  if (!Usable()) return;
+  const QRect area = ClientRectOfMap(
+      {cells.left * tw, cells.top * th, (cells.right + 1) * tw - 1, (cells.bottom + 1) * th - 1});
+  viewport()->update(area.adjusted(-kCursorMargin, -kCursorMargin, kCursorMargin, kCursorMargin));
+}
+
+// Cells show tile images by number: any change of the set but an attribute can change them.
+void CCartoView::OnTilesChanged(const editorui::TileChange& change) {
+  if (change.kind != editorui::TileChange::Kind::Attr) Redraw();
 }
 
 void CCartoView::resizeEvent(QResizeEvent* event) {
@@ -132,68 +168,95 @@ void CCartoView::AfterFileCommand(bool succeeded) {
   Redraw();
 }
 
+// A new or opened map starts an empty history: its steps could not be taken back over it.
 bool CCartoView::NewMap() {
-  editorui::CTesselView* tiles = Tiles();
-  if (!tiles) return false;
-  const bool ok = map_.NewMap(tiles->Tiles(), ui_);
-  if (ok) AfterFileCommand(false);
-  return ok;
+  EndStroke();
+  const bool ok = map_.NewMap(tiles_.set(), ui_);
+  if (!ok) return false;
+  history_.Restart();
+  AfterFileCommand(false);
+  return true;
 }
 
 bool CCartoView::OpenMap() {
-  editorui::CTesselView* tiles = Tiles();
-  if (!tiles) return false;
-  const bool ok = map_.OpenMap(tiles->Tiles(), ui_);
+  EndStroke();
+  const std::string before = map_.filePath;
+  const bool ok = map_.OpenMap(tiles_.mutableSet(), ui_);
+  // A cancelled dialog changes nothing; anything else has replaced the map.
+  if (ok || map_.filePath != before || !map_.grid.HasCells()) StartOver();
   AfterFileCommand(ok);
   return ok;
 }
 
 bool CCartoView::OpenMapFrom(const std::string& path) {
-  editorui::CTesselView* tiles = Tiles();
-  if (!tiles) return false;
-  const bool ok = map_.OpenMapFrom(path, tiles->Tiles(), ui_);
+  EndStroke();
+  const bool ok = map_.OpenMapFrom(path, tiles_.mutableSet(), ui_);
+  StartOver();
   AfterFileCommand(ok);
   return ok;
 }
 
+void CCartoView::StartOver() {
+  tiles_.Reset();
+  history_.Restart();
+}
+
 bool CCartoView::SaveMap() {
-  editorui::CTesselView* tiles = Tiles();
-  if (!tiles) return false;
-  const bool ok = map_.SaveMap(tiles->Tiles(), ui_);
+  EndStroke();
+  const bool ok = map_.SaveMap(tiles_.set(), ui_);
+  if (ok) history_.MarkSaved();
   AfterFileCommand(ok);
   return ok;
 }
 
 bool CCartoView::SaveMapAs() {
-  editorui::CTesselView* tiles = Tiles();
-  if (!tiles) return false;
-  const bool ok = map_.SaveMapAs(tiles->Tiles(), ui_);
+  EndStroke();
+  const bool ok = map_.SaveMapAs(tiles_.set(), ui_);
+  if (ok) history_.MarkSaved();
   AfterFileCommand(ok);
   return ok;
 }
 
-void CCartoView::ExportMapBitmap() {
-  if (editorui::CTesselView* tiles = Tiles()) map_.ExportMapBitmap(tiles->Tiles(), ui_);
+void CCartoView::ExportMapBitmap() { map_.ExportMapBitmap(tiles_.set(), ui_); }
+
+void CCartoView::ChangeMapFormat() {
+  history_.Settle();
+  const mapcore::MapFormat before = map_.format;
+  map_.ChangeMapFormat(ui_);
+  // The map editor has always counted the command as a change, even when cancelled.
+  if (map_.format == before) {
+    history_.MarkDirty();
+    return;
+  }
+  history_.Push(new MapLayoutCommand(model_, before, map_.format));
 }
 
-void CCartoView::ChangeMapFormat() { map_.ChangeMapFormat(ui_); }
-
-void CCartoView::CopyArea() {
-  if (Tiles()) map_.CopyArea(TileWidth(), TileHeight());
-}
+void CCartoView::CopyArea() { map_.CopyArea(TileWidth(), TileHeight()); }
 
 void CCartoView::PasteArea() {
-  if (Tiles() && map_.PasteArea()) Redraw();
+  if (!map_.grid.HasCells() || !map_.copiedArea) return;
+  history_.Settle();
+  const mapcore::MapRect& source = *map_.copiedArea;
+  const std::int64_t col = CurrentInside() % map_.grid.width();
+  const std::int64_t row = CurrentInside() / map_.grid.width();
+  CellAreaEdit edit(model_, mapcore::MapRect{col, row, col + source.right - source.left,
+                                             row + source.bottom - source.top});
+  if (!map_.PasteArea()) return;
+  if (auto step = edit.Finish(QString::fromUtf8(editorui::kStepPaste)))
+    history_.Push(step.release());
 }
 
 void CCartoView::FillArea() {
-  editorui::CTesselView* tiles = Tiles();
-  if (tiles && map_.FillArea(TileWidth(), TileHeight(), tiles->InfoBar().tileNumber)) Redraw();
-}
-
-void CCartoView::TileRemoved(int index) {
-  map_.RenumberCells(index);
-  Redraw();
+  const int tw = TileWidth();
+  const int th = TileHeight();
+  if (!map_.selection || tw < 1 || th < 1) return;
+  history_.Settle();
+  const mapcore::MapRect& pixels = *map_.selection;
+  CellAreaEdit edit(model_, mapcore::MapRect{pixels.left / tw, pixels.top / th, pixels.right / tw,
+                                             pixels.bottom / th});
+  if (!map_.FillArea(tw, th, CurrentTileNumber())) return;
+  if (auto step = edit.Finish(QString::fromUtf8(editorui::kStepFill)))
+    history_.Push(step.release());
 }
 
 bool CCartoView::AskSaveOnClose() {
@@ -205,8 +268,7 @@ bool CCartoView::AskSaveOnClose() {
 // --- printing -----------------------------------------------------------------------------
 
 void CCartoView::DrawPage(QPainter& painter, const QRect& page) {
-  editorui::CTesselView* tiles = Tiles();
-  if (!tiles || !Usable()) return;
+  if (!Usable()) return;
   const int tw = TileWidth();
   const int th = TileHeight();
   const std::int64_t columns = std::min<std::int64_t>(map_.grid.width(), page.width() / tw + 1);
@@ -215,8 +277,8 @@ void CCartoView::DrawPage(QPainter& painter, const QRect& page) {
   for (std::int64_t r = 0; r < rows; ++r) {
     for (std::int64_t c = 0; c < columns; ++c) {
       const auto at = static_cast<std::size_t>(r * map_.grid.width() + c);
-      tiles->DrawTile(painter, cells[at], page.left() + static_cast<int>(c) * tw,
-                      page.top() + static_cast<int>(r) * th);
+      editorui::DrawTile(painter, tiles_, cells[at], page.left() + static_cast<int>(c) * tw,
+                         page.top() + static_cast<int>(r) * th, tw, th);
     }
   }
 }

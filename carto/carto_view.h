@@ -1,8 +1,10 @@
 #pragma once
-// The map view, left pane of the main window: owns the map (mapcore::MapDocument) and draws it
-// with the tiles of the tile view in the right pane, found through a lookup each time it is
-// needed. Mouse, keys and the auto-scroll timer become painting, selecting, panning, scrolling
-// and tile picking; the frame forwards the map commands here.
+// The map view, left pane of the main window: shows the map model with the tiles of the tile
+// set model, and repaints what their announcements name. Mouse, keys and the auto-scroll timer
+// become painting, selecting, panning, scrolling and tile picking; each edit is a step in the
+// history (a painting stroke is one step from its start to its end). The frame forwards the
+// map commands here. The current tile, for painting and filling, is the tile view's, found
+// through a lookup each time it is needed.
 //
 // Coordinates: "client" points are in the viewport; map pixels are client points plus the
 // scroll position.
@@ -23,13 +25,19 @@ class PrintSupport;
 
 namespace editorui {
 class CTesselView;
-}
+class EditHistory;
+class TileSetModel;
+struct TileChange;
+}  // namespace editorui
 
 namespace mapcore {
 class MapUserInterface;
 }
 
 namespace carto {
+
+class MapModel;
+class PaintStrokeCommand;
 
 class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   Q_OBJECT
@@ -44,12 +52,15 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   static constexpr int kAutoScrollBand = 10;
   static constexpr int kCursorMargin = 2;
 
-  // `ui` must outlive the view. Starts with an empty 64 x 64 map in the default layout.
-  CCartoView(mapcore::MapUserInterface& ui, TileViewLookup tileView, QWidget* parent = nullptr);
+  // `ui`, the models and the history must outlive the view. The map starts as an empty 64 x 64
+  // map in the default layout.
+  CCartoView(mapcore::MapUserInterface& ui, MapModel& map, editorui::TileSetModel& tiles,
+             editorui::EditHistory& history, TileViewLookup tileView, QWidget* parent = nullptr);
   ~CCartoView() override;
 
   mapcore::MapDocument& Map() { return map_; }
   const mapcore::MapDocument& Map() const { return map_; }
+  MapModel& Model() const { return model_; }
   Mode mode() const { return mode_; }
   void SetFileHandler(FileHandler handler) { fileHandler_ = std::move(handler); }
 
@@ -65,10 +76,8 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   void CopyArea();
   void PasteArea();
   void FillArea();
-  // Tile `index` left the tile set: its cells become empty, later numbers move down.
-  void TileRemoved(int index);
-
-  void MarkModified() { map_.modified = true; }
+  // Ends a painting stroke in progress: it becomes its step in the history.
+  void EndStroke();
   // The map's size or the tile size may have changed: new scroll extent, whole view repainted.
   void Redraw();
 
@@ -109,15 +118,19 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  editorui::CTesselView* Tiles() const { return tileView_ ? tileView_() : nullptr; }
+  editorui::CTesselView* TileView() const { return tileView_ ? tileView_() : nullptr; }
+  int CurrentTileNumber() const;
   int TileWidth() const;
   int TileHeight() const;
   bool Usable() const;
   std::int64_t CurrentInside();
   void AfterFileCommand(bool succeeded);
+  void StartOver();
+  void OnCellsChanged(const mapcore::MapRect& cells);
+  void OnTilesChanged(const editorui::TileChange& change);
 
   // Drawing (carto_view_paint.cpp).
-  void DrawCells(QPainter& painter, editorui::CTesselView& tiles, const QRect& area);
+  void DrawCells(QPainter& painter, const QRect& area);
   QRect ClientRectOfMap(const mapcore::MapRect& pixels) const;
   QRegion SelectionOutline() const;
   void UpdateExtent();
@@ -136,9 +149,13 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   void EnsureVisible(std::int64_t index, bool vertical);
 
   mapcore::MapUserInterface& ui_;
+  MapModel& model_;
+  mapcore::MapDocument& map_;
+  editorui::TileSetModel& tiles_;
+  editorui::EditHistory& history_;
   TileViewLookup tileView_;
   FileHandler fileHandler_;
-  mapcore::MapDocument map_;
+  PaintStrokeCommand* stroke_ = nullptr;  // the stroke in progress, pushed when it ends
   Mode mode_ = Mode::Idle;
   mapcore::MapPoint anchor_;  // map pixels: top-left of the cell where the selection began
   QPoint lastPoint_;          // panning: the pointer on the screen

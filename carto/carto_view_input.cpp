@@ -9,9 +9,11 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 #include "carto/carto_view.h"
-#include "editorui/tile_info_bar.h"
+#include "carto/paint_stroke_command.h"
+#include "editorui/edit_history.h"
 #include "editorui/tile_view.h"
 
 namespace carto {
@@ -36,18 +38,25 @@ void CCartoView::InvalidateCursor(std::int64_t oldCurrent, std::int64_t index) {
 }
 
 // One rule for mouse and keys: store the current tile's low 16 bits if the cell differs, then
-// invalidate the two cursor rectangles unless nothing moved and nothing changed.
+// invalidate the two cursor rectangles unless nothing moved and nothing changed. The cell goes
+// into the stroke in progress, which is begun here when there is none.
 void CCartoView::PaintCell(std::int64_t index, std::int64_t oldCurrent) {
-  editorui::CTesselView* tiles = Tiles();
-  if (!tiles || index < 0 || index >= map_.grid.CellCount()) return;
-  const auto value = static_cast<std::uint16_t>(tiles->InfoBar().tileNumber & 0xFFFF);
-  std::uint16_t& cell = map_.grid.cells()[static_cast<std::size_t>(index)];
-  const bool changed = cell != value;
+  if (!TileView() || index < 0 || index >= map_.grid.CellCount()) return;
+  const auto value = static_cast<std::uint16_t>(CurrentTileNumber() & 0xFFFF);
+  const bool changed = map_.grid.cells()[static_cast<std::size_t>(index)] != value;
   if (changed) {
-    cell = value;
+    if (!stroke_) stroke_ = new PaintStrokeCommand(model_);
+    stroke_->Paint(index, value);
     map_.modified = true;
   }
   if (changed || oldCurrent != index) InvalidateCursor(oldCurrent, index);
+}
+
+void CCartoView::EndStroke() {
+  PaintStrokeCommand* stroke = std::exchange(stroke_, nullptr);
+  if (!stroke) return;
+  stroke->Close();
+  history_.Push(stroke);
 }
 
 void CCartoView::SetSelection(const std::optional<mapcore::MapRect>& selection) {
@@ -90,6 +99,7 @@ void CCartoView::MoveSelection(QPoint point) {
 void CCartoView::EndDrag() {
   mode_ = Mode::Idle;
   autoScroll_.stop();
+  if (!enterHeld_) EndStroke();
 }
 
 void CCartoView::mousePressEvent(QMouseEvent* event) {
@@ -140,7 +150,7 @@ void CCartoView::mouseReleaseEvent(QMouseEvent* event) {
 void CCartoView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   leftHeld_ = true;
-  editorui::CTesselView* tiles = Tiles();
+  editorui::CTesselView* tiles = TileView();
   if (mode_ != Mode::Idle || !tiles) return;
   QPoint point = event->position().toPoint();
   std::int64_t old = -1;
@@ -148,12 +158,13 @@ void CCartoView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (index < 0) return;
   if (old != index) InvalidateCursor(old, index);
   const std::uint16_t value = map_.grid.cells()[static_cast<std::size_t>(index)];
-  if (value != tiles->InfoBar().tileNumber) tiles->SelectTile(value);
+  if (value != tiles->currentTile()) tiles->SelectTile(value);
 }
 
 void CCartoView::focusOutEvent(QFocusEvent* event) {
   // A key released in another window never reaches this one.
   enterHeld_ = false;
+  if (!LeftHeld()) EndStroke();
   QAbstractScrollArea::focusOutEvent(event);
 }
 
@@ -165,6 +176,7 @@ void CCartoView::keyReleaseEvent(QKeyEvent* event) {
   }
   if (IsEnter(key)) enterHeld_ = false;
   if (mode_ == Mode::Painting) EndDrag();
+  if (!enterHeld_ && !LeftHeld()) EndStroke();
 }
 
 // Scrolls just enough to show the whole cell: horizontally always, vertically when asked.

@@ -1,13 +1,13 @@
-// Drawing of the map view: only the cells that meet the update region, from the tile view's
-// converted tile images; black outside the map; the raised frame around the current cell; the
-// selection as a dotted rectangle inverted over the tiles.
+// Drawing of the map view: only the cells that meet the update region, from the tile set
+// model's converted tile images; black outside the map; the raised frame around the current cell;
+// the selection as a dotted rectangle inverted over the tiles.
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "carto/carto_view.h"
-#include "editorui/tile_view.h"
+#include "editorui/tile_drawing.h"
 
 namespace carto {
 
@@ -56,7 +56,7 @@ QRegion CCartoView::SelectionOutline() const {
   return outline;
 }
 
-void CCartoView::DrawCells(QPainter& painter, editorui::CTesselView& tiles, const QRect& area) {
+void CCartoView::DrawCells(QPainter& painter, const QRect& area) {
   const int tw = TileWidth();
   const int th = TileHeight();
   const QPoint scroll = ScrollPosition();
@@ -74,16 +74,16 @@ void CCartoView::DrawCells(QPainter& painter, editorui::CTesselView& tiles, cons
     const int y = static_cast<int>(row * th - scroll.y());
     const std::uint16_t* line = cells.data() + row * width;
     for (std::int64_t col = firstCol; col <= lastCol; ++col)
-      tiles.DrawTile(painter, line[col], static_cast<int>(col * tw - scroll.x()), y);
+      editorui::DrawTile(painter, tiles_, line[col], static_cast<int>(col * tw - scroll.x()), y, tw,
+                         th);
   }
 }
 
 void CCartoView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRegion region = event->region();
-  editorui::CTesselView* tiles = Tiles();
   const QSize extent = PixelExtent();
-  if (!tiles || !Usable() || extent.isEmpty()) {
+  if (!Usable() || extent.isEmpty()) {
     for (const QRect& r : region) painter.fillRect(r, Qt::black);
     return;
   }
@@ -91,7 +91,7 @@ void CCartoView::paintEvent(QPaintEvent* event) {
   // small mark and must not keep a frame or a selection drawn there before.
   for (const QRect& r : region) painter.fillRect(r, Qt::black);
   const QRect mapArea(-ScrollPosition(), extent);
-  for (const QRect& r : region& QRegion(mapArea)) DrawCells(painter, *tiles, r);
+  for (const QRect& r : region& QRegion(mapArea)) DrawCells(painter, r);
 
   const QRect cursor = CursorRect(CurrentInside());
   if (region.intersects(cursor)) DrawRaisedEdge(painter, cursor, palette());

@@ -15,11 +15,15 @@
 #include "carto/carto_strings.h"
 #include "carto/carto_toolbar.h"
 #include "carto/carto_view.h"
+#include "carto/renumber_cells_command.h"
 #include "carto/save_tile_file_command.h"
 #include "carto/tile_commands.h"
+#include "editorui/edit_step_names.h"
 #include "editorui/qt_user_interface.h"
 #include "editorui/tile_info_bar.h"
+#include "editorui/tile_remove_command.h"
 #include "editorui/tile_view.h"
+#include "editorui/undo_commands.h"
 #include "tilecore/tile_bitmap.h"
 
 namespace carto {
@@ -30,6 +34,11 @@ CMainFrame::CMainFrame(QWidget* parent)
     : SdiMainFrame(QString::fromUtf8(kAppTitle), CartoCommands(), parent) {
   setObjectName(QStringLiteral("CMainFrame"));
   SetFrameFirst(true);
+  // A map file can hold the tile set: every step, of the map or of the tiles, counts.
+  connect(&history_, &editorui::EditHistory::stateChanged, this, [this] {
+    map_.doc().modified = history_.Modified();
+    UpdateCommandUI();
+  });
 }
 
 CMainFrame::~CMainFrame() {
@@ -60,14 +69,11 @@ bool CMainFrame::OnCreateClient(editorui::CTileInfoBar& bar, editorui::QtUserInt
   splitter_->setObjectName(QStringLiteral("splitter"));
   splitter_->setChildrenCollapsible(false);
   mapView_ = new CCartoView(
-      ui, [this] { return GetTileView(); }, splitter_);
+      ui, map_, tiles_, history_, [this] { return GetTileView(); }, splitter_);
   mapView_->setObjectName(QStringLiteral("CCartoView"));
-  tileView_ = new editorui::CTesselView(editorui::TileViewRole::MapEditor, nullptr, bar,
+  tileView_ = new editorui::CTesselView(editorui::TileViewRole::MapEditor, *this, bar,
                                         ui.messages(), splitter_);
   tileView_->setObjectName(QStringLiteral("CTesselView"));
-  tileView_->SetTileRemovedHandler([this](int index) {
-    if (mapView_) mapView_->TileRemoved(index);
-  });
   splitter_->addWidget(mapView_);
   splitter_->addWidget(tileView_);
   splitter_->setStretchFactor(0, 2);
@@ -90,33 +96,28 @@ void CMainFrame::showEvent(QShowEvent* event) {
   if (mapView_) mapView_->Redraw();
 }
 
-void CMainFrame::TilesTouched() {
-  if (!mapView_) return;
-  mapView_->MarkModified();
-  mapView_->Redraw();
+std::unique_ptr<editorui::EditStep> CMainFrame::RemoveTileStep(int index) {
+  auto step = std::make_unique<editorui::EditStep>(QString::fromUtf8(editorui::kStepDeleteTile));
+  new RenumberCellsCommand(map_, index, step.get());
+  new editorui::TileRemoveCommand(tiles_, index, step.get());
+  return step;
 }
 
 // Ctrl+O and Ctrl+S (the framework's Open and Save) act as the map's "열기" and "저장": the
 // document holds no map, and a user pressing them means the map.
 void CMainFrame::AddMapCommands(editorui::QtUserInterface& ui) {
+  editorui::AddUndoCommands(*this, history_);
   OnCommand(kFileNew, [this, &ui] {
-    if (!mapView_ || !tileView_ || !mapView_->NewMap()) return;
-    NewTileSet(*tileView_, ui);
-    mapView_->Redraw();
-    tileView_->TilesChanged();
+    if (!mapView_ || !mapView_->NewMap()) return;
+    NewTileSet(tiles_, ui);
   });
   const auto open = [this] {
-    if (!mapView_ || !tileView_) return;
-    mapView_->OpenMap();
-    mapView_->Redraw();
-    tileView_->TilesChanged();
+    if (mapView_) mapView_->OpenMap();
   };
   OnCommand(kOpenMap, open);
   OnCommand(kFileOpen, open);
   const auto save = [this] {
-    if (!mapView_) return;
-    mapView_->SaveMap();
-    mapView_->Redraw();
+    if (mapView_) mapView_->SaveMap();
   };
   OnCommand(kSaveMap, save);
   OnCommand(kFileSave, save);
@@ -127,9 +128,7 @@ void CMainFrame::AddMapCommands(editorui::QtUserInterface& ui) {
     if (mapView_) mapView_->ExportMapBitmap();
   });
   OnCommand(kMapFormat, [this] {
-    if (!mapView_) return;
-    mapView_->MarkModified();
-    mapView_->ChangeMapFormat();
+    if (mapView_) mapView_->ChangeMapFormat();
   });
   OnCommand(kEditCopy, [this] {
     if (mapView_) mapView_->CopyArea();
@@ -143,35 +142,24 @@ void CMainFrame::AddMapCommands(editorui::QtUserInterface& ui) {
 }
 
 void CMainFrame::AddTileCommands(editorui::QtUserInterface& ui) {
-  // Each row: the command and what it does to the tile view; `touches` marks the map changed.
+  // Each row: the command and what it does to the tile set.
   struct Row {
     int id;
-    bool touches;
-    void (*run)(editorui::CTesselView&, editorui::QtUserInterface&);
+    void (*run)(editorui::TileSetModel&, editorui::EditHistory&, editorui::QtUserInterface&);
   };
+  using Tiles = editorui::TileSetModel;
+  using History = editorui::EditHistory;
+  using Ui = editorui::QtUserInterface;
   static const Row kRows[] = {
-      {kAddTileFile, true,
-       [](editorui::CTesselView& v, editorui::QtUserInterface& u) { AddTileFile(v, u); }},
-      {kLoadPalette, true,
-       [](editorui::CTesselView& v, editorui::QtUserInterface& u) { LoadPalette(v, u); }},
-      {kTileFormat, true,
-       [](editorui::CTesselView& v, editorui::QtUserInterface& u) { ChangeTileFormat(v, u); }},
-      {kSaveTiles, false,
-       [](editorui::CTesselView& v, editorui::QtUserInterface& u) {
-         SaveTileFileCommand(v.Tiles(), u);
-       }},
-      {kSaveTileBitmap, false,
-       [](editorui::CTesselView& v, editorui::QtUserInterface& u) {
-         tilecore::ExportTileBitmapCommand(v.Tiles(), u);
-       }},
+      {kAddTileFile, [](Tiles& t, History& h, Ui& u) { AddTileFile(t, h, u); }},
+      {kLoadPalette, [](Tiles& t, History& h, Ui& u) { LoadPalette(t, h, u); }},
+      {kTileFormat, [](Tiles& t, History& h, Ui& u) { ChangeTileFormat(t, h, u); }},
+      {kSaveTiles, [](Tiles& t, History&, Ui& u) { SaveTileFileCommand(t.set(), u); }},
+      {kSaveTileBitmap,
+       [](Tiles& t, History&, Ui& u) { tilecore::ExportTileBitmapCommand(t.set(), u); }},
   };
-  for (const Row& row : kRows) {
-    OnCommand(row.id, [this, &ui, row] {
-      if (!tileView_) return;
-      row.run(*tileView_, ui);
-      if (row.touches) TilesTouched();
-    });
-  }
+  for (const Row& row : kRows)
+    OnCommand(row.id, [this, &ui, row] { row.run(tiles_, history_, ui); });
 }
 
 }  // namespace carto

@@ -2,13 +2,18 @@
 // The map editor's main window: a static splitter with the map view on the left and the tile
 // view on the right, menu 128, toolbar 128, the status bar and the tile info bar docked at the
 // right edge. Its command table comes before any view's or the document's handler, so every
-// map and tile command reaches its view whichever pane is active.
+// map and tile command reaches its view whichever pane is active. It holds what the two panes
+// show, the map model and the tile set model, and the one history of both; the map counts as
+// modified as long as the history is away from the map's last save.
 
 #include <QPointer>
 #include <QSplitter>
 
 #include "appframe/sdi_main_frame.h"
 #include "carto/carto_view.h"
+#include "carto/map_model.h"
+#include "editorui/edit_history.h"
+#include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 
 namespace appframe {
@@ -25,7 +30,7 @@ class QtUserInterface;
 
 namespace carto {
 
-class CMainFrame : public appframe::SdiMainFrame {
+class CMainFrame : public appframe::SdiMainFrame, public editorui::TileViewOwner {
   Q_OBJECT
 
  public:
@@ -43,6 +48,13 @@ class CMainFrame : public appframe::SdiMainFrame {
   editorui::CTesselView* GetTileView() const { return tileView_; }
   QSplitter* Splitter() const { return splitter_; }
 
+  // What the tile view shows and where its edits go; deleting a tile also empties and
+  // renumbers the map's cells, in the same step.
+  editorui::TileSetModel& Model() override { return tiles_; }
+  editorui::EditHistory& History() override { return history_; }
+  std::unique_ptr<editorui::EditStep> RemoveTileStep(int index) override;
+  MapModel& Map() { return map_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -50,10 +62,10 @@ class CMainFrame : public appframe::SdiMainFrame {
   bool OnCreateClient(editorui::CTileInfoBar& bar, editorui::QtUserInterface& ui);
   void AddMapCommands(editorui::QtUserInterface& ui);
   void AddTileCommands(editorui::QtUserInterface& ui);
-  // The map is marked changed and redrawn after a tile command that may change the tile set,
-  // since a map file can hold the tile set.
-  void TilesTouched();
 
+  MapModel map_;
+  editorui::TileSetModel tiles_;
+  editorui::EditHistory history_;
   QPointer<QSplitter> splitter_;
   QPointer<CCartoView> mapView_;
   QPointer<editorui::CTesselView> tileView_;

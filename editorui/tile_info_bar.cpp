@@ -12,6 +12,7 @@
 #include "appframe/dialog_builder.h"
 #include "appframe/message_service.h"
 #include "editorui/tile_info_bar_templates.h"
+#include "editorui/tile_set_model.h"
 
 namespace editorui {
 
@@ -102,8 +103,22 @@ void CTileInfoBar::EnableBits(int bits) {
 }
 
 void CTileInfoBar::SetCurrentTile(CTesselView& v) {
+  if (role_ == TileViewRole::TileEditor) CommitAttr();
+  Show(v);
+}
+
+// Whatever changes the shown view's tiles shows the tile again; the view has already brought
+// its current tile inside the set by then, having subscribed first.
+void CTileInfoBar::Follow(CTesselView* v) {
+  if (v == view && followed_) return;
+  disconnect(followed_);
+  followed_ = {};
+  if (v) followed_ = connect(&v->Model(), &TileSetModel::changed, this, [this] { Refresh(); });
+}
+
+void CTileInfoBar::Show(CTesselView& v) {
   const bool editor = role_ == TileViewRole::TileEditor;
-  if (editor) CommitAttr();
+  Follow(&v);
   view = &v;
   tileNumber = v.currentTile();
   const tilecore::TileSet& set = v.Tiles();
@@ -150,12 +165,12 @@ void CTileInfoBar::CommitAttr() {
   const std::uint32_t old = tiles.GetAttr(tileNumber);
   const std::uint32_t next = (old & ~mask) | (bits & mask);
   if (next == old) return;
-  view->SetTileAttr(tileNumber, next);
   attr = next;
-  view->Owner().MarkModified();
+  view->SetTileAttr(tileNumber, next);
 }
 
 void CTileInfoBar::ClearView() {
+  Follow(nullptr);
   view = nullptr;
   title.clear();
   ShowNoTile();
@@ -163,7 +178,7 @@ void CTileInfoBar::ClearView() {
 
 void CTileInfoBar::Refresh() {
   if (view)
-    SetCurrentTile(*view);
+    Show(*view);
   else
     ShowNoTile();
 }

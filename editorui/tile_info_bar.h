@@ -8,7 +8,7 @@
 // the bar is cleared and its boxes are disabled.
 // Map editor: the boxes are disabled and only show the bits; no document title.
 
-#include <QPointer>
+#include <QMetaObject>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -17,6 +17,7 @@
 #include "appframe/dialog_controls.h"
 #include "editorui/tile_info_bar_ids.h"
 #include "editorui/tile_view.h"
+#include "editorui/tile_view_hub.h"
 
 namespace editorui {
 
@@ -24,7 +25,7 @@ namespace editorui {
 // aspect ratio and centred. The tile is drawn one pixel smaller than the rectangle.
 QRect FitPreview(int tileWidth, int tileHeight, int areaWidth, int areaHeight);
 
-class CTileInfoBar : public QWidget {
+class CTileInfoBar : public QWidget, public TileViewHub {
   Q_OBJECT
 
  public:
@@ -34,15 +35,16 @@ class CTileInfoBar : public QWidget {
   TileViewRole role() const { return role_; }
 
   // Shows the current tile of `v` (committing the previous edit first in the tile editor).
-  void SetCurrentTile(CTesselView& v);
+  void SetCurrentTile(CTesselView& v) override;
   // Tile editor: writes the ticked bits into the shown tile's attribute if it still exists and
   // differs; marks its document modified then. Nothing in the map editor.
   void CommitAttr();
   // Forgets the view (its window is closing), so nothing is committed or dropped from it, and
   // shows nothing.
-  void ClearView();
-  // Shows the current tile of the recorded view again (its document's title changed, or the
-  // tiles did), or nothing.
+  void ClearView() override;
+  // Shows the current tile of the recorded view again, or nothing; commits nothing. Runs by
+  // itself after every change of the view's tile set (an edit, an undo, an import), and for a
+  // new document title.
   void Refresh();
 
   // The control with the template id, or null.
@@ -53,19 +55,8 @@ class CTileInfoBar : public QWidget {
   }
   QWidget* Preview() const { return Control(kIdTilePreview); }
 
-  // The view whose current tile is shown; null until the first report or after ClearView.
-  QPointer<CTesselView> view;
-  std::int32_t tileNumber = 0;
-  std::uint32_t attr = 0;
-  // The shown tile's pixels as found when it was shown; null when no tile was found.
-  const std::uint8_t* pixels = nullptr;
-  // Tile size of the shown tile's set.
-  std::int32_t tileWidth = 0;
-  std::int32_t tileHeight = 0;
   std::array<std::int32_t, kAttrBitCount> checks{};
   QString title;
-  // Set on a left button press in any tile view, cleared on the release.
-  bool dragFlag = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +64,8 @@ class CTileInfoBar : public QWidget {
  private:
   class Page;
 
+  void Show(CTesselView& v);
+  void Follow(CTesselView* v);
   void Exchange(bool save);
   void EnableBits(int bits);
   void ShowNoTile();
@@ -81,6 +74,7 @@ class CTileInfoBar : public QWidget {
   TileViewRole role_;
   int editedBits_ = 0;  // how many low bits of the shown tile's attribute the boxes edit
   Page* page_;
+  QMetaObject::Connection followed_;  // to the shown view's tile set
   appframe::DialogControls controls_;
 };
 

@@ -7,30 +7,24 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include "appframe/message_service.h"
 #include "appframe/print_support.h"
-#include "editorui/tile_info_bar.h"
+#include "editorui/edit_history.h"
+#include "editorui/edit_step_names.h"
+#include "editorui/tile_attr_command.h"
+#include "editorui/tile_drawing.h"
+#include "editorui/tile_insert_command.h"
+#include "editorui/tile_remove_command.h"
+#include "editorui/tile_set_model.h"
+#include "editorui/tile_view_hub.h"
 
 namespace editorui {
 
-// The map editor's tile set, held by the view itself.
-class CTesselView::OwnTiles final : public TileViewOwner {
- public:
-  explicit OwnTiles(CTesselView& view) : view_(view) {}
-  tilecore::TileSet& Tiles() override { return set_; }
-  void MarkModified() override {}
-  QString Title() const override { return {}; }
-  void TileRemoved(int index) override {
-    if (view_.tileRemoved_) view_.tileRemoved_(index);
-  }
-
- private:
-  CTesselView& view_;
-  tilecore::TileSet set_;
-};
+std::unique_ptr<EditStep> TileViewOwner::RemoveTileStep(int index) {
+  return std::make_unique<TileRemoveCommand>(Model(), index);
+}
 
 namespace {
 
@@ -52,13 +46,13 @@ CTesselView* ViewAt(const QPoint& globalPos) {
 
 }  // namespace
 
-CTesselView::CTesselView(TileViewRole role, TileViewOwner* owner, CTileInfoBar& bar,
+CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, TileViewHub& hub,
                          appframe::MessageService& messages, QWidget* parent)
     : QAbstractScrollArea(parent),
       role_(role),
-      ownTiles_(owner ? nullptr : std::make_unique<OwnTiles>(*this)),
-      owner_(owner ? owner : ownTiles_.get()),
-      bar_(bar),
+      owner_(owner),
+      model_(owner.Model()),
+      hub_(hub),
       messages_(messages) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -69,41 +63,35 @@ CTesselView::CTesselView(TileViewRole role, TileViewOwner* owner, CTileInfoBar& 
   black.setColor(QPalette::Base, Qt::black);
   viewport()->setPalette(black);
   viewport()->setAutoFillBackground(true);
+  connect(&model_, &TileSetModel::changed, this, &CTesselView::OnTilesChanged);
   OnCreate();
 }
 
 CTesselView::~CTesselView() {
-  if (bar_.view == this) bar_.ClearView();
+  if (hub_.view == this) hub_.ClearView();
 }
 
 void CTesselView::OnCreate() {
   if (role_ == TileViewRole::MapEditor) {
-    tilecore::TileSet& set = Tiles();
+    tilecore::TileSet& set = model_.mutableSet();
     set.format.width = set.format.height = 32;
     set.format.attrWidth = 0;
     const auto& items = tilecore::kDefaultTileItems;
     set.format.SetItems(items.data(), static_cast<int>(items.size()));
     set.format.items[items.size()] = tilecore::kItemListEnd;
     set.InitTileSet();
+    model_.Reset();
   } else {
     OnCommand(kIdDeleteTile, [this] { OnDeleteTile(); });
     OnCommand(kIdDuplicateTile, [this] { OnDuplicateTile(); });
   }
 }
 
-void CTesselView::SetTileRemovedHandler(std::function<void(int)> handler) {
-  tileRemoved_ = std::move(handler);
-}
+const tilecore::TileSet& CTesselView::Tiles() const { return model_.set(); }
 
-int CTesselView::TileWidth() const {
-  const tilecore::TileSet& set = Tiles();
-  return set.tiles.width() > 0 ? set.tiles.width() : set.format.width;
-}
+int CTesselView::TileWidth() const { return model_.TileWidth(); }
 
-int CTesselView::TileHeight() const {
-  const tilecore::TileSet& set = Tiles();
-  return set.tiles.height() > 0 ? set.tiles.height() : set.format.height;
-}
+int CTesselView::TileHeight() const { return model_.TileHeight(); }
 
 int CTesselView::ColumnsNow() const {
   const int w = TileWidth();
@@ -113,7 +101,7 @@ int CTesselView::ColumnsNow() const {
 int CTesselView::ScrollY() const { return verticalScrollBar()->value(); }
 
 void CTesselView::UpdateLayout() {
-  const std::int64_t n = Tiles().tiles.GetCount();
+  const std::int64_t n = model_.count();
   const std::int64_t h = std::max(TileHeight(), 0);
   columns_ = ColumnsNow();
   const std::int64_t rows = columns_ == 0 ? n : (n + columns_ - 1) / columns_;
@@ -136,62 +124,9 @@ QRect CTesselView::SlotRectWithMargin(int index) const {
 
 // --- drawing ------------------------------------------------------------------------------
 
-void CTesselView::CheckCache() {
-  const tilecore::TileSet& set = Tiles();
-  QList<QRgb> palette;
-  palette.reserve(static_cast<qsizetype>(set.bmi.colors.size()));
-  for (const tilecore::RgbQuad& c : set.bmi.colors) palette.append(qRgb(c.red, c.green, c.blue));
-  if (palette != cachePalette_ || cacheWidth_ != set.tiles.width() ||
-      cacheHeight_ != set.tiles.height()) {
-    images_.clear();
-    imageNodes_.clear();
-    cachePalette_ = std::move(palette);
-    cacheWidth_ = set.tiles.width();
-    cacheHeight_ = set.tiles.height();
-  }
-}
-
-// The tile as an indexed image with the set's palette, converted once for fast drawing. An
-// entry is made again when another tile node has come to its index.
-const QImage* CTesselView::TileImage(int index) {
-  const tilecore::TileList& tiles = Tiles().tiles;
-  const tilecore::TileNode* node = tiles.GetNode(index);
-  if (!node) return nullptr;
-  if (cacheWidth_ != tiles.width() || cacheHeight_ != tiles.height()) CheckCache();
-  const auto at = static_cast<std::size_t>(index);
-  if (images_.size() <= at) {
-    images_.resize(static_cast<std::size_t>(tiles.GetCount()));
-    imageNodes_.resize(images_.size(), nullptr);
-  }
-  if (imageNodes_[at] != node || images_[at].isNull()) {
-    const int w = tiles.width();
-    const int h = tiles.height();
-    const std::uint8_t* pixels = tiles.GetPixels(index);
-    // Rows of the indexed image are padded to 4 bytes; tile rows are packed.
-    QImage indexed(w, h, QImage::Format_Indexed8);
-    indexed.setColorTable(cachePalette_);
-    for (int y = 0; y < h; ++y)
-      std::memcpy(indexed.scanLine(y), pixels + static_cast<std::size_t>(y) * w, w);
-    images_[at] = indexed.convertToFormat(QImage::Format_RGB32);
-    imageNodes_[at] = node;
-  }
-  return &images_[at];
-}
-
 bool CTesselView::DrawTile(QPainter& painter, int index, int x, int y, int w, int h) {
-  if (w < 0) w = TileWidth();
-  if (h < 0) h = TileHeight();
-  if (cachePalette_.empty()) CheckCache();
-  const QImage* image = TileImage(index);
-  if (!image) {
-    painter.fillRect(x + w / 2 - 1, y + h / 2 - 1, 2, 2, Qt::white);
-    return false;
-  }
-  if (w == image->width() && h == image->height())
-    painter.drawImage(x, y, *image);
-  else
-    painter.drawImage(QRect(x, y, w, h), *image);
-  return true;
+  return editorui::DrawTile(painter, model_, index, x, y, w < 0 ? TileWidth() : w,
+                            h < 0 ? TileHeight() : h);
 }
 
 // A raised edge two lines wide: light above and left, dark below and right.
@@ -223,7 +158,7 @@ void CTesselView::PaintGrid(QPainter& painter, const QRect& area, int scrollY) {
       DrawTile(painter, base + col, col * w, row * h - scrollY, w, h);
   }
   const int current = currentTile_;
-  if (current < 0 || current >= Tiles().tiles.GetCount()) return;
+  if (current < 0 || current >= model_.count()) return;
   const QRect frame = QRect(current % columns_ * w, current / columns_ * h - scrollY, w, h)
                           .adjusted(-kMargin, -kMargin, kMargin, kMargin);
   if (frame.intersects(area)) DrawFrame(painter, frame);
@@ -231,14 +166,12 @@ void CTesselView::PaintGrid(QPainter& painter, const QRect& area, int scrollY) {
 
 void CTesselView::paintEvent(QPaintEvent* event) {
   UpdateLayout();
-  CheckCache();
   QPainter painter(viewport());
   PaintGrid(painter, event->rect(), ScrollY());
 }
 
 void CTesselView::DrawPage(QPainter& painter, const QRect& page) {
   UpdateLayout();
-  CheckCache();
   PaintGrid(painter, page, 0);
 }
 
@@ -247,13 +180,26 @@ void CTesselView::AttachPrinting(appframe::PrintSupport& printing) {
       *this, this, [this](QPainter& painter, const QRect& page) { DrawPage(painter, page); });
 }
 
-void CTesselView::TilesChanged() {
-  images_.clear();
-  imageNodes_.clear();
-  cachePalette_.clear();
+// Whoever changed the set (this view, another view of it, an undo, an import): the current
+// tile keeps its number as far as the set reaches, and only the slots that moved repaint.
+void CTesselView::OnTilesChanged(const TileChange& change) {
   UpdateLayout();
-  viewport()->update();
-  if (bar_.view == this) bar_.Refresh();
+  const int count = model_.count();
+  if (currentTile_ >= count) currentTile_ = count - 1;
+  if (currentTile_ < 0 && count > 0) currentTile_ = 0;
+  switch (change.kind) {
+    case TileChange::Kind::Attr: return;
+    case TileChange::Kind::Inserted:
+    case TileChange::Kind::Removed: {
+      const QRect first = SlotRectWithMargin(change.first);
+      if (!first.isNull()) {
+        viewport()->update(QRect(0, first.top(), viewport()->width(), viewport()->height()));
+        break;
+      }
+      [[fallthrough]];
+    }
+    case TileChange::Kind::Reset: viewport()->update(); break;
+  }
 }
 
 void CTesselView::resizeEvent(QResizeEvent* event) {
@@ -273,7 +219,7 @@ int CTesselView::TileFromPoint(QPoint& point, QPoint* oldTopLeft) {
   const std::int64_t gy = static_cast<std::int64_t>(point.y()) + ScrollY();
   if (gx < 0 || gy < 0 || gx >= static_cast<std::int64_t>(columns) * w) return -1;
   const std::int64_t index = gy / h * columns + gx / w;
-  if (index >= Tiles().tiles.GetCount()) return -1;
+  if (index >= model_.count()) return -1;
   point = QPoint(static_cast<int>(gx - gx % w), ClampToInt(gy - gy % h - ScrollY()));
   if (oldTopLeft) {
     const QRect old = SlotRectWithMargin(currentTile_);
@@ -284,21 +230,23 @@ int CTesselView::TileFromPoint(QPoint& point, QPoint* oldTopLeft) {
 }
 
 void CTesselView::SetTileAttr(int index, std::uint32_t value) {
-  Tiles().tiles.SetAttr(index, value);
+  const std::uint32_t old = Tiles().tiles.GetAttr(index);
+  if (!Tiles().tiles.GetNode(index) || old == value) return;
+  owner_.History().Push(new TileAttrCommand(model_, index, old, value));
 }
 
 void CTesselView::SelectTile(int index) {
-  if (index == currentTile_ || index < 0 || index >= Tiles().tiles.GetCount()) return;
+  if (index == currentTile_ || index < 0 || index >= model_.count()) return;
   viewport()->update(SlotRectWithMargin(currentTile_));
   currentTile_ = index;
   viewport()->update(SlotRectWithMargin(currentTile_));
-  bar_.SetCurrentTile(*this);
+  hub_.SetCurrentTile(*this);
 }
 
 // Arrow moves. With no full column the grid is not drawn, so no move is made.
 bool CTesselView::MoveTo(int next) {
   const int columns = ColumnsNow();
-  if (columns == 0 || next < 0 || next >= Tiles().tiles.GetCount()) return false;
+  if (columns == 0 || next < 0 || next >= model_.count()) return false;
   viewport()->update(SlotRectWithMargin(currentTile_));
   currentTile_ = next;
   viewport()->update(SlotRectWithMargin(currentTile_));
@@ -308,7 +256,7 @@ bool CTesselView::MoveTo(int next) {
     verticalScrollBar()->setValue(ScrollY() - h);
   else if (top > viewport()->height() - h)
     verticalScrollBar()->setValue(ScrollY() + h);
-  bar_.SetCurrentTile(*this);
+  hub_.SetCurrentTile(*this);
   return true;
 }
 
@@ -317,7 +265,7 @@ void CTesselView::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     // Left from a current tile past the end (tiles were removed in another window) lands on
     // the last tile instead of being refused until a click.
-    case Qt::Key_Left: MoveTo(std::min(currentTile_ - 1, Tiles().tiles.GetCount() - 1)); break;
+    case Qt::Key_Left: MoveTo(std::min(currentTile_ - 1, model_.count() - 1)); break;
     case Qt::Key_Up: MoveTo(currentTile_ - columns); break;
     case Qt::Key_Right: MoveTo(currentTile_ + 1); break;
     case Qt::Key_Down: MoveTo(currentTile_ + columns); break;
@@ -345,8 +293,8 @@ void CTesselView::mousePressEvent(QMouseEvent* event) {
     viewport()->update(SlotRectWithMargin(old));
     viewport()->update(SlotRectWithMargin(currentTile_));
   }
-  bar_.SetCurrentTile(*this);
-  bar_.dragFlag = true;
+  hub_.SetCurrentTile(*this);
+  hub_.dragFlag = true;
 }
 
 void CTesselView::mouseReleaseEvent(QMouseEvent* event) {
@@ -357,64 +305,53 @@ void CTesselView::mouseReleaseEvent(QMouseEvent* event) {
   if (CTesselView* target = ViewAt(event->globalPosition().toPoint()))
     target->AcceptDrop();
   else
-    bar_.dragFlag = false;
+    hub_.dragFlag = false;
 }
 
 // The button went up over this view: a tile pressed in another view of the same tile size
-// is appended here, duplicates included.
+// is appended here, duplicates included, as a step of this view's owner.
 void CTesselView::AcceptDrop() {
-  const bool dragging = bar_.dragFlag;
-  bar_.dragFlag = false;
+  const bool dragging = hub_.dragFlag;
+  hub_.dragFlag = false;
   if (!dragging || role_ != TileViewRole::TileEditor) return;
-  CTesselView* source = bar_.view;
+  CTesselView* source = hub_.view;
   if (!source || source == this) return;
-  if (bar_.tileWidth != TileWidth() || bar_.tileHeight != TileHeight()) return;
+  if (hub_.tileWidth != TileWidth() || hub_.tileHeight != TileHeight()) return;
   // The pixels must still be the source's tile of that size, or they cannot be read safely.
   const tilecore::TileList& from = source->Tiles().tiles;
-  if (!bar_.pixels || from.GetPixels(bar_.tileNumber) != bar_.pixels ||
+  if (!hub_.pixels || from.GetPixels(hub_.tileNumber) != hub_.pixels ||
       from.width() != TileWidth() || from.height() != TileHeight())
     return;
-  if (!Tiles().tiles.Append(bar_.pixels, bar_.attr)) return;
-  owner_->MarkModified();
-  AfterListChange(Tiles().tiles.GetCount() - 1);
+  PushInsert(kStepDropTile, hub_.pixels, hub_.attr);
 }
 
 // --- edits --------------------------------------------------------------------------------
 
-void CTesselView::AfterListChange(int newCurrent) {
-  currentTile_ = std::max(0, newCurrent);
-  owner_->TileListChanged(*this);
-  UpdateLayout();
+// Appends the tile as one step; the new tile becomes current.
+void CTesselView::PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr) {
+  auto* step =
+      new TileInsertCommand(QString::fromUtf8(stepName), model_, model_.count(), pixels, attr);
+  const int before = model_.count();
+  owner_.History().Push(step);  // deleted at once when the set could not take the tile
+  if (model_.count() == before) return;
+  currentTile_ = model_.count() - 1;
   viewport()->update();
-  bar_.SetCurrentTile(*this);
+  hub_.SetCurrentTile(*this);
 }
 
 void CTesselView::OnDeleteTile() {
   if (!messages_.AskOkCancel(QString::fromUtf8(kAskDeleteTile))) return;
-  tilecore::TileList& tiles = Tiles().tiles;
   const int removed = currentTile_;
-  if (removed < 0 || removed >= tiles.GetCount()) return;
-  tiles.Remove(removed);
-  if (static_cast<std::size_t>(removed) < images_.size()) {
-    images_.erase(images_.begin() + removed);
-    imageNodes_.erase(imageNodes_.begin() + removed);
-  }
-  if (role_ == TileViewRole::TileEditor) owner_->MarkModified();
-  if (currentTile_ >= tiles.GetCount()) currentTile_ = tiles.GetCount() - 1;
-  owner_->TileRemoved(removed);
-  owner_->TileListChanged(*this);
-  UpdateLayout();
-  viewport()->update();
-  bar_.SetCurrentTile(*this);
+  if (removed < 0 || removed >= model_.count()) return;
+  owner_.History().Push(owner_.RemoveTileStep(removed).release());
+  hub_.SetCurrentTile(*this);
 }
 
 void CTesselView::OnDuplicateTile() {
-  tilecore::TileList& tiles = Tiles().tiles;
+  const tilecore::TileList& tiles = Tiles().tiles;
   const std::uint8_t* pixels = tiles.GetPixels(currentTile_);
   if (!pixels) return;
-  if (!tiles.Append(pixels, tiles.GetAttr(currentTile_))) return;
-  owner_->MarkModified();
-  AfterListChange(tiles.GetCount() - 1);
+  PushInsert(kStepDuplicateTile, pixels, tiles.GetAttr(currentTile_));
 }
 
 }  // namespace editorui

@@ -3,18 +3,16 @@
 // as many per row as the window is wide; the current tile wears a raised frame. The view
 // scrolls vertically only.
 //
-// Tile editor: the tile set belongs to the document (the owner); the view deletes (61451,
-// Delete), duplicates (61452, Insert) and takes tiles dragged from another view.
-// Map editor: the view holds the program's tile set itself; Delete removes a tile and tells
-// the map through the handler set with SetTileRemovedHandler.
+// The tiles are the owner's tile set model: the tile editor's document, or the map editor's
+// main window, which keeps the program's one set for this view. Every edit the view makes
+// (delete, duplicate, a tile dropped from another view) is a step in the owner's history; the
+// view repaints from the model's announcements, whoever made the change.
 
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "appframe/command_target.h"
 #include "editorui/tile_view_ids.h"
@@ -29,46 +27,43 @@ class PrintSupport;
 
 namespace editorui {
 
-class CTesselView;
-class CTileInfoBar;
+class EditHistory;
+class EditStep;
+class TileSetModel;
+class TileViewHub;
+struct TileChange;
 
 enum class TileViewRole { TileEditor, MapEditor };
 
 inline constexpr const char* kAskDeleteTile = "현재 타일을 삭제하시겠습니까?";
 
-// What a view shows and whom it tells about its edits: the tile document in the tile editor.
-// Must outlive the view.
+// What a view shows and where its edits go. Must outlive the view.
 class TileViewOwner {
  public:
   virtual ~TileViewOwner() = default;
-  virtual tilecore::TileSet& Tiles() = 0;
-  // A view or the info bar changed the set (tiles or an attribute).
-  virtual void MarkModified() = 0;
+  virtual TileSetModel& Model() = 0;
+  virtual EditHistory& History() = 0;
   // The text the info bar shows above the tile number (tile editor).
-  virtual QString Title() const = 0;
-  // Tile `index` was removed; the tiles after it are one lower now.
-  virtual void TileRemoved(int index) { (void)index; }
-  // `source` added or removed tiles. Other views on the same set should get TilesChanged().
-  virtual void TileListChanged(CTesselView& source) { (void)source; }
+  virtual QString Title() const { return {}; }
+  // The step that removes tile `index`; the map editor adds the renumbering of its cells.
+  virtual std::unique_ptr<EditStep> RemoveTileStep(int index);
 };
 
 class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   Q_OBJECT
 
  public:
-  // `owner` is the tile editor's document; in the map editor pass null and the view holds its
-  // own set (32 x 32, default layout). `bar` and `messages` must outlive the view.
-  CTesselView(TileViewRole role, TileViewOwner* owner, CTileInfoBar& bar,
+  // `owner`, `hub` (the info bar) and `messages` must outlive the view. The map editor's view
+  // makes the owner's set a 32 x 32 set in the default layout.
+  CTesselView(TileViewRole role, TileViewOwner& owner, TileViewHub& hub,
               appframe::MessageService& messages, QWidget* parent = nullptr);
   ~CTesselView() override;
 
   TileViewRole role() const { return role_; }
-  tilecore::TileSet& Tiles() { return owner_->Tiles(); }
-  const tilecore::TileSet& Tiles() const { return owner_->Tiles(); }
-  TileViewOwner& Owner() const { return *owner_; }
-  CTileInfoBar& InfoBar() const { return bar_; }
-  // Map editor: called after a tile was removed (renumber the map's cells, redraw the map).
-  void SetTileRemovedHandler(std::function<void(int index)> handler);
+  TileSetModel& Model() const { return model_; }
+  const tilecore::TileSet& Tiles() const;
+  TileViewOwner& Owner() const { return owner_; }
+  TileViewHub& Hub() const { return hub_; }
 
   // Index of the current tile; may be -1 or name no tile.
   int currentTile() const { return currentTile_; }
@@ -85,7 +80,7 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   // top-left corner, `oldTopLeft` (if given) that of the former current tile, and the tile
   // becomes current.
   int TileFromPoint(QPoint& point, QPoint* oldTopLeft = nullptr);
-  // The info bar's way to change an attribute (tile editor).
+  // The info bar's way to change an attribute (tile editor): one step in the owner's history.
   void SetTileAttr(int index, std::uint32_t value);
   // Makes `index` current without scrolling (map editor: a double click on the map).
   void SelectTile(int index);
@@ -93,9 +88,6 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   void OnDeleteTile();
   // Appends a copy of the current tile (tile editor).
   void OnDuplicateTile();
-  // Tiles or palette changed by something other than this view (import, merge, a new set,
-  // another view on the same set): drop the drawn images and repaint.
-  void TilesChanged();
 
   // The view's drawing for printing: the grid from its top, rows as wide as the window.
   void DrawPage(QPainter& painter, const QRect& page);
@@ -116,9 +108,8 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  class OwnTiles;
-
   void OnCreate();
+  void OnTilesChanged(const TileChange& change);
   void UpdateLayout();
   int ColumnsNow() const;
   int ScrollY() const;
@@ -126,27 +117,17 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   void DrawFrame(QPainter& painter, const QRect& rectWithMargin);
   bool MoveTo(int next);
   void AcceptDrop();
-  void AfterListChange(int newCurrent);
-  const QImage* TileImage(int index);
-  void CheckCache();
+  void PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr);
 
   TileViewRole role_;
-  std::unique_ptr<OwnTiles> ownTiles_;
-  TileViewOwner* owner_;
-  CTileInfoBar& bar_;
+  TileViewOwner& owner_;
+  TileSetModel& model_;
+  TileViewHub& hub_;
   appframe::MessageService& messages_;
-  std::function<void(int)> tileRemoved_;
 
   int currentTile_ = 0;
   int columns_ = 0;
   int gridHeight_ = 0;
-
-  // Tile images converted for drawing, by index, with the node each was made from.
-  std::vector<QImage> images_;
-  std::vector<const void*> imageNodes_;
-  QList<QRgb> cachePalette_;  // shared by every indexed tile image
-  int cacheWidth_ = 0;
-  int cacheHeight_ = 0;
 };
 
 }  // namespace editorui

@@ -42,6 +42,8 @@ struct MapFormat {
   std::span<const std::uint8_t> UsedItems() const;
   // Low 8 bits of the header length: what is written and recorded.
   int HeaderLength() const { return static_cast<int>(header.size() % 256); }
+
+  friend bool operator==(const MapFormat&, const MapFormat&) = default;
 };
 
 }  // namespace mapcore

@@ -40,8 +40,8 @@ std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
 
 QWidget* CTesselApp::MakeView(appframe::Document& document) {
   auto& doc = static_cast<CTesselDoc&>(document);
-  auto* view = new editorui::CTesselView(editorui::TileViewRole::TileEditor, &doc, *infoBar_,
-                                         ui_.messages());
+  auto* view =
+      new editorui::CTesselView(editorui::TileViewRole::TileEditor, doc, *infoBar_, ui_.messages());
   view->AttachPrinting(printing_);
   doc.AddView(view);
   // The bar names the document: a new name (Save As) must show there too.

@@ -1,8 +1,11 @@
 #include "tessel/tessel_doc.h"
 
 #include "appframe/file_names.h"
+#include "editorui/edit_step_names.h"
+#include "editorui/tile_set_edit_command.h"
+#include "editorui/undo_commands.h"
 #include "tessel/tessel_ids.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/picture_import.h"
 #include "tilecore/tile_bitmap.h"
 #include "tilecore/tile_file.h"
@@ -13,14 +16,20 @@ namespace tessel {
 
 CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, bool& startUp) : ui_(ui), startUp_(startUp) {
   // Until a new layout is chosen or a file read: 16 x 16, 1-byte attributes, no header.
-  set_.format.width = 16;
-  set_.format.height = 16;
-  set_.format.attrWidth = 0;
+  tilecore::TileFormat& format = model_.mutableSet().format;
+  format.width = 16;
+  format.height = 16;
+  format.attrWidth = 0;
   OnCommand(kChangeFormat, [this] { OnChangeFormat(); });
   OnCommand(kAddTileFile, [this] { OnAddTileFile(); });
   OnCommand(kAddPicture, [this] { OnAddPicture(); });
   OnCommand(kLoadPalette, [this] { OnLoadPalette(); });
   OnCommand(kSaveBitmap, [this] { OnSaveBitmap(); });
+  editorui::AddUndoCommands(*this, history_);
+  connect(&history_, &editorui::EditHistory::modifiedChanged, this,
+          [this](bool modified) { Document::SetModifiedFlag(modified); });
+  connect(&history_, &editorui::EditHistory::stateChanged, this,
+          &appframe::Document::commandStateChanged);
 }
 
 CTesselDoc::~CTesselDoc() = default;
@@ -29,22 +38,39 @@ std::string CTesselDoc::LocalPath(const QString& path) const {
   return appframe::FileNameBytes(path);
 }
 
+void CTesselDoc::SetModifiedFlag(bool modified) {
+  if (modified)
+    history_.MarkDirty();
+  else
+    history_.MarkSaved();
+  Document::SetModifiedFlag(history_.Modified());
+}
+
+void CTesselDoc::StartOver() {
+  model_.Reset();
+  history_.Restart();
+}
+
 bool CTesselDoc::OnNewDocument() {
   if (startUp_) {
     startUp_ = false;
     return false;
   }
-  if (!tilecore::EditTileFormat(set_.format, tilecore::LayoutMode::NewLayout, ui_)) return false;
-  set_.InitTileSet();
+  tilecore::TileSet& set = model_.mutableSet();
+  if (!tilecore::EditTileFormat(set.format, tilecore::LayoutMode::NewLayout, ui_)) return false;
+  set.InitTileSet();
+  StartOver();
   return Document::OnNewDocument();
 }
 
 bool CTesselDoc::OnOpenDocument(const QString& path) {
-  return LoadTileFile(set_, LocalPath(path), ui_);
+  const bool loaded = LoadTileFile(model_.mutableSet(), LocalPath(path), ui_);
+  StartOver();
+  return loaded;
 }
 
 bool CTesselDoc::OnSaveDocument(const QString& path) {
-  const tilecore::TileSaveResult result = SaveTileFilePair(set_, LocalPath(path));
+  const tilecore::TileSaveResult result = SaveTileFilePair(model_.set(), LocalPath(path));
   // Other failures pass in silence, as the tile editor always did; a name that would overwrite
   // its own format file is refused with a word, since nothing else would tell why.
   if (result == tilecore::TileSaveResult::NamedLikeFormatFile)
@@ -54,33 +80,42 @@ bool CTesselDoc::OnSaveDocument(const QString& path) {
   return true;
 }
 
+// A command the tile editor has always counted as a change counts as one even when it changed
+// nothing, so that the flag never says less than it did.
+void CTesselDoc::Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run) {
+  bool counts = false;
+  const bool stepped = editorui::EditWholeSet(model_, history_, stepName,
+                                              [&](tilecore::TileSet& set) { counts = run(set); });
+  if (counts && !stepped) SetModifiedFlag(true);
+}
+
+// The info bar shows as many bits as the new attribute width keeps: it follows the model.
 void CTesselDoc::OnChangeFormat() {
-  if (!tilecore::EditTileFormat(set_.format, tilecore::LayoutMode::ChangeLayout, ui_)) return;
-  SetModifiedFlag(true);
-  // The info bar shows as many bits as the new attribute width keeps.
-  RefreshViews();
+  Edit(editorui::kStepChangeFormat, [this](tilecore::TileSet& set) {
+    return tilecore::EditTileFormat(set.format, tilecore::LayoutMode::ChangeLayout, ui_);
+  });
 }
 
 void CTesselDoc::OnAddTileFile() {
-  const tilecore::MergeResult result =
-      tilecore::MergeTileFile(set_, tilecore::EditorKind::TileEditor, ui_);
-  if (result == tilecore::MergeResult::Merged) SetModifiedFlag(true);
-  RefreshViews();
+  Edit(editorui::kStepAddTileFile, [this](tilecore::TileSet& set) {
+    return tilecore::MergeTileFile(set, tilecore::EditorKind::TileEditor, ui_) ==
+           tilecore::MergeResult::Merged;
+  });
 }
 
 void CTesselDoc::OnAddPicture() {
-  if (tilecore::ImportPictureTiles(set_, ui_) != tilecore::ImportResult::Done) return;
-  RefreshViews();
-  SetModifiedFlag(true);
+  Edit(editorui::kStepAddPicture, [this](tilecore::TileSet& set) {
+    return tilecore::ImportPictureTiles(set, ui_) == tilecore::ImportResult::Done;
+  });
 }
 
 void CTesselDoc::OnLoadPalette() {
-  if (tilecore::ImportPalette(set_, ui_) != tilecore::ImportResult::Done) return;
-  RefreshViews();
-  SetModifiedFlag(true);
+  Edit(editorui::kStepLoadPalette, [this](tilecore::TileSet& set) {
+    return tilecore::ImportPalette(set, ui_) == tilecore::ImportResult::Done;
+  });
 }
 
-void CTesselDoc::OnSaveBitmap() { tilecore::ExportTileBitmapCommand(set_, ui_); }
+void CTesselDoc::OnSaveBitmap() { tilecore::ExportTileBitmapCommand(model_.set(), ui_); }
 
 void CTesselDoc::AddView(editorui::CTesselView* view) { views_.append(view); }
 
@@ -90,16 +125,6 @@ QList<editorui::CTesselView*> CTesselDoc::Views() const {
     if (view) views.append(view);
   }
   return views;
-}
-
-void CTesselDoc::RefreshViews() {
-  for (editorui::CTesselView* view : Views()) view->TilesChanged();
-}
-
-void CTesselDoc::TileListChanged(editorui::CTesselView& source) {
-  for (editorui::CTesselView* view : Views()) {
-    if (view != &source) view->TilesChanged();
-  }
 }
 
 }  // namespace tessel

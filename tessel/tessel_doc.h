@@ -1,13 +1,16 @@
 #pragma once
-// The tile editor's document: one tile set, its new/open/save through the tile core, and the
-// commands on the whole set (picture and palette import, bitmap export, layout change, merge).
+// The tile editor's document: one tile set model, its history of steps, its new/open/save
+// through the tile core, and the commands on the whole set (picture and palette import, bitmap
+// export, layout change, merge). The modified flag follows the history.
 
 #include <QList>
 #include <QPointer>
+#include <functional>
 
 #include "appframe/document.h"
+#include "editorui/edit_history.h"
+#include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
-#include "tilecore/tile_set.h"
 
 namespace tilecore {
 class UserInterface;
@@ -27,9 +30,13 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   bool OnNewDocument() override;
   bool OnOpenDocument(const QString& path) override;
   bool OnSaveDocument(const QString& path) override;
+  // The flag is the history's: false marks the state now as the file's, true counts the
+  // document modified until its next save.
+  bool IsModified() const override { return history_.Modified(); }
+  void SetModifiedFlag(bool modified = true) override;
 
-  int GetTileCount() const { return set_.tiles.GetCount(); }
-  const tilecore::TileSet& TileSet() const { return set_; }
+  int GetTileCount() const { return model_.count(); }
+  const tilecore::TileSet& TileSet() const { return model_.set(); }
 
   void OnChangeFormat();
   void OnAddTileFile();
@@ -40,21 +47,23 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   // The views that show this document; each leaves the list when it is destroyed.
   void AddView(editorui::CTesselView* view);
   QList<editorui::CTesselView*> Views() const;
-  // Every view drops its drawn tiles and repaints: the tiles or the palette changed.
-  void RefreshViews();
 
   // What the views and the info bar use.
-  tilecore::TileSet& Tiles() override { return set_; }
-  void MarkModified() override { SetModifiedFlag(true); }
+  editorui::TileSetModel& Model() override { return model_; }
+  editorui::EditHistory& History() override { return history_; }
   QString Title() const override { return GetTitle(); }
-  void TileListChanged(editorui::CTesselView& source) override;
 
  private:
   std::string LocalPath(const QString& path) const;
+  // A new or opened set: the views show it from the start, with no steps behind it.
+  void StartOver();
+  // One command on the whole set as one step; `run` says whether it counts as a change.
+  void Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run);
 
   tilecore::UserInterface& ui_;
   bool& startUp_;
-  tilecore::TileSet set_;
+  editorui::TileSetModel model_;
+  editorui::EditHistory history_;
   QList<QPointer<editorui::CTesselView>> views_;
 };
 

@@ -56,6 +56,8 @@ struct TileFormat {
   void SetItems(const std::uint8_t* codes, int count);
   // Low 8 bits of the header length: what is written and recorded.
   int HeaderLength() const { return static_cast<int>(header.size() % 256); }
+
+  friend bool operator==(const TileFormat&, const TileFormat&) = default;
 };
 
 // The data path up to the last "." of its file name followed by `extension` (".tfx", ".mfx");

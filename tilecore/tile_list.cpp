@@ -122,6 +122,27 @@ bool TileList::Append(const std::uint8_t* pixels, std::uint32_t attr) {
   return true;
 }
 
+bool TileList::Insert(std::int32_t index, const std::uint8_t* pixels, std::uint32_t attr) {
+  if (index < 0 || index > count_) return false;
+  if (index == count_) return Append(pixels, attr);
+  TileNode* node = NewNode();
+  if (!node) return false;
+  TileNode* next = nodes_[static_cast<std::size_t>(index)];
+  node->prev = next->prev;
+  node->next = next;
+  if (next->prev)
+    next->prev->next = node;
+  else
+    head_ = node;
+  next->prev = node;
+  if (tileBytes_ > 0) std::memcpy(node->pixels(), pixels, static_cast<std::size_t>(tileBytes_));
+  node->attr = attr;
+  nodes_.insert(nodes_.begin() + index, node);
+  ++count_;
+  IndexNode(node);
+  return true;
+}
+
 bool TileList::AppendUnique(const std::uint8_t* pixels, std::uint32_t attr) {
   if (!indexed_) BuildIndex();
   const auto [first, last] = byContent_.equal_range(KeyOf(pixels, attr));

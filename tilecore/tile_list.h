@@ -59,6 +59,9 @@ class TileList {
   // Prepares room for `count` more tiles (as far as the capacity goes); a hint only.
   void Reserve(std::int64_t count);
   bool Append(const std::uint8_t* pixels, std::uint32_t attr);
+  // Puts the tile at `index` (0..count), the tiles from there on moving one up; taking back a
+  // removal needs it. False when the index is outside or the pool is full.
+  bool Insert(std::int32_t index, const std::uint8_t* pixels, std::uint32_t attr);
   // Adds the tile unless one with equal pixels and equal attribute exists. False only when an
   // add was needed and failed.
   bool AppendUnique(const std::uint8_t* pixels, std::uint32_t attr);

@@ -37,6 +37,8 @@ struct BitmapInfo {
   std::int32_t biClrUsed = 0;
   std::int32_t biClrImportant = 0;
   std::array<RgbQuad, 256> colors{};
+
+  friend bool operator==(const BitmapInfo&, const BitmapInfo&) = default;
 };
 
 class TileSet {

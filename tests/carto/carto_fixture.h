@@ -87,8 +87,8 @@ class CartoTest : public ::testing::Test {
   // `count` tiles of w x h in the tile view; tile k is filled with the byte k + 1.
   void LoadTiles(int count, int w = 16, int h = 16) {
     std::vector<std::uint32_t> attrs(static_cast<std::size_t>(count), 0);
-    testsupport::MakeSet(tiles().Tiles(), w, h, kDefaultTileItems, attrs);
-    tiles().TilesChanged();
+    testsupport::MakeSet(tiles().Model().mutableSet(), w, h, kDefaultTileItems, attrs);
+    tiles().Model().Reset();
     map().Redraw();
     Settle();
   }

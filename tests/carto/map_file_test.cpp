@@ -178,7 +178,8 @@ TEST_F(CartoTest, SaveWritesMapAndFormatFileInTheChosenLayout) {
   PlanLayoutOk();
   Run(appframe::kFileNew);
   LoadTiles(2, 2, 2);
-  tiles().Tiles().SetPaletteRgb6(Palette6().data());
+  tiles().Model().mutableSet().SetPaletteRgb6(Palette6().data());
+  tiles().Model().Reset();
   doc().grid.Set(0, 0, 1);
   doc().grid.Set(2, 1, 0);
   doc().modified = true;

@@ -8,13 +8,18 @@
 // it (MONKEY_TRACE=1 also prints every event):
 //   MONKEY_SEED=2 MONKEY_EVENTS=20000 carto_tests --gtest_filter='CartoMonkey.*'
 
-#include "uisupport/monkey.h"
+#include <cstdio>
+#include <optional>
+
 #include "appframe/command_actions.h"
 #include "carto/carto_commands.h"
 #include "carto_fixture.h"
+#include "editorui/edit_history.h"
 #include "map_files.h"
+#include "mapcore/map_file.h"
 #include "picture_files.h"
 #include "tilecore/tile_file.h"
+#include "uisupport/monkey.h"
 #include "uisupport/monkey_layouts.h"
 
 namespace carto::test {
@@ -37,13 +42,14 @@ enum class Act {
   ToolWindow,
   Tick,
   TileToMap,
+  UndoRedo,
   Settle
 };
 
 const uitest::Weighted<Act> kActs[] = {
     {Act::MapMouse, 30}, {Act::MapKey, 24},   {Act::TileMouse, 10}, {Act::TileKey, 5},
     {Act::FocusKey, 4},  {Act::Command, 14},  {Act::InfoBar, 5},    {Act::ToolWindow, 3},
-    {Act::Tick, 4},      {Act::TileToMap, 2}, {Act::Settle, 2},
+    {Act::Tick, 4},      {Act::TileToMap, 2}, {Act::UndoRedo, 8},   {Act::Settle, 2},
 };
 
 // Commands that end the program or print without asking leave the test; all others are fair.
@@ -100,9 +106,58 @@ class CartoMonkey : public CartoTest {
       case Act::TileToMap:
         monkey.DragBetween(tiles().viewport(), port(), QStringLiteral("tile to map"));
         break;
+      case Act::UndoRedo: {
+        const bool undo = monkey.Chance(60);
+        monkey.Note(undo ? QStringLiteral("Ctrl+Z") : QStringLiteral("Ctrl+Y"));
+        QTest::keyClick(&map(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        break;
+      }
       case Act::Settle: monkey.Note(QStringLiteral("settle")); break;
     }
     uitest::Monkey::Settle();
+  }
+
+  // The map and its tiles as their files would hold them, without touching the document.
+  struct Written {
+    Bytes map;
+    Bytes tiles;
+    mapcore::MapFormat format;
+    friend bool operator==(const Written&, const Written&) = default;
+  };
+  Written Write() {
+    Written out;
+    const auto bytesOf = [](auto write) {
+      std::FILE* f = std::tmpfile();
+      write(f);
+      Bytes bytes(static_cast<std::size_t>(std::ftell(f)));
+      std::rewind(f);
+      if (!bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size())
+        bytes.clear();
+      std::fclose(f);
+      return bytes;
+    };
+    out.map = bytesOf(
+        [&](std::FILE* f) { mapcore::WriteMapFile(f, doc().grid, doc().format, tiles().Tiles()); });
+    out.tiles = bytesOf([&](std::FILE* f) { tilecore::WriteTileFile(tiles().Tiles(), f); });
+    out.format = doc().format;
+    return out;
+  }
+
+  // Undoes every step and redoes them all. Where the history reaches back to the map reopened
+  // at the last check, the first end must be that map; the second end must be where the map
+  // was. False when there was no map to compare with.
+  bool ExpectUndoAllAndRedoAll() {
+    map().EndStroke();
+    editorui::EditHistory& history = frame().History();
+    const Written before = Write();
+    while (history.CanUndo()) history.Undo();
+    const bool compared = reopened && history.index() == 0;
+    if (compared) EXPECT_EQ(Write(), *reopened) << "undoing every step gives back the map opened";
+    while (history.CanRedo()) history.Redo();
+    EXPECT_EQ(Write(), before) << "redoing every step gives back the map";
+    Settle();
+    reopened.reset();
+    return compared;
   }
 
   // Picks a command the way a user opens a menu: the states are brought up to date and only
@@ -125,6 +180,9 @@ class CartoMonkey : public CartoTest {
     SCOPED_TRACE("replay with MONKEY_SEED=" + std::to_string(config.seed) + " MONKEY_EVENTS=" +
                  std::to_string(monkey.sent()) + "; last events:\n" + monkey.Recent());
     ExpectAlive();
+    const bool undone = ExpectUndoAllAndRedoAll();
+    std::printf("carto monkey: history %s\n",
+                undone ? "undone to the map opened and redone" : "redone (no map to compare)");
     const std::string n = std::to_string(checked++);
     const char* tileResult = ExpectTilesRoundTrip(checkDir.File("first" + n + ".til"),
                                                   checkDir.File("second" + n + ".til"));
@@ -186,6 +244,7 @@ class CartoMonkey : public CartoTest {
     }
     Run(kOpenMap);
     EXPECT_TRUE(doc().grid.HasCells()) << "the saved map did not reopen";
+    reopened = Write();
     PlanPick(second);
     Run(appframe::kFileSaveAs);
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
@@ -196,6 +255,7 @@ class CartoMonkey : public CartoTest {
 
   testsupport::TempDir checkDir;  // where the checks save
   int checked = 0;
+  std::optional<Written> reopened;  // the map as reopened at the last check
 };
 
 TEST_F(CartoMonkey, SurvivesRandomInputAndTheMapAndTilesSaveAndReopenTheSame) {

@@ -144,7 +144,7 @@ TEST_F(TileInfoBarTest, BoxesOfUnusedBitsAreShownClearedAfterAWiderTile) {
   EXPECT_EQ(Ticked(*bar), 0x01u);
   Click(wideView, {5, 5});
   EXPECT_EQ(narrow.set.tiles.GetAttr(0), 0x01u);  // nothing to commit
-  EXPECT_EQ(narrow.modified, 0);
+  EXPECT_EQ(narrow.steps(), 0);
 }
 
 // What the bar shows is what a save writes: a tick is written back at once, not when the bar
@@ -158,11 +158,11 @@ TEST_F(TileInfoBarTest, TickedBitIsWrittenAtOnce) {
     Click(view, Slot(5, 6, 16, 16) + QPoint(3, 3));
     QTest::mouseClick(Box(*bar, 3), Qt::LeftButton);
     EXPECT_EQ(doc.set.tiles.GetAttr(5), 0x18u);
-    EXPECT_EQ(doc.modified, 1);
+    EXPECT_EQ(doc.steps(), 1);
     Click(view, Slot(next, 6, 16, 16) + QPoint(3, 3));
     EXPECT_EQ(doc.set.tiles.GetAttr(5), 0x18u);
     EXPECT_EQ(doc.set.tiles.GetAttr(6), 6u);
-    EXPECT_EQ(doc.modified, 1);
+    EXPECT_EQ(doc.steps(), 1);
     EXPECT_EQ(Ticked(*bar), doc.set.tiles.GetAttr(next));
     delete &view;
     views.clear();
@@ -175,7 +175,7 @@ TEST_F(TileInfoBarTest, UnchangedBoxesMarkNothing) {
   Show();
   Click(view, Slot(5, 6, 16, 16) + QPoint(3, 3));
   Click(view, Slot(6, 6, 16, 16) + QPoint(3, 3));
-  EXPECT_EQ(doc.modified, 0);
+  EXPECT_EQ(doc.steps(), 0);
   EXPECT_EQ(doc.set.tiles.GetAttr(5), 0x80000010u);
 }
 
@@ -190,7 +190,7 @@ TEST_F(TileInfoBarTest, TickingThenDeletingTheShownTileChangesNoOtherTile) {
   Key(view, Qt::Key_Delete);
   ASSERT_EQ(doc.set.tiles.GetCount(), 7);
   for (int t = 0; t < 7; ++t) EXPECT_EQ(doc.set.tiles.GetAttr(t), attrs[t < 5 ? t : t + 1]);
-  EXPECT_EQ(doc.modified, 2);  // the tick and the deletion
+  EXPECT_EQ(doc.steps(), 2);  // the tick and the deletion
 }
 
 TEST_F(TileInfoBarTest, NoCommitGoesToAViewThatWasClearedOrClosed) {
@@ -213,7 +213,7 @@ TEST_F(TileInfoBarTest, NoCommitGoesToAViewThatWasClearedOrClosed) {
   QTest::mouseClick(Box(*bar, 1), Qt::LeftButton);
   Click(firstView, {5, 5});
   EXPECT_EQ(first.set.tiles.GetAttr(0), 0u);
-  EXPECT_EQ(first.modified + second.modified, 0);
+  EXPECT_EQ(first.steps() + second.steps(), 0);
 }
 
 struct FitCase {
@@ -253,8 +253,8 @@ TEST_F(TileInfoBarTest, PreviewDrawsTheTileWithWhiteMarginsInsideABlackFrame) {
 
 TEST_F(MapInfoBarTest, ClickedTileShowsItsNumberAndBitsButNoBoxCanChange) {
   CTesselView& view = AddView(nullptr, 100, 100);
-  testsupport::MakeSet(view.Tiles(), 16, 16, {tilecore::TileData}, {0, 0, 0x1FF}, 1);
-  view.TilesChanged();
+  testsupport::MakeSet(view.Model().mutableSet(), 16, 16, {tilecore::TileData}, {0, 0, 0x1FF}, 1);
+  view.Model().Reset();
   Show();
   Click(view, {37, 5});
   EXPECT_EQ(bar->tileNumber, 2);

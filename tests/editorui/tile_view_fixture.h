@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "appframe/message_service.h"
+#include "editorui/edit_history.h"
+#include "editorui/edit_step.h"
 #include "editorui/tile_info_bar.h"
+#include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 #include "tile_set_fixture.h"
 #include "uisupport/modal_scripts.h"
@@ -19,19 +22,24 @@
 
 namespace editorui::test {
 
-// The tile editor's document as a view sees it.
+// The tile editor's document as a view sees it. A test that changes `set` itself announces it
+// with model.Reset(), as the documents do.
 struct FakeDocument : TileViewOwner {
-  tilecore::TileSet set;
+  TileSetModel model;
+  EditHistory history;
+  tilecore::TileSet& set = model.mutableSet();
   QString title = QStringLiteral("Tessel1");
-  int modified = 0;
   std::vector<int> removed;
-  std::vector<CTesselView*> listChangedBy;
 
-  tilecore::TileSet& Tiles() override { return set; }
-  void MarkModified() override { ++modified; }
+  TileSetModel& Model() override { return model; }
+  EditHistory& History() override { return history; }
   QString Title() const override { return title; }
-  void TileRemoved(int index) override { removed.push_back(index); }
-  void TileListChanged(CTesselView& source) override { listChangedBy.push_back(&source); }
+  std::unique_ptr<EditStep> RemoveTileStep(int index) override {
+    removed.push_back(index);
+    return TileViewOwner::RemoveTileStep(index);
+  }
+  // The edits made: each is a step.
+  int steps() const { return history.count(); }
 };
 
 // The colour a palette entry of `set` is drawn in.
@@ -65,14 +73,20 @@ class ViewWindow : public ::testing::Test {
         docs.back()->set, w, h,
         {tilecore::SizeByte, tilecore::CountWord, tilecore::TileData, tilecore::AttrData}, attrs,
         attrWidth);
+    docs.back()->model.Reset();
     return *docs.back();
   }
 
-  // A view whose drawing area is width x height pixels, right of the views made before.
+  // A view whose drawing area is width x height pixels, right of the views made before. Without
+  // an owner it gets a document of its own, as the map editor's one view does.
   CTesselView& AddView(TileViewOwner* owner, int width, int height) {
     int x = 0;
     for (CTesselView* v : views) x = std::max(x, v->geometry().right() + 1 + kViewGap);
-    auto* view = new CTesselView(role, owner, *bar, messages, &window);
+    if (!owner) {
+      docs.push_back(std::make_unique<FakeDocument>());
+      owner = docs.back().get();
+    }
+    auto* view = new CTesselView(role, *owner, *bar, messages, &window);
     view->setGeometry(x, 0, width, height);
     view->show();  // also when the window is already shown
     views.push_back(view);

@@ -21,9 +21,10 @@ class MapTileViewTest : public ViewWindow {
   // The view's own set, filled like a document's.
   CTesselView& MapView(int count) {
     CTesselView& view = AddView(nullptr, 100, 200);
-    testsupport::MakeSet(view.Tiles(), 16, 16, {tilecore::SizeByte, tilecore::CountWord},
+    testsupport::MakeSet(view.Model().mutableSet(), 16, 16,
+                         {tilecore::SizeByte, tilecore::CountWord},
                          std::vector<std::uint32_t>(static_cast<std::size_t>(count), 0));
-    view.TilesChanged();
+    view.Model().Reset();
     return view;
   }
 };
@@ -164,7 +165,7 @@ TEST_F(TileViewTest, DeletingTheOnlyTileLeavesNoCurrentTileAndNoFrame) {
   EXPECT_EQ((*seen)[0].caption, QStringLiteral("Tessel"));
   EXPECT_EQ(doc.set.tiles.GetCount(), 0);
   EXPECT_EQ(view.currentTile(), -1);
-  EXPECT_EQ(doc.modified, 1);
+  EXPECT_EQ(doc.steps(), 1);
   EXPECT_EQ(doc.removed, std::vector<int>{0});
   const QImage image = Grab(view);
   for (int y = 0; y < 20; ++y)
@@ -180,7 +181,7 @@ TEST_F(TileViewTest, CancelledDeletionChangesNothing) {
   Key(view, Qt::Key_Delete);
   EXPECT_EQ(doc.set.tiles.GetCount(), 3);
   EXPECT_EQ(view.currentTile(), 1);
-  EXPECT_EQ(doc.modified, 0);
+  EXPECT_EQ(doc.steps(), 0);
   EXPECT_TRUE(doc.removed.empty());
   EXPECT_EQ(runner.pending(), 0);
 }
@@ -206,7 +207,6 @@ TEST_F(TileViewTest, DeleteCommandRemovesTheCurrentTileAndShowsTheNextOne) {
     EXPECT_EQ(view.currentTile(), c.currentAfter);
     EXPECT_EQ(doc.set.tiles.GetPixels(c.currentAfter)[0], c.byteAtCurrent);
     EXPECT_EQ(doc.removed, std::vector<int>{c.current});
-    EXPECT_EQ(doc.listChangedBy, std::vector<CTesselView*>{&view});
     EXPECT_EQ(bar->tileNumber, c.currentAfter);
     EXPECT_EQ(bar->pixels, doc.set.tiles.GetPixels(c.currentAfter));
     // What is drawn follows the shifted tiles.
@@ -227,7 +227,7 @@ TEST_F(TileViewTest, DeletionWithoutACurrentTileAsksAndRemovesNothing) {
   runner.Plan(uitest::Answer(QMessageBox::Ok));
   Key(view, Qt::Key_Delete);
   EXPECT_EQ(runner.pending(), 0);
-  EXPECT_EQ(doc.modified, 0);
+  EXPECT_EQ(doc.steps(), 0);
   EXPECT_TRUE(doc.removed.empty());
 }
 
@@ -242,11 +242,11 @@ TEST_F(TileViewTest, InsertAndCommandDuplicateTheCurrentTileEvenThoughItExists) 
   EXPECT_TRUE(doc.set.tiles.IsSamePixels(doc.set.tiles.GetPixels(1), 3));
   EXPECT_EQ(doc.set.tiles.GetAttr(3), 0x42u);
   EXPECT_EQ(bar->tileNumber, 3);
-  EXPECT_EQ(doc.modified, 1);
+  EXPECT_EQ(doc.steps(), 1);
   ASSERT_TRUE(view.Run(kIdDuplicateTile));
   EXPECT_EQ(doc.set.tiles.GetCount(), 5);
   EXPECT_EQ(view.currentTile(), 4);
-  EXPECT_EQ(doc.modified, 2);
+  EXPECT_EQ(doc.steps(), 2);
   EXPECT_EQ(PixelAt(Grab(view), 5 + 4 * 16, 5), Colour(doc.set, 2));
 }
 
@@ -256,7 +256,7 @@ TEST_F(TileViewTest, DuplicateWithoutACurrentTileDoesNothing) {
   Show();
   Key(view, Qt::Key_Insert);
   EXPECT_EQ(doc.set.tiles.GetCount(), 0);
-  EXPECT_EQ(doc.modified, 0);
+  EXPECT_EQ(doc.steps(), 0);
 }
 
 // Where the button goes up, and which view Qt hands the release to.
@@ -299,13 +299,13 @@ TEST_F(TileViewTest, DraggingATileCopiesItToAnotherSetOfTheSameTileSize) {
     if (c.copied) {
       EXPECT_TRUE(same.set.tiles.IsSamePixels(source.set.tiles.GetPixels(1), 2));
       EXPECT_EQ(same.set.tiles.GetAttr(2), 0x5Au);
-      EXPECT_EQ(same.modified, 1);
+      EXPECT_EQ(same.steps(), 1);
       EXPECT_EQ(v[1]->currentTile(), 2);
       EXPECT_EQ(bar->view, v[1]);
       EXPECT_EQ(bar->tileNumber, 2);
     }
     for (FakeDocument* d : docsOf) {
-      if (!c.copied || d != &same) { EXPECT_EQ(d->modified, 0); }
+      if (!c.copied || d != &same) { EXPECT_EQ(d->steps(), 0); }
     }
     for (CTesselView* view : v) delete view;
     views.clear();
@@ -372,13 +372,14 @@ TEST_F(TileViewTest, PaletteChangesAndNewTilesAreDrawnAfresh) {
   Show();
   EXPECT_EQ(PixelAt(Grab(view), 5, 5), Colour(doc.set, 1));
   doc.set.bmi.colors[1] = {10, 20, 30, 0};
+  doc.model.Reset();
   EXPECT_EQ(PixelAt(Grab(view), 5, 5), qRgb(30, 20, 10));
   // The same number of tiles, other pixels: the document says so.
   std::vector<std::uint8_t> nine(256, 9);
   doc.set.InitTileSet();
   doc.set.tiles.Append(nine.data(), 0);
   doc.set.tiles.Append(nine.data(), 0);
-  view.TilesChanged();
+  doc.model.Reset();
   EXPECT_EQ(PixelAt(Grab(view), 5, 5), Colour(doc.set, 9));
 }
 
@@ -461,8 +462,7 @@ TEST_F(MapTileViewTest, CreationGivesAnEmptySetOf32By32TilesInTheDefaultLayout) 
 
 TEST_F(MapTileViewTest, DeleteKeyRemovesTheTileAndTellsTheMap) {
   CTesselView& view = MapView(5);
-  std::vector<int> renumbered;
-  view.SetTileRemovedHandler([&](int index) { renumbered.push_back(index); });
+  const std::vector<int>& renumbered = docs.back()->removed;
   Show();
   Click(view, {3 * 16 + 3, 3});
   runner.Plan(uitest::Answer(QMessageBox::Ok));

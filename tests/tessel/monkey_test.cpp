@@ -1,7 +1,9 @@
 // A monkey at the keyboard of the tile editor: random but seeded mouse and key input on the
 // views, the info bar, the toolbar and the dock, commands from the editor's own table
-// triggered as the menu triggers them, and random answers to every dialog. Afterwards the program
-// must be alive and every open document must save, reopen and save again to the same bytes.
+// triggered as the menu triggers them, undo and redo by their keys, and random answers to every
+// dialog. Afterwards the program must be alive; every document whose history reaches back to
+// its opening must undo to the bytes it was opened from and redo to the bytes it had; and every
+// open document must save, reopen and save again to the same bytes.
 //
 // The default run is short. A long run, with the seed and event count of a failure to replay
 // it (MONKEY_TRACE=1 also prints every event):
@@ -13,7 +15,13 @@
 #include "tessel/tessel_commands.h"
 #include "uisupport/monkey_layouts.h"
 
+#include <QPointer>
+#include <algorithm>
+#include <utility>
+
+#include "editorui/edit_history.h"
 #include "tessel_fixture.h"
+#include "tilecore/tile_file.h"
 
 namespace tessel::test {
 namespace {
@@ -34,13 +42,14 @@ enum class Act {
   ToolWindow,
   OtherView,
   DragBetween,
+  UndoRedo,
   Settle
 };
 
 const uitest::Weighted<Act> kActs[] = {
-    {Act::ViewMouse, 24}, {Act::ViewKey, 26},    {Act::FocusKey, 6},
-    {Act::Command, 14},   {Act::InfoBar, 12},    {Act::ToolWindow, 3},
-    {Act::OtherView, 6},  {Act::DragBetween, 4}, {Act::Settle, 4},
+    {Act::ViewMouse, 24}, {Act::ViewKey, 26},   {Act::FocusKey, 6},  {Act::Command, 14},
+    {Act::InfoBar, 12},   {Act::ToolWindow, 3}, {Act::OtherView, 6}, {Act::DragBetween, 4},
+    {Act::UndoRedo, 8},   {Act::Settle, 4},
 };
 
 // Commands that end the program or print without asking leave the test; all others are fair.
@@ -107,6 +116,13 @@ class TesselMonkey : public TesselTest {
         if (from && to) monkey.DragBetween(from, to, QStringLiteral("views"));
         break;
       }
+      case Act::UndoRedo: {
+        const bool undo = monkey.Chance(60);
+        monkey.Note(undo ? QStringLiteral("Ctrl+Z") : QStringLiteral("Ctrl+Y"));
+        QTest::keyClick(view ? static_cast<QWidget*>(view) : &frame(), undo ? Qt::Key_Z : Qt::Key_Y,
+                        Qt::ControlModifier);
+        break;
+      }
       case Act::Settle: monkey.Note(QStringLiteral("settle")); break;
     }
     uitest::Monkey::Settle();
@@ -141,6 +157,12 @@ class TesselMonkey : public TesselTest {
     SCOPED_TRACE("replay with MONKEY_SEED=" + std::to_string(config.seed) + " MONKEY_EVENTS=" +
                  std::to_string(monkey.sent()) + "; last events:\n" + monkey.Recent());
     ExpectAlive();
+    int histories[2] = {};
+    for (appframe::Document* doc : manager().Documents())
+      ++histories[ExpectUndoAllAndRedoAll(static_cast<CTesselDoc*>(doc)) ? 1 : 0];
+    std::printf("tessel monkey: %d histories undone to the opened file and redone, %d not\n",
+                histories[1], histories[0]);
+    opened.clear();
     int outcomes[3] = {};
     for (appframe::Document* doc : manager().Documents())
       ++outcomes[static_cast<int>(
@@ -165,6 +187,35 @@ class TesselMonkey : public TesselTest {
         &probe, [&delivered] { delivered = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_TRUE(delivered) << "the event loop no longer delivers posted events";
+  }
+
+  // The set as a save would write it, without touching the document.
+  std::pair<Bytes, Bytes> Written(const CTesselDoc* doc) {
+    const std::string path = checkDir.File("state.til");
+    tilecore::SaveTileFilePair(doc->TileSet(), path);
+    return {ReadBytes(path), ReadBytes(tilecore::FormatFileName(path, ".tfx"))};
+  }
+
+  // Undoes every step and redoes them all. Where the history reaches back to the file the
+  // document was reopened from at the last check, the first end must be that file; the second
+  // end must be where the document was. False when there was no file to compare with.
+  bool ExpectUndoAllAndRedoAll(CTesselDoc* doc) {
+    if (!uitest::TileSetWritable(doc->TileSet()) || !uitest::TileLayoutRoundTrips(doc->TileSet()))
+      return false;
+    editorui::EditHistory& history = doc->History();
+    const auto before = Written(doc);
+    while (history.CanUndo()) history.Undo();
+    const auto file = std::find_if(opened.begin(), opened.end(),
+                                   [doc](const auto& entry) { return entry.first == doc; });
+    const bool compared = file != opened.end() && history.index() == 0;
+    if (compared) {
+      EXPECT_EQ(Written(doc).first, ReadBytes(file->second)) << file->second;
+      EXPECT_EQ(Written(doc).second, ReadBytes(tilecore::FormatFileName(file->second, ".tfx")));
+    }
+    while (history.CanRedo()) history.Redo();
+    EXPECT_EQ(Written(doc), before) << "redoing every step gives back the document";
+    Settle();
+    return compared;
   }
 
   enum class Outcome { Compared, Empty, Lossy };
@@ -197,6 +248,7 @@ class TesselMonkey : public TesselTest {
     Settle();
     EXPECT_NE(again, nullptr) << "the saved file did not reopen";
     if (!again) return Outcome::Compared;
+    opened.emplace_back(again, first);
     EXPECT_TRUE(again->DoSave(Q(second)));
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     EXPECT_EQ(ReadBytes(tilecore::FormatFileName(first, ".tfx")),
@@ -206,6 +258,8 @@ class TesselMonkey : public TesselTest {
 
   testsupport::TempDir checkDir;  // where the checks save
   int checked = 0;
+  // The documents reopened at the last check, with their files; closed ones read as null.
+  std::vector<std::pair<QPointer<CTesselDoc>, std::string>> opened;
 };
 
 TEST_F(TesselMonkey, SurvivesRandomInputAndEveryDocumentSavesAndReopensTheSame) {

@@ -49,6 +49,37 @@ TEST(TileList, RemovingTheHeadMovesTheOthersDown) {
   EXPECT_EQ(list.GetNode(0)->prev, nullptr);
 }
 
+// Each removal taken back by an insert at the same place gives the list it came from, links
+// and the duplicate index included.
+TEST(TileList, InsertAtTheRemovedPlaceRestoresTheList) {
+  for (int removed = 0; removed < 3; ++removed) {
+    TileList list;
+    MakeThree(list);
+    list.Remove(removed);
+    const auto fill = static_cast<std::uint8_t>(removed + 1);
+    ASSERT_TRUE(list.Insert(removed, Tile(4, fill).data(), fill * 10u)) << removed;
+    ASSERT_EQ(list.GetCount(), 3);
+    const tilecore::TileNode* node = list.head();
+    for (int i = 0; i < 3; ++i, node = node->next) {
+      ASSERT_EQ(node, list.GetNode(i)) << removed << " " << i;
+      EXPECT_EQ(list.GetAttr(i), (i + 1) * 10u);
+      EXPECT_EQ(list.GetPixels(i)[0], i + 1);
+    }
+    EXPECT_EQ(node, nullptr);
+    EXPECT_TRUE(list.AppendUnique(Tile(4, fill).data(), fill * 10u));
+    EXPECT_EQ(list.GetCount(), 3) << "the inserted tile is known to the duplicate test";
+  }
+}
+
+TEST(TileList, InsertRefusesAPlaceOutsideTheList) {
+  TileList list;
+  MakeThree(list);
+  EXPECT_FALSE(list.Insert(-1, Tile(4, 9).data(), 0));
+  EXPECT_FALSE(list.Insert(4, Tile(4, 9).data(), 0));
+  EXPECT_TRUE(list.Insert(3, Tile(4, 9).data(), 0));
+  EXPECT_EQ(list.GetPixels(3)[0], 9);
+}
+
 TEST(TileList, RemovingTheOnlyTileLeavesWritersFailing) {
   TileList list;
   ASSERT_TRUE(list.Create(2, 2));

@@ -1,0 +1,68 @@
+#pragma once
+// A document's undo history: Qt's undo stack, with the document's modified flag derived from
+// it, limits by count and by bytes, and a hook that closes an edit still in progress (a
+// painting stroke) before any other step, undo or redo.
+
+#include <QUndoStack>
+#include <cstddef>
+#include <functional>
+
+namespace editorui {
+
+class EditStep;
+
+class EditHistory : public QUndoStack {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxSteps = 1000;
+  static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
+
+  explicit EditHistory(QObject* parent = nullptr, std::size_t maxBytes = kMaxBytes);
+
+  // A step whose edit is done already or is done by its first redo().
+  void Push(EditStep* step);
+  bool CanUndo() const;
+  bool CanRedo() const { return canRedo(); }
+  void Undo();
+  void Redo();
+
+  // A new or opened document: no steps, nothing to save.
+  void Restart();
+  // Saved: the state now is the file's.
+  void MarkSaved();
+  // A change no step can take back: the history starts again here, and the document counts as
+  // modified until it is saved.
+  void Forget();
+  // Counts the document modified until it is saved, whatever undo does (a change made without
+  // a step).
+  void MarkDirty();
+  // Whether the document differs from its file, as far as the history knows: not at the saved
+  // step, or a change that was forgotten or made without a step.
+  bool Modified() const { return forgotten_ || dirty_ || !isClean(); }
+  std::size_t Bytes() const;
+
+  // Run before every push, undo and redo; closes an edit in progress.
+  void SetBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
+  // Closes an edit in progress now, before an operation whose step comes after it.
+  void Settle() {
+    if (beforeStep_) beforeStep_();
+  }
+
+ signals:
+  void modifiedChanged(bool modified);
+  // Anything a menu item shows may differ: can undo, can redo, their texts.
+  void stateChanged();
+
+ private:
+  void KeepWithinBytes();
+  void Announce();
+
+  std::size_t maxBytes_;
+  bool forgotten_ = false;
+  bool dirty_ = false;
+  bool lastModified_ = false;
+  std::function<void()> beforeStep_;
+};
+
+}  // namespace editorui

@@ -1,0 +1,71 @@
+#pragma once
+// One tile set and the images drawn from it, owned once per document (the tile editor's
+// document, the map editor's tile pane). Every edit goes through here and is announced with
+// what it touched, so the views, the info bar and the map repaint only that.
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <cstdint>
+#include <vector>
+
+#include "tilecore/tile_set.h"
+
+namespace editorui {
+
+struct TileChange {
+  enum class Kind {
+    Attr,      // tile `first`'s attribute
+    Inserted,  // `count` tiles from `first` on; later tiles moved up
+    Removed,   // `count` tiles from `first` on; later tiles moved down
+    Reset,     // anything: layout, palette, tile size, many tiles
+  };
+  Kind kind = Kind::Reset;
+  int first = 0;
+  int count = 0;
+};
+
+class TileSetModel : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TileSetModel(QObject* parent = nullptr);
+  ~TileSetModel() override;
+
+  const tilecore::TileSet& set() const { return set_; }
+  // For the data core's whole-set operations (open, import, merge, layout); Reset() must
+  // follow every change made this way.
+  tilecore::TileSet& mutableSet() { return set_; }
+  int count() const { return set_.tiles.GetCount(); }
+
+  bool SetAttr(int index, std::uint32_t value);
+  bool Insert(int index, const std::uint8_t* pixels, std::uint32_t attr);
+  bool Append(const std::uint8_t* pixels, std::uint32_t attr) {
+    return Insert(count(), pixels, attr);
+  }
+  bool Remove(int index);
+  void Reset();
+
+  // The tile size the views lay out with: the tiles' own, or the layout's before there are any.
+  int TileWidth() const;
+  int TileHeight() const;
+  // Tile `index` converted once for drawing; null when the index names no tile.
+  const QImage* TileImage(int index);
+
+ signals:
+  void changed(const editorui::TileChange& change);
+
+ private:
+  void Announce(TileChange change);
+  void CheckCache();
+
+  tilecore::TileSet set_;
+  // Drawn tiles by index, with the node each was made from.
+  std::vector<QImage> images_;
+  std::vector<const void*> imageNodes_;
+  QList<QRgb> cachePalette_;
+  int cacheWidth_ = 0;
+  int cacheHeight_ = 0;
+};
+
+}  // namespace editorui

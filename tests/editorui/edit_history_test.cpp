@@ -1,0 +1,135 @@
+// The history under the modified flag and its limits, with steps that only count.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "editorui/edit_history.h"
+#include "editorui/edit_step.h"
+
+namespace editorui {
+namespace {
+
+// Adds `amount` to a number; holds `bytes`.
+class CountStep final : public EditStep {
+ public:
+  CountStep(int& value, int amount, std::size_t bytes = 0)
+      : value_(value), amount_(amount), bytes_(bytes) {}
+  void redo() override { value_ += amount_; }
+  void undo() override { value_ -= amount_; }
+
+ protected:
+  std::size_t OwnBytes() const override { return bytes_; }
+  void FreeOwn() override { bytes_ = 0; }
+
+ private:
+  int& value_;
+  int amount_;
+  std::size_t bytes_;
+};
+
+TEST(EditHistory, TheModifiedFlagFollowsTheSavedStep) {
+  EditHistory history;
+  int value = 0;
+  std::vector<bool> told;
+  QObject::connect(&history, &EditHistory::modifiedChanged,
+                   [&](bool modified) { told.push_back(modified); });
+  EXPECT_FALSE(history.Modified());
+  history.Push(new CountStep(value, 1));
+  EXPECT_TRUE(history.Modified());
+  history.Undo();
+  EXPECT_FALSE(history.Modified());
+  history.Redo();
+  history.MarkSaved();
+  EXPECT_FALSE(history.Modified());
+  history.Undo();
+  EXPECT_TRUE(history.Modified()) << "the file holds the step";
+  history.Redo();
+  EXPECT_FALSE(history.Modified());
+  EXPECT_EQ(told, (std::vector<bool>{true, false, true, false, true, false}));
+  EXPECT_EQ(value, 1);
+}
+
+TEST(EditHistory, ASavedStepThatIsGoneLeavesTheDocumentModified) {
+  EditHistory history;
+  int value = 0;
+  history.Push(new CountStep(value, 1));
+  history.MarkSaved();
+  history.Undo();
+  history.Push(new CountStep(value, 2));  // drops the saved step
+  history.Undo();
+  EXPECT_EQ(value, 0);
+  EXPECT_TRUE(history.Modified());
+}
+
+TEST(EditHistory, ForgottenAndDirtyChangesStayModifiedUntilSaved) {
+  for (const bool forget : {true, false}) {
+    EditHistory history;
+    int value = 0;
+    history.Push(new CountStep(value, 1));
+    history.Undo();
+    if (forget)
+      history.Forget();
+    else
+      history.MarkDirty();
+    EXPECT_TRUE(history.Modified()) << forget;
+    EXPECT_EQ(history.CanUndo(), false) << forget;
+    history.MarkSaved();
+    EXPECT_FALSE(history.Modified()) << forget;
+  }
+}
+
+TEST(EditHistory, RestartForgetsStepsAndChanges) {
+  EditHistory history;
+  int value = 0;
+  history.Push(new CountStep(value, 1));
+  history.MarkDirty();
+  history.Restart();
+  EXPECT_FALSE(history.Modified());
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.CanRedo());
+}
+
+TEST(EditHistory, TheOldestStepsGiveUpTheirBytesAndCannotBeUndoneThen) {
+  EditHistory history(nullptr, 100);
+  int value = 0;
+  for (int i = 0; i < 4; ++i) history.Push(new CountStep(value, 1, 40));
+  EXPECT_LE(history.Bytes(), 100u);
+  EXPECT_EQ(history.count(), 4);
+  int undone = 0;
+  while (history.CanUndo()) {
+    history.Undo();
+    ++undone;
+  }
+  EXPECT_EQ(undone, 2);
+  EXPECT_EQ(value, 2);
+}
+
+TEST(EditHistory, TheNewestStepIsKeptWhateverItHolds) {
+  EditHistory history(nullptr, 10);
+  int value = 0;
+  history.Push(new CountStep(value, 1, 1000));
+  EXPECT_TRUE(history.CanUndo());
+  history.Undo();
+  EXPECT_EQ(value, 0);
+}
+
+TEST(EditHistory, TheCountIsCapped) {
+  EditHistory history;
+  int value = 0;
+  for (int i = 0; i < EditHistory::kMaxSteps + 5; ++i) history.Push(new CountStep(value, 1));
+  EXPECT_EQ(history.count(), EditHistory::kMaxSteps);
+}
+
+TEST(EditHistory, AnEditInProgressIsClosedBeforeEveryStepUndoAndRedo) {
+  EditHistory history;
+  int value = 0;
+  int closed = 0;
+  history.SetBeforeStep([&] { ++closed; });
+  history.Push(new CountStep(value, 1));
+  history.Undo();
+  history.Redo();
+  EXPECT_EQ(closed, 3);
+}
+
+}  // namespace
+}  // namespace editorui
