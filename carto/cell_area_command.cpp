@@ -14,8 +14,8 @@ bool AllEqual(const std::vector<std::uint16_t>& values) {
 
 }  // namespace
 
-CellAreaCommand::CellAreaCommand(const QString& text, MapModel& model,
-                                 const mapcore::MapRect& area, std::vector<std::uint16_t> before,
+CellAreaCommand::CellAreaCommand(const QString& text, MapModel& model, const mapcore::MapRect& area,
+                                 std::vector<std::uint16_t> before,
                                  std::vector<std::uint16_t> after)
     : EditStep(text), model_(model), area_(area), before_(std::move(before)) {
   if (!after.empty() && AllEqual(after))
@@ -45,8 +45,7 @@ void CellAreaCommand::FreeOwn() {
   after_ = {};
 }
 
-CellAreaEdit::CellAreaEdit(MapModel& model, std::optional<mapcore::MapRect> area)
-    : model_(model) {
+CellAreaEdit::CellAreaEdit(MapModel& model, std::optional<mapcore::MapRect> area) : model_(model) {
   const mapcore::MapGrid& grid = model.doc().grid;
   if (!area || !grid.HasCells()) return;
   area->left = std::max<std::int64_t>(area->left, 0);

@@ -37,7 +37,8 @@ std::vector<std::uint16_t> MapModel::CellsOf(const mapcore::MapRect& area) const
   std::vector<std::uint16_t> values;
   values.reserve(width * static_cast<std::size_t>(area.bottom - area.top + 1));
   for (std::int64_t r = area.top; r <= area.bottom; ++r) {
-    const auto at = grid.cells().begin() + static_cast<std::ptrdiff_t>(r * grid.width() + area.left);
+    const auto at =
+        grid.cells().begin() + static_cast<std::ptrdiff_t>(r * grid.width() + area.left);
     values.insert(values.end(), at, at + static_cast<std::ptrdiff_t>(width));
   }
   return values;

@@ -13,8 +13,8 @@ class TileSetModel;
 
 class TileInsertCommand final : public EditStep {
  public:
-  TileInsertCommand(const QString& text, TileSetModel& model, int index,
-                    const std::uint8_t* pixels, std::uint32_t attr);
+  TileInsertCommand(const QString& text, TileSetModel& model, int index, const std::uint8_t* pixels,
+                    std::uint32_t attr);
 
   void undo() override;
   void redo() override;

@@ -14,9 +14,8 @@ TileSetLook LookOf(const tilecore::TileSet& set) {
 
 }  // namespace
 
-TileSetEditCommand::TileSetEditCommand(const QString& text, TileSetModel& model,
-                                       TileSetLook before, TileSetLook after,
-                                       std::vector<std::uint8_t> addedPixels,
+TileSetEditCommand::TileSetEditCommand(const QString& text, TileSetModel& model, TileSetLook before,
+                                       TileSetLook after, std::vector<std::uint8_t> addedPixels,
                                        std::vector<std::uint32_t> addedAttrs)
     : EditStep(text),
       model_(model),

@@ -100,9 +100,8 @@ void WidenAttributes(UndoTest& t) {
 }
 
 const Edit kEdits[] = {
-    {"attribute", TickBit3},         {"delete", DeleteTile1},
-    {"duplicate", DuplicateTile2},   {"picture", ImportPicture},
-    {"palette", ImportPalette},      {"merge", MergeFile},
+    {"attribute", TickBit3},     {"delete", DeleteTile1},    {"duplicate", DuplicateTile2},
+    {"picture", ImportPicture},  {"palette", ImportPalette}, {"merge", MergeFile},
     {"layout", WidenAttributes},
 };
 

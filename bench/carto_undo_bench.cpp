@@ -1,0 +1,59 @@
+// Undo and redo in the map editor, each with the repaint of a 1280 x 1024 map view: a fill of a
+// whole 4096 x 4096 map, and a stroke of 1,000 cells. The bytes each step holds are counted.
+#include <benchmark/benchmark.h>
+
+#include "carto/paint_stroke_command.h"
+#include "carto_window.h"
+
+namespace {
+
+using bench::Window;
+
+void Flip(benchmark::State& state, Window& w) {
+  editorui::EditHistory& history = w.owner.History();
+  for (auto _ : state) {
+    if (history.CanUndo())
+      history.Undo();
+    else
+      history.Redo();
+    w.Paint();
+    benchmark::DoNotOptimize(w.target.constBits());
+  }
+  state.counters["step_bytes"] = static_cast<double>(history.Bytes());
+}
+
+// Every cell of the map changes: tile 5 over cells numbered 0..255.
+void BM_UndoRedoFillOfTheWholeMap(benchmark::State& state) {
+  Window w(8, 4096);
+  mapcore::MapDocument& doc = w.map->Map();
+  doc.selection = mapcore::MapRect{0, 0, 4096 * 8 - 1, 4096 * 8 - 1};
+  w.tiles->SelectTile(5);
+  w.map->FillArea();
+  w.Paint();
+  Flip(state, w);
+  state.counters["cells"] = 4096.0 * 4096.0;
+}
+BENCHMARK(BM_UndoRedoFillOfTheWholeMap)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// 1,000 cells along the rows of the visible part, painted as one stroke.
+void BM_UndoRedoStrokeOf1000Cells(benchmark::State& state) {
+  Window w(8, 4096);
+  auto* stroke = new carto::PaintStrokeCommand(w.mapModel);
+  for (int i = 0; i < 1000; ++i) stroke->Paint((i / 100) * 4096 + i % 100, 7);
+  stroke->Close();
+  w.owner.History().Push(stroke);
+  w.Paint();
+  Flip(state, w);
+}
+BENCHMARK(BM_UndoRedoStrokeOf1000Cells)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
