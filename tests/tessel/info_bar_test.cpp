@@ -117,15 +117,15 @@ TEST_F(InfoBarTest, AnEmptySetShowsNothingAndTheBarNamesTheDocument) {
   ASSERT_NE(doc, nullptr);
   ExpectEmpty();
   EXPECT_EQ(Title(), doc->GetTitle());
-  doc->Tiles().tiles.Append(std::vector<std::uint8_t>(64, 5).data(), 0);
+  doc->Model().Append(std::vector<std::uint8_t>(64, 5).data(), 0);
   PlanPick(dir.File("renamed.til"));
   Run(appframe::kFileSaveAs);
   EXPECT_EQ(Title(), "renamed.til");
 }
 
-// Tiles deleted in a second window leave this window's current tile past the end: Left still
-// moves, to the last tile.
-TEST_F(InfoBarTest, LeftFromPastTheEndLandsOnTheLastTile) {
+// Tiles deleted in a second window bring this window's current tile back inside the set at
+// once, and the keys go on from there.
+TEST_F(InfoBarTest, TilesDeletedInAnotherWindowKeepTheCurrentTileInsideTheSet) {
   for (const int count : {1, 2}) {
     ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2, 3}, {0, 0, 0}))}));
     editorui::CTesselView* first = ActiveView();
@@ -138,10 +138,10 @@ TEST_F(InfoBarTest, LeftFromPastTheEndLandsOnTheLastTile) {
       QTest::keyClick(ActiveView(), Qt::Key_Delete);
     }
     ASSERT_EQ(ActiveDoc()->TileSet().tiles.GetCount(), count);
-    ASSERT_EQ(first->currentTile(), 2);
-    QTest::keyClick(first, Qt::Key_Left);
     EXPECT_EQ(first->currentTile(), count - 1);
-    EXPECT_EQ(infoBar().tileNumber, count - 1);
+    QTest::keyClick(first, Qt::Key_Left);
+    EXPECT_EQ(first->currentTile(), std::max(0, count - 2));
+    EXPECT_EQ(infoBar().tileNumber, std::max(0, count - 2));
     app.reset();
   }
 }
