@@ -45,6 +45,8 @@ CMainFrame::~CMainFrame() {
   if (QDockWidget* dock = InfoDock()) {
     if (QWidget* bar = dock->widget()) bar->setParent(nullptr);
   }
+  // The panes use the models and the history, which are members: they go first.
+  delete splitter_.data();
 }
 
 bool CMainFrame::OnCreate(editorui::CTileInfoBar& bar, editorui::QtUserInterface& ui,

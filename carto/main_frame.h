@@ -63,6 +63,7 @@ class CMainFrame : public appframe::SdiMainFrame, public editorui::TileViewOwner
   void AddMapCommands(editorui::QtUserInterface& ui);
   void AddTileCommands(editorui::QtUserInterface& ui);
 
+  // Declared before the panes, which use them, and outlive them (the destructor sees to it).
   MapModel map_;
   editorui::TileSetModel tiles_;
   editorui::EditHistory history_;
