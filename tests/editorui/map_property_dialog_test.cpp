@@ -1,7 +1,7 @@
 #include "editorui/map_property_dialog.h"
 
 #include "appframe/spin_button.h"
-#include "editorui/format_dialog_fixture.h"
+#include "format_dialog_fixture.h"
 
 namespace editorui::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "editorui/format_dialog_fixture.h"
+#include "format_dialog_fixture.h"
 #include "tilecore/tile_format.h"
 
 namespace editorui::test {

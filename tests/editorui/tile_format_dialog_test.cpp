@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "appframe/spin_button.h"
-#include "editorui/format_dialog_fixture.h"
+#include "format_dialog_fixture.h"
 
 namespace editorui::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "appframe/dialog_builder.h"
-#include "editorui/tile_view_fixture.h"
+#include "tile_view_fixture.h"
 
 namespace editorui::test {
 namespace {

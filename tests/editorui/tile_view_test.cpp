@@ -5,7 +5,7 @@
 
 #include "appframe/command_ids.h"
 #include "appframe/print_support.h"
-#include "editorui/tile_view_fixture.h"
+#include "tile_view_fixture.h"
 
 namespace editorui::test {
 namespace {
