@@ -20,8 +20,11 @@ if ! $check; then
   clang-format "$style" -i "${files[@]}"
   exit 0
 fi
-status=0
-for f in "${files[@]}"; do
-  clang-format "$style" "$f" | cmp -s - "$f" || { echo "not formatted: $f"; status=1; }
-done
-exit $status
+# One run over every file: a process per file takes a minute on a small machine.
+if out=$(clang-format "$style" --dry-run --Werror "${files[@]}" 2>&1); then
+  exit 0
+fi
+listed=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: .*code should be clang-formatted.*/not formatted: \1/p' \
+  <<<"$out" | sort -u)
+echo "${listed:-$out}"
+exit 1

@@ -65,6 +65,7 @@ class MapSaveOnFailingDisk : public ::testing::TestWithParam<std::tuple<int, Dis
     for (int c = 0; c < 8; ++c) doc.grid.Set(c, c, static_cast<std::uint16_t>(c % 3));
     doc.filePath = folder + (kind.savedAs ? "/earlier.map" : "/m.map");
     doc.fileName = kind.savedAs ? "earlier.map" : "m.map";
+    doc.hasFile = true;
     doc.modified = true;
   }
   // The size the save gives the failing file on a good disk.

@@ -151,6 +151,7 @@ TEST_F(MapDocumentFilesTest, FailedWriteLeavesTheEarlierFile) {
   WriteBytes(dir.File("big.mfx"), before);
   doc.filePath = dir.File("big.map");
   doc.fileName = "big.map";
+  doc.hasFile = true;
   doc.format.items[1] = MapCellsWord;
   doc.modified = true;
 

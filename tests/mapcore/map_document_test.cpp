@@ -162,9 +162,11 @@ TEST_F(MapDocumentTest, NewMapOffersTheDefaultsAndTakesTheDialogsChoice) {
   doc.grid.ReleaseCells();  // no cells: no question about changes
   doc.fileName = "old.map";
   doc.filePath = "/x/old.map";
+  doc.hasFile = true;
   doc.copiedArea = MapRect{1, 1, 2, 2};
   ui.AnswerMapLayout(MapDialogAnswer(10, 20, {MapSizeWord, MapCellsWord}, "HDR", true));
   ASSERT_TRUE(doc.NewMap(tiles, ui));
+  EXPECT_FALSE(doc.HasFile()) << "the next save asks for a name";
 
   ASSERT_EQ(ui.mapLayoutsShown.size(), 1u);
   const MapLayoutFields& offered = ui.mapLayoutsShown[0];
