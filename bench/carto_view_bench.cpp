@@ -67,7 +67,6 @@ void BM_Open4096(benchmark::State& state) {
   }
   for (auto _ : state) {
     w.map->OpenMapFrom(path);
-    w.tiles->TilesChanged();
     w.Paint();
     benchmark::DoNotOptimize(w.target.constBits());
   }

@@ -1,5 +1,6 @@
 // Every edit of the map editor, of the map or of its tiles, is one step of its one history:
 // undone, a save writes the bytes of the map as saved before; redone, the bytes the edit gave.
+#include "appframe/command_actions.h"
 #include "carto_fixture.h"
 #include "picture_files.h"
 

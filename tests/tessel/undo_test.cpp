@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QStatusBar>
 
+#include "appframe/command_actions.h"
+
 #include "picture_files.h"
 #include "tessel_fixture.h"
 
