@@ -2,7 +2,6 @@
 
 #include "appframe/file_names.h"
 #include "tessel/tessel_ids.h"
-#include "tilecore/messages.h"
 #include "tilecore/picture_import.h"
 #include "tilecore/tile_bitmap.h"
 #include "tilecore/tile_file.h"
