@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "editorui/layout_item_texts.h"
 #include "editorui/message_texts.h"
 #include "mapcore/map_format.h"
@@ -59,7 +61,7 @@ TEST(KoreanTexts, MessagesReadExactlyAsBefore) {
 struct GoldenItem {
   int code;
   EditorKind editor;
-  const char* text;
+  std::string_view text;
 };
 
 // Only PaletteQuad reads differently in the map editor.
@@ -78,7 +80,7 @@ TEST(KoreanTexts, TileItemsReadExactlyAsBefore) {
 }
 
 TEST(KoreanTexts, MapItemsReadExactlyAsBefore) {
-  constexpr const char* kGolden[mapcore::kMapFormatItemCount] = {
+  constexpr std::string_view kGolden[mapcore::kMapFormatItemCount] = {
       "BYTE  Width, Height ;", "WORD  Width, Height ;", "DWORD Width, Height ;", "타일 파일",
       "지도데이터(BYTE)",      "지도데이터(WORD)",
   };
