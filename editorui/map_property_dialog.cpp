@@ -3,6 +3,7 @@
 #include "appframe/data_exchange.h"
 #include "editorui/format_dialog_ids.h"
 #include "editorui/format_dialog_templates.h"
+#include "editorui/layout_item_texts.h"
 #include "mapcore/map_format.h"
 #include "mapcore/map_grid.h"
 
@@ -12,7 +13,7 @@ namespace {
 std::vector<QString> MapItemTexts() {
   std::vector<QString> texts;
   for (int code = 0; code < mapcore::kMapFormatItemCount; ++code) {
-    const std::string_view text = mapcore::MapFormatItemText(code);
+    const std::string_view text = MapItemText(code);
     texts.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
   return texts;

@@ -4,8 +4,8 @@
 
 #include "appframe/file_names.h"
 #include "editorui/map_property_dialog.h"
+#include "editorui/message_texts.h"
 #include "editorui/tile_format_dialog.h"
-#include "tilecore/messages.h"
 
 namespace editorui {
 namespace {
@@ -29,15 +29,15 @@ void QtUserInterface::SetParentWindow(QWidget* parent) {
 }
 
 void QtUserInterface::Notice(const tilecore::Message& message) {
-  messages_.Notice(Utf8(tilecore::KoreanText(message)));
+  messages_.Notice(Utf8(KoreanText(message)));
 }
 
 bool QtUserInterface::AskOkCancel(const tilecore::Message& message) {
-  return messages_.AskOkCancel(Utf8(tilecore::KoreanText(message)));
+  return messages_.AskOkCancel(Utf8(KoreanText(message)));
 }
 
 bool QtUserInterface::AskYesNo(const tilecore::Message& message) {
-  return messages_.AskYesNo(Utf8(tilecore::KoreanText(message)));
+  return messages_.AskYesNo(Utf8(KoreanText(message)));
 }
 
 std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(

@@ -3,6 +3,7 @@
 #include "appframe/data_exchange.h"
 #include "editorui/format_dialog_ids.h"
 #include "editorui/format_dialog_templates.h"
+#include "editorui/layout_item_texts.h"
 
 namespace editorui {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 std::vector<QString> TileItemTexts(tilecore::EditorKind editor) {
   std::vector<QString> texts;
   for (int code = 0; code < tilecore::kTileFormatItemCount; ++code) {
-    const std::string_view text = tilecore::TileFormatItemText(code, editor);
+    const std::string_view text = TileItemText(code, editor);
     texts.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
   return texts;

@@ -5,29 +5,20 @@
 namespace mapcore {
 namespace {
 
-struct ItemInfo {
-  std::string_view name;
-  std::string_view text;
-};
-
-// Indexed by code; the texts are the map property dialog's list entries.
-constexpr ItemInfo kItems[kMapFormatItemCount] = {
-    {"MapSizeByte", "BYTE  Width, Height ;"},  {"MapSizeWord", "WORD  Width, Height ;"},
-    {"MapSizeDword", "DWORD Width, Height ;"}, {"MapTileFile", "타일 파일"},
-    {"MapCellsByte", "지도데이터(BYTE)"},      {"MapCellsWord", "지도데이터(WORD)"},
+// Indexed by code; the names are the ones tilekit's options and reports use.
+constexpr std::string_view kItemNames[kMapFormatItemCount] = {
+    "MapSizeByte", "MapSizeWord", "MapSizeDword", "MapTileFile", "MapCellsByte", "MapCellsWord",
 };
 
 bool IsCode(int code) { return code >= 0 && code < kMapFormatItemCount; }
 
 }  // namespace
 
-std::string_view MapFormatItemText(int code) { return IsCode(code) ? kItems[code].text : ""; }
-
-std::string_view MapFormatItemName(int code) { return IsCode(code) ? kItems[code].name : ""; }
+std::string_view MapFormatItemName(int code) { return IsCode(code) ? kItemNames[code] : ""; }
 
 int MapFormatItemFromName(std::string_view name) {
   for (int code = 0; code < kMapFormatItemCount; ++code) {
-    if (kItems[code].name == name) return code;
+    if (kItemNames[code] == name) return code;
   }
   return -1;
 }

@@ -19,8 +19,6 @@ enum MapFormatItem : std::uint8_t {
 };
 inline constexpr int kMapFormatItemCount = 6;
 
-// The item's text in the map property dialog; an empty view for a code outside 0..5.
-std::string_view MapFormatItemText(int code);
 // The item's name in code, "MapSizeByte" ... "MapCellsWord"; empty outside 0..5.
 std::string_view MapFormatItemName(int code);
 // The code for a name as above, or -1.

@@ -1,6 +1,7 @@
 #pragma once
 // What the data core tells or asks the user, by identifier. The words live in one table per
-// program family: the editors' Korean texts (message_texts.h), tilekit's English lines.
+// program family: the editors' Korean texts (editorui/message_texts.h), tilekit's English lines
+// (tilekit/message_text.h).
 
 #include <string>
 #include <utility>
@@ -25,8 +26,10 @@ enum class MessageId {
   NoMapFormatFile,
   SaveMapChanges,
   MapBitmapTooLarge,
-  MapFileNamedLikeFormatFile,
+  MapFileNamedLikeFormatFile,  // keep last: kMessageIdCount counts up to it
 };
+// How many identifiers there are, so that each table of words can be checked for all of them.
+inline constexpr int kMessageIdCount = static_cast<int>(MessageId::MapFileNamedLikeFormatFile) + 1;
 
 // One notice or question with what it names; argument k fills "%k" of its text.
 struct Message {

@@ -11,43 +11,22 @@
 namespace tilecore {
 namespace {
 
-struct ItemInfo {
-  std::string_view name;
-  std::string_view text;
+// Index = item code; the names are the ones tilekit's options and reports use.
+constexpr std::string_view kItemNames[kTileFormatItemCount] = {
+    "SizeByte", "SizeWord", "SizeDword",    "CountByte",  "CountWord",   "CountDword",
+    "TileData", "AttrData", "TileAttrData", "PaletteRgb", "PaletteQuad",
 };
-
-// Index = item code. The map editor words PaletteQuad without the inner blanks.
-constexpr ItemInfo kItems[kTileFormatItemCount] = {
-    {"SizeByte", "BYTE  x, y ;"},
-    {"SizeWord", "WORD  x, y ;"},
-    {"SizeDword", "DWORD x, y ;"},
-    {"CountByte", "BYTE  tilecount ;"},
-    {"CountWord", "WORD  tilecount ;"},
-    {"CountDword", "DWORD tilecount ;"},
-    {"TileData", "타일데이터"},
-    {"AttrData", "속성데이터"},
-    {"TileAttrData", "타일+속성 데이터"},
-    {"PaletteRgb", "팔렛( r, g, b ) 768 byte"},
-    {"PaletteQuad", "팔렛( RGBQUAD ) 1024 byte"},
-};
-constexpr std::string_view kMapEditorPaletteQuad = "팔렛(RGBQUAD) 1024 byte";
 
 }  // namespace
 
-std::string_view TileFormatItemText(int code, EditorKind editor) {
-  if (code < 0 || code >= kTileFormatItemCount) return {};
-  if (code == PaletteQuad && editor == EditorKind::MapEditor) return kMapEditorPaletteQuad;
-  return kItems[code].text;
-}
-
 std::string_view TileFormatItemName(int code) {
   if (code < 0 || code >= kTileFormatItemCount) return {};
-  return kItems[code].name;
+  return kItemNames[code];
 }
 
 int TileFormatItemFromName(std::string_view name) {
   for (int code = 0; code < kTileFormatItemCount; ++code)
-    if (kItems[code].name == name) return code;
+    if (kItemNames[code] == name) return code;
   return -1;
 }
 

@@ -27,11 +27,10 @@ enum TileFormatItem : std::uint8_t {
 };
 inline constexpr int kTileFormatItemCount = 11;
 
-// Which program shows a text: the two word one item differently.
+// Which program does the work: the two differ in how they merge a tile file and in how they
+// word one layout item.
 enum class EditorKind { TileEditor, MapEditor };
 
-// The item's text in the tile format dialog; an empty view for a code outside 0..10.
-std::string_view TileFormatItemText(int code, EditorKind editor);
 // The item's name in code, "SizeByte" ... "PaletteQuad"; empty outside 0..10.
 std::string_view TileFormatItemName(int code);
 // The code for a name as above, or -1.

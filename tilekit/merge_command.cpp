@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_merge.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"

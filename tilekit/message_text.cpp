@@ -42,7 +42,7 @@ std::string EnglishText(const tilecore::Message& message) {
   for (const Translation& t : kTranslations) {
     if (t.id == message.id) return std::string(t.english);
   }
-  return "the data core refused it";
+  return std::string(kUnwordedMessage);
 }
 
 }  // namespace tilekit

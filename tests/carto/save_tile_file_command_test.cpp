@@ -11,7 +11,7 @@
 #include "fake_user_interface.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_file.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(SaveTileFileCommand, NameOfItsOwnFormatFileIsRefusedWithAMessage) {
   FakeUserInterface ui;
   ui.ChooseNext(dir.File("set.tfx"));
   carto::SaveTileFileCommand(set, ui);
-  EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kTileFileNamedLikeFormatFile});
+  EXPECT_EQ(ui.notices, std::vector<MessageId>{MessageId::TileFileNamedLikeFormatFile});
   EXPECT_EQ(ReadBytes(dir.File("set.tfx")), earlier);
 }
 

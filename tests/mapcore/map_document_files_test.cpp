@@ -8,13 +8,15 @@
 
 #include "fake_user_interface.h"
 #include "mapcore/map_document.h"
-#include "mapcore/map_messages.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_set.h"
 
 namespace mapcore {
 namespace {
+
+using tilecore::MessageId;
 
 using testsupport::Bytes;
 using testsupport::FakeUserInterface;
@@ -120,7 +122,7 @@ TEST_F(MapDocumentFilesTest, MapFileNamedLikeItsFormatFileIsRefusedBeforeAnythin
   EXPECT_FALSE(doc.SaveMapAs(tiles, ui));
   EXPECT_FALSE(doc.SaveMapTo(dir.File("town.mfx"), tiles));
 
-  EXPECT_EQ(ui.notices, std::vector<std::string>(2, msg::kMapFileNamedLikeFormatFile));
+  EXPECT_EQ(ui.notices, std::vector<MessageId>(2, MessageId::MapFileNamedLikeFormatFile));
   EXPECT_EQ(ReadBytes(dir.File("town.mfx")), earlier);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   EXPECT_TRUE(doc.modified);
@@ -217,7 +219,7 @@ TEST_F(MapDocumentFilesTest, OpenDoesNotAskAboutChangesAndFailureLeavesNoCells) 
   WriteBytes(dir.File("bad.mfx"), kDefaultFormatFile);
   ui.ChooseNext(dir.File("bad.map"));
   EXPECT_FALSE(doc.OpenMap(tiles, ui));
-  EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kNoSize});
+  EXPECT_EQ(ui.notices, std::vector<MessageId>{MessageId::NoTileSize});
   EXPECT_TRUE(ui.questions.empty());
   EXPECT_FALSE(doc.grid.HasCells());
   EXPECT_EQ(doc.fileName, "bad.map");
@@ -230,7 +232,7 @@ TEST_F(MapDocumentFilesTest, MissingFormatFileAnsweredNoLeavesNoCells) {
   ui.ChooseNext(dir.File("town.map"));
   ui.AnswerNo();
   EXPECT_FALSE(doc.OpenMap(tiles, ui));
-  EXPECT_EQ(ui.questions, std::vector<std::string>{msg::kNoMapFormatFile});
+  EXPECT_EQ(ui.questions, std::vector<MessageId>{MessageId::NoMapFormatFile});
   EXPECT_FALSE(doc.grid.HasCells());
   EXPECT_EQ(doc.fileName, "town.map");
 }
@@ -306,7 +308,7 @@ TEST_F(MapDocumentFilesTest, EmptyTileSetSavesButCannotBeOpenedAgain) {
 
   ui.ChooseNext(dir.File("bare.map"));
   EXPECT_FALSE(doc.OpenMap(empty, ui));
-  EXPECT_EQ(ui.notices, std::vector<std::string>{tilecore::msg::kNoTileSize});
+  EXPECT_EQ(ui.notices, std::vector<MessageId>{MessageId::NoTileSize});
 }
 
 TEST_F(MapDocumentFilesTest, HeaderOnlyLayoutSavesHeaderAndCannotBeOpened) {
@@ -317,7 +319,7 @@ TEST_F(MapDocumentFilesTest, HeaderOnlyLayoutSavesHeaderAndCannotBeOpened) {
   EXPECT_EQ(ReadBytes(dir.File("h.mfx")).size(), 5u + 5);
   ui.ChooseNext(dir.File("h.map"));
   EXPECT_FALSE(doc.OpenMap(tiles, ui));
-  EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kNoSize});
+  EXPECT_EQ(ui.notices, std::vector<MessageId>{MessageId::NoTileSize});
 }
 
 TEST_F(MapDocumentFilesTest, OpenedSmallerMapBringsTheCursorInside) {
@@ -341,7 +343,7 @@ TEST_F(MapDocumentFilesTest, UnsavedChangesQuestionSavesOnYes) {
   ui.AnswerYes();
   ui.ChooseNext(dir.File("kept.map"));
   doc.AskSaveChanges(tiles, ui);
-  EXPECT_EQ(ui.questions, std::vector<std::string>{msg::kSaveChanges});
+  EXPECT_EQ(ui.questions, std::vector<MessageId>{MessageId::SaveMapChanges});
   EXPECT_TRUE(std::filesystem::exists(dir.File("kept.map")));
   EXPECT_FALSE(doc.modified);
 }
@@ -368,7 +370,7 @@ TEST_F(MapDocumentFilesTest, ExportTooLargeForBmpIsRefusedWithAMessage) {
   doc.grid.SetSize(4096, 4096);  // 131072 x 131072 pixels of 32 x 32 tiles: 16 GiB
   ASSERT_TRUE(doc.grid.ResetMapCells(ui));
   doc.ExportMapBitmap(tiles, ui);
-  EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kBitmapTooLarge});
+  EXPECT_EQ(ui.notices, std::vector<MessageId>{MessageId::MapBitmapTooLarge});
   EXPECT_TRUE(ui.fileRequests.empty());
 }
 

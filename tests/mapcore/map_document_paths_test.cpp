@@ -7,31 +7,30 @@
 #include <vector>
 
 #include "mapcore/map_document.h"
-#include "mapcore/map_messages.h"
 #include "open_file_limit.h"
 #include "temp_dir.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
 
 namespace mapcore {
 namespace {
 
+using tilecore::MessageId;
+
 namespace fs = std::filesystem;
 
 // A user who may be told things but must not be asked anything.
 class TellOnlyUser : public MapUserInterface {
  public:
-  std::vector<std::string> notices;
+  std::vector<MessageId> notices;
 
-  void Notice(const tilecore::Message& message) override {
-    notices.push_back(tilecore::KoreanText(message));
-  }
+  void Notice(const tilecore::Message& message) override { notices.push_back(message.id); }
   bool AskOkCancel(const tilecore::Message& message) override {
-    return Asked(tilecore::KoreanText(message));
+    return Asked("message " + std::to_string(static_cast<int>(message.id)));
   }
   bool AskYesNo(const tilecore::Message& message) override {
-    return Asked(tilecore::KoreanText(message));
+    return Asked("message " + std::to_string(static_cast<int>(message.id)));
   }
   std::optional<tilecore::FileChoice> ChooseFile(const tilecore::FileDialogRequest&) override {
     ADD_FAILURE() << "file dialog";
@@ -132,7 +131,7 @@ struct ExportCase {
   const char* name;
   int side;  // map cells per side; 0: no cells
   bool written;
-  std::vector<std::string> notices;
+  std::vector<MessageId> notices;
 };
 
 class MapDocumentExport : public MapDocumentPaths,
@@ -155,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MapDocumentExport,
     ::testing::Values(ExportCase{"Written", 4, true, {}}, ExportCase{"NoCells", 0, false, {}},
                       // 131072 x 131072 pixels of 32 x 32 tiles: 16 GiB.
-                      ExportCase{"TooLarge", 4096, false, {msg::kBitmapTooLarge}}),
+                      ExportCase{"TooLarge", 4096, false, {MessageId::MapBitmapTooLarge}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <algorithm>
 
 #include "fake_user_interface.h"
-#include "mapcore/map_messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_set.h"
 
 namespace mapcore {
 namespace {
+
+using tilecore::MessageId;
 
 using mapcore::MapLayoutFields;
 using testsupport::FakeUserInterface;
@@ -217,7 +219,7 @@ TEST_F(MapDocumentTest, NewMapRefusesASizeTheModelCannotHoldAndKeepsTheMap) {
     doc.grid.Set(1, 1, 9);
     refusing.AnswerMapLayout(MapDialogAnswer(w, h, {MapSizeByte, MapCellsByte}));
     EXPECT_FALSE(doc.NewMap(tiles, refusing));
-    EXPECT_EQ(refusing.notices, std::vector<std::string>{msg::kAllocFailed});
+    EXPECT_EQ(refusing.notices, std::vector<MessageId>{MessageId::MapAllocFailed});
     EXPECT_EQ(doc.grid.width(), 64);
     EXPECT_EQ(doc.grid.At(1, 1), 9);
     EXPECT_EQ(doc.format.itemCount, 3);
@@ -237,7 +239,7 @@ TEST_F(MapDocumentTest, NewMapAsksAboutUnsavedChangesAndGoesOnAfterNo) {
   ui.AnswerNo();
   ui.AnswerMapLayout(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
   ASSERT_TRUE(doc.NewMap(tiles, ui));
-  EXPECT_EQ(ui.questions, std::vector<std::string>{msg::kSaveChanges});
+  EXPECT_EQ(ui.questions, std::vector<MessageId>{MessageId::SaveMapChanges});
   EXPECT_TRUE(ui.fileRequests.empty());
   EXPECT_EQ(doc.grid.width(), 8);
 }

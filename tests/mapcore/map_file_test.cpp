@@ -7,13 +7,15 @@
 #include <algorithm>
 
 #include "fake_user_interface.h"
-#include "mapcore/map_messages.h"
 #include "stream_capture.h"
 #include "tile_set_fixture.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_set.h"
 
 namespace mapcore {
 namespace {
+
+using tilecore::MessageId;
 
 using testsupport::Bytes;
 using testsupport::Capture;
@@ -71,7 +73,7 @@ struct Read {
   bool ok;
   MapGrid grid;
   MapFormat format;
-  std::vector<std::string> notices;
+  std::vector<MessageId> notices;
   std::int64_t endPosition;
 };
 
@@ -146,7 +148,7 @@ TEST(MapFileReadTest, HeaderIsReadAndCutAtAZeroByte) {
 TEST(MapFileReadTest, CellsBeforeAnySizeAreRefused) {
   const Read read = ReadFrom({1, 2, 3}, Layout({MapCellsByte, MapSizeByte}));
   EXPECT_FALSE(read.ok);
-  EXPECT_EQ(read.notices, std::vector<std::string>{msg::kNoSize});
+  EXPECT_EQ(read.notices, std::vector<MessageId>{MessageId::NoTileSize});
   EXPECT_FALSE(read.grid.HasCells());
 }
 
@@ -154,37 +156,40 @@ TEST(MapFileReadTest, HeaderOnlyLayoutHasNoSize) {
   const Read read = ReadFrom({'H', 'E', 'L', 'L', 'O'}, Layout({}), 5);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.format.header, "HELLO");
-  EXPECT_EQ(read.notices, std::vector<std::string>{msg::kNoSize});
+  EXPECT_EQ(read.notices, std::vector<MessageId>{MessageId::NoTileSize});
 }
 
 struct RefusedSize {
   const char* what;
   Bytes file;
   Bytes items;
-  const char* message;
+  MessageId message;
 };
 
 // Sizes from a file are checked in 64 bits before anything is allocated.
 const RefusedSize kRefusedSizes[] = {
-    {"zero width", {0, 4}, {MapSizeByte, MapCellsByte}, msg::kNoSize},
-    {"zero height, no cells item", {4, 0}, {MapSizeByte}, msg::kNoSize},
+    {"zero width", {0, 4}, {MapSizeByte, MapCellsByte}, MessageId::NoTileSize},
+    {"zero height, no cells item", {4, 0}, {MapSizeByte}, MessageId::NoTileSize},
     {"negative double word",
      {0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0},
      {MapSizeDword, MapCellsByte},
-     msg::kNoSize},
-    {"65535 x 65535", {0xFF, 0xFF, 0xFF, 0xFF}, {MapSizeWord, MapCellsWord}, msg::kAllocFailed},
+     MessageId::NoTileSize},
+    {"65535 x 65535",
+     {0xFF, 0xFF, 0xFF, 0xFF},
+     {MapSizeWord, MapCellsWord},
+     MessageId::MapAllocFailed},
     {"2^16 x 2^16 wraps to 0 in 32 bits",
      {0, 0, 1, 0, 0, 0, 1, 0},
      {MapSizeDword, MapCellsByte},
-     msg::kAllocFailed},
+     MessageId::MapAllocFailed},
     {"one cell over the cap",
      {0x01, 0x00, 0x00, 0x10, 1, 0, 0, 0},
      {MapSizeDword},
-     msg::kAllocFailed},
+     MessageId::MapAllocFailed},
     {"a later size over the cap after the cells",
      {1, 1, 7, 0xFF, 0xFF, 0xFF, 0xFF},
      {MapSizeByte, MapCellsByte, MapSizeWord},
-     msg::kAllocFailed},
+     MessageId::MapAllocFailed},
 };
 
 TEST(MapFileReadTest, SizesTheModelCannotHoldAreRefusedWithAMessage) {
@@ -192,7 +197,7 @@ TEST(MapFileReadTest, SizesTheModelCannotHoldAreRefusedWithAMessage) {
     SCOPED_TRACE(c.what);
     const Read read = ReadFrom(c.file, Layout(c.items));
     EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.notices, std::vector<std::string>{c.message});
+    EXPECT_EQ(read.notices, std::vector<MessageId>{c.message});
     EXPECT_FALSE(read.grid.HasCells());
   }
 }
@@ -221,7 +226,7 @@ TEST(MapFileReadTest, ShortFileKeepsWhatItSuppliesAndLeavesTheRestEmpty) {
       EXPECT_EQ(read.ok, c.ok);
       EXPECT_EQ(CellsOf(read.grid), c.cells);
       if (!c.ok) {
-        EXPECT_EQ(read.notices, std::vector<std::string>{msg::kNoSize});
+        EXPECT_EQ(read.notices, std::vector<MessageId>{MessageId::NoTileSize});
       } else {
         EXPECT_EQ(read.endPosition, static_cast<std::int64_t>(c.length));
       }
@@ -262,7 +267,7 @@ TEST(MapFileReadTest, SizeAfterCellsThatKeepsTheSizeKeepsTheCells) {
 TEST(MapFileReadTest, UnusableSizeAfterCellsFailsWithoutCells) {
   const Read read = ReadFrom({2, 1, 7, 8, 0, 1}, Layout({MapSizeByte, MapCellsByte, MapSizeByte}));
   EXPECT_FALSE(read.ok);
-  EXPECT_EQ(read.notices, std::vector<std::string>{msg::kNoSize});
+  EXPECT_EQ(read.notices, std::vector<MessageId>{MessageId::NoTileSize});
   EXPECT_FALSE(read.grid.HasCells());
 }
 
@@ -324,7 +329,7 @@ TEST(MapFileTest, RefusedEmbeddedTileFileFailsTheRead) {
   std::FILE* f = StreamOf({2, 1, 1, 2});
   EXPECT_FALSE(ReadMapFile(f, grid, layout, tiles, 0, 0, ui));
   std::fclose(f);
-  EXPECT_EQ(ui.notices, std::vector<std::string>{tilecore::msg::kNoTileSize});
+  EXPECT_EQ(ui.notices, std::vector<MessageId>{MessageId::NoTileSize});
   EXPECT_FALSE(grid.HasCells());
 }
 

@@ -8,29 +8,23 @@ namespace {
 struct ItemCase {
   int code;
   const char* name;
-  const char* text;
 };
 
 constexpr ItemCase kItemCases[] = {
-    {0, "MapSizeByte", "BYTE  Width, Height ;"},  {1, "MapSizeWord", "WORD  Width, Height ;"},
-    {2, "MapSizeDword", "DWORD Width, Height ;"}, {3, "MapTileFile", "타일 파일"},
-    {4, "MapCellsByte", "지도데이터(BYTE)"},      {5, "MapCellsWord", "지도데이터(WORD)"},
+    {0, "MapSizeByte"}, {1, "MapSizeWord"},  {2, "MapSizeDword"},
+    {3, "MapTileFile"}, {4, "MapCellsByte"}, {5, "MapCellsWord"},
 };
 
-TEST(MapFormatItemTest, EveryCodeHasItsNameAndDialogText) {
+TEST(MapFormatItemTest, EveryCodeHasItsName) {
   for (const ItemCase& item : kItemCases) {
     SCOPED_TRACE(item.code);
     EXPECT_EQ(MapFormatItemName(item.code), item.name);
-    EXPECT_EQ(MapFormatItemText(item.code), item.text);
     EXPECT_EQ(MapFormatItemFromName(item.name), item.code);
   }
 }
 
-TEST(MapFormatItemTest, CodesOutsideTheListHaveNoNameOrText) {
-  for (const int code : {-1, 6, 127, 255}) {
-    EXPECT_TRUE(MapFormatItemName(code).empty()) << code;
-    EXPECT_TRUE(MapFormatItemText(code).empty()) << code;
-  }
+TEST(MapFormatItemTest, CodesOutsideTheListHaveNoName) {
+  for (const int code : {-1, 6, 127, 255}) EXPECT_TRUE(MapFormatItemName(code).empty()) << code;
   EXPECT_EQ(MapFormatItemFromName("SizeByte"), -1);
   EXPECT_EQ(MapFormatItemFromName(""), -1);
 }

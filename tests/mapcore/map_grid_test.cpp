@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "fake_user_interface.h"
-#include "mapcore/map_messages.h"
+#include "tilecore/message_id.h"
 
 namespace mapcore {
 namespace {
+
+using tilecore::MessageId;
 
 using testsupport::FakeUserInterface;
 
@@ -68,7 +70,7 @@ TEST(MapGridTest, ResetRefusesSizesOutsideTheModelWithTheMemoryMessage) {
     if (c.valid) {
       EXPECT_TRUE(ui.notices.empty());
     } else {
-      EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kAllocFailed});
+      EXPECT_EQ(ui.notices, std::vector<MessageId>{MessageId::MapAllocFailed});
       EXPECT_TRUE(grid.cells().empty());
     }
   }
@@ -88,7 +90,7 @@ TEST(MapGridTest, EnsureNeedsAKnownSize) {
     MapGrid grid;
     grid.SetSize(w, h);
     EXPECT_FALSE(grid.EnsureMapCells(ui));
-    EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kNoSize});
+    EXPECT_EQ(ui.notices, std::vector<MessageId>{MessageId::NoTileSize});
     EXPECT_FALSE(grid.HasCells());
   }
 }

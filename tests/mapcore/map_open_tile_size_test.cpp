@@ -7,12 +7,14 @@
 #include "mapcore/map_file.h"
 #include "stream_capture.h"
 #include "tile_set_fixture.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_bitmap.h"
 #include "tilecore/tile_set.h"
 
 namespace mapcore {
 namespace {
+
+using tilecore::MessageId;
 
 using testsupport::Bytes;
 using testsupport::Capture;
@@ -24,7 +26,7 @@ struct RefusedTilePart {
   Bytes mapItems;
   Bytes tileItems;
   Bytes file;
-  std::string shown;
+  MessageId shown;
 };
 
 TEST(MapOpen, RefusedTilePartKeepsTheTileSetsSize) {
@@ -33,12 +35,12 @@ TEST(MapOpen, RefusedTilePartKeepsTheTileSetsSize) {
        {MapSizeWord, MapTileFile},
        {tilecore::SizeWord},
        {2, 0, 2, 0, 0xD0, 0x07, 0xD0, 0x07},
-       tilecore::msg::kNoTileCount},
+       MessageId::NoTileCount},
       {"map saved with an empty tile set",
        {MapSizeWord, MapCellsByte, MapTileFile},
        {tilecore::SizeByte, tilecore::CountWord, tilecore::TileData},
        {2, 0, 2, 0, 0, 1, 2, 3},
-       tilecore::msg::kNoTileSize},
+       MessageId::NoTileSize},
   };
   for (const RefusedTilePart& c : cases) {
     tilecore::TileSet tiles;
@@ -54,7 +56,7 @@ TEST(MapOpen, RefusedTilePartKeepsTheTileSetsSize) {
     std::FILE* f = StreamOf(c.file);
     EXPECT_FALSE(ReadMapFile(f, grid, format, tiles, 0, 0, ui)) << c.what;
     std::fclose(f);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{c.shown}) << c.what;
+    EXPECT_EQ(ui.shown, std::vector<MessageId>{c.shown}) << c.what;
     EXPECT_EQ(tiles.format.width, 8) << c.what;
     EXPECT_EQ(tiles.format.height, 8) << c.what;
     EXPECT_EQ(tiles.tiles.GetCount(), 3) << c.what;

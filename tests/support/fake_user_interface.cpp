@@ -1,7 +1,5 @@
 #include "fake_user_interface.h"
 
-#include "tilecore/messages.h"
-
 namespace testsupport {
 
 void FakeUserInterface::ChooseNext(const std::string& path) {
@@ -28,15 +26,13 @@ T FakeUserInterface::Next(std::deque<T>& queue, T fallback) {
 }
 
 void FakeUserInterface::Notice(const tilecore::Message& message) {
-  shownIds.push_back(message.id);
-  shown.push_back(tilecore::KoreanText(message));
-  notices.push_back(shown.back());
+  shown.push_back(message.id);
+  notices.push_back(message.id);
 }
 
 void FakeUserInterface::Ask(const tilecore::Message& message) {
-  shownIds.push_back(message.id);
-  shown.push_back(tilecore::KoreanText(message));
-  questions.push_back(shown.back());
+  shown.push_back(message.id);
+  questions.push_back(message.id);
 }
 
 bool FakeUserInterface::AskOkCancel(const tilecore::Message& message) {

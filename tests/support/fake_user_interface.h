@@ -1,11 +1,13 @@
 #pragma once
 // A scripted stand-in for the user. A test plans each answer by the kind of question it
 // expects, and reads back everything the user was shown. Whatever was not planned is answered
-// Cancel/No (dialogs cancelled) and counted in `unplanned`.
+// Cancel/No (dialogs cancelled) and counted in `unplanned`. Messages are kept by identifier:
+// their words belong to each program's own table, which the data core's tests do not see.
 
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,11 +34,10 @@ class FakeUserInterface : public mapcore::MapUserInterface {
   void AnswerMapLayout(MapDialog answer) { mapDialogs_.push_back(std::move(answer)); }
   void CancelMapLayout();
 
-  // What the user was shown, in the editors' words.
-  std::vector<std::string> shown;             // notices and questions, in the order they came
-  std::vector<tilecore::MessageId> shownIds;  // the same, by identifier
-  std::vector<std::string> notices;           // notices only
-  std::vector<std::string> questions;         // OK/Cancel and Yes/No questions only
+  // What the user was shown.
+  std::vector<tilecore::MessageId> shown;      // notices and questions, in the order they came
+  std::vector<tilecore::MessageId> notices;    // notices only
+  std::vector<tilecore::MessageId> questions;  // OK/Cancel and Yes/No questions only
   std::vector<tilecore::FileDialogRequest> fileRequests;
   std::vector<tilecore::TileLayoutFields> tileLayoutsShown;  // as each dialog opened
   std::vector<bool> tileLayoutLocks;
@@ -65,3 +66,10 @@ class FakeUserInterface : public mapcore::MapUserInterface {
 };
 
 }  // namespace testsupport
+
+namespace tilecore {
+
+// A failed comparison names the identifier's number rather than its raw bytes.
+inline void PrintTo(MessageId id, std::ostream* os) { *os << "MessageId " << static_cast<int>(id); }
+
+}  // namespace tilecore

@@ -8,7 +8,7 @@
 #include "picture_files.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/picture_import.h"
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_merge.h"
@@ -42,7 +42,7 @@ TEST_F(ByPath, MergeAsksOnlyForTheLayoutOfAFileWithoutFormatFile) {
   std::filesystem::remove(dir.File("o.tfx"));
   EXPECT_EQ(MergeTileFileFrom(set, dir.File("o.til"), EditorKind::TileEditor, ui),
             MergeResult::Cancelled);
-  EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kNoTileFormatFile});
+  EXPECT_EQ(ui.shown, std::vector<MessageId>{MessageId::NoTileFormatFile});
   EXPECT_EQ(set.tiles.GetCount(), 3);
   EXPECT_EQ(set.format.width, 2);
   EXPECT_TRUE(ui.fileRequests.empty());
@@ -60,7 +60,7 @@ TEST_F(ByPath, PictureAndPaletteImportReadTheNamedFiles) {
 
   WriteBytes(dir.File("bad.pcx"), {1, 2, 3});
   EXPECT_EQ(ImportPictureTilesFrom(set, dir.File("bad.pcx"), ui), ImportResult::Failed);
-  EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kOnlyPcx256});
+  EXPECT_EQ(ui.shown, std::vector<MessageId>{MessageId::OnlyPcx256});
   EXPECT_TRUE(ui.fileRequests.empty());
 }
 

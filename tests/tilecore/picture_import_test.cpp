@@ -4,7 +4,7 @@
 #include "picture_files.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/picture.h"
 #include "tilecore/picture_import.h"
 #include "tilecore/picture_tiles.h"
@@ -122,8 +122,8 @@ TEST_F(Import, ReadFailuresNameThePictureKind) {
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Failed);
   EXPECT_EQ(ImportPalette(set, ui), ImportResult::Failed);
   EXPECT_EQ(ImportPalette(set, ui), ImportResult::Failed);
-  EXPECT_EQ(ui.shown, (std::vector<std::string>{msg::kOnlyBitmap256, msg::kOnlyPcx256,
-                                                msg::kOnlyBmp256, msg::kOnlyPcx256}));
+  EXPECT_EQ(ui.shown, (std::vector<MessageId>{MessageId::OnlyBitmap256, MessageId::OnlyPcx256,
+                                              MessageId::OnlyBmp256, MessageId::OnlyPcx256}));
 }
 
 TEST_F(Import, OtherNamesReadNothing) {
@@ -173,7 +173,7 @@ TEST(ImportIntoAFullSet, SaysTheSetIsFull) {
             std::vector<std::uint32_t>(static_cast<std::size_t>(c.tiles), 0));
     FakeUserInterface ui;
     EXPECT_EQ(ImportPictureTilesFrom(set, dir.File(c.picture), ui), ImportResult::Failed) << c.what;
-    EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kTileSetFull}) << c.what;
+    EXPECT_EQ(ui.shown, std::vector<MessageId>{MessageId::TileSetFull}) << c.what;
     EXPECT_EQ(set.tiles.GetCount(), c.tiles) << c.what;
   }
 }

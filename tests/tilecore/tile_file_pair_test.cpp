@@ -11,7 +11,7 @@
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
 #include "tilecore/atomic_file.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_file.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST(TileFilePairTest, DataFileNamedLikeItsFormatFileIsRefusedBeforeAnythingIsWr
     FakeUserInterface ui;
     SaveTileFile(set, dir.File(c.name), ui);
     if (c.refused) {
-      EXPECT_EQ(ui.notices, std::vector<std::string>{msg::kTileFileNamedLikeFormatFile});
+      EXPECT_EQ(ui.notices, std::vector<MessageId>{MessageId::TileFileNamedLikeFormatFile});
       EXPECT_EQ(ReadBytes(dir.File(c.name)), kEarlier);
       EXPECT_EQ(EntriesIn(dir.path()), 1);
       EXPECT_FALSE(SaveTileFile(set, dir.File(c.name)));

@@ -5,7 +5,7 @@
 #include "stream_capture.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_bitmap.h"
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_file_scan.h"
@@ -103,16 +103,18 @@ TEST(TileFile, UnknownAttributeWidthCodesWriteAndReadOneByte) {
 struct RefusedCase {
   const char* what;
   std::vector<std::uint8_t> items;
-  const char* message;
+  MessageId message;
 };
 
 TEST(TileFile, LayoutsWithoutSizeOrCountAheadOfTheDataAreRefused) {
   const std::vector<RefusedCase> cases = {
-      {"palette only", {PaletteRgb}, msg::kNoTileSize},
-      {"data before count", {SizeByte, TileData, CountWord}, msg::kNoTileCount},
-      {"attributes before size", {CountByte, AttrData, SizeByte}, msg::kNoTileSize},
-      {"size and count only after data", {TileAttrData, SizeByte, CountByte}, msg::kNoTileSize},
-      {"no count at all", {SizeByte}, msg::kNoTileCount},
+      {"palette only", {PaletteRgb}, MessageId::NoTileSize},
+      {"data before count", {SizeByte, TileData, CountWord}, MessageId::NoTileCount},
+      {"attributes before size", {CountByte, AttrData, SizeByte}, MessageId::NoTileSize},
+      {"size and count only after data",
+       {TileAttrData, SizeByte, CountByte},
+       MessageId::NoTileSize},
+      {"no count at all", {SizeByte}, MessageId::NoTileCount},
   };
   for (const auto& c : cases) {
     TileSet set;
@@ -122,7 +124,7 @@ TEST(TileFile, LayoutsWithoutSizeOrCountAheadOfTheDataAreRefused) {
     FakeUserInterface ui;
     EXPECT_NE(FindLayoutGap(set.format), LayoutGap::None) << c.what;
     EXPECT_FALSE(Read(back, set, Write(set), ui)) << c.what;
-    EXPECT_EQ(ui.shown, std::vector<std::string>{c.message}) << c.what;
+    EXPECT_EQ(ui.shown, std::vector<MessageId>{c.message}) << c.what;
     EXPECT_EQ(back.tiles.GetCount(), 1) << c.what << ": tiles untouched";
   }
 }
@@ -213,7 +215,7 @@ TEST(TileFile, HeaderLongerThanTheFileLeavesNoSize) {
   TileSet back;
   FakeUserInterface ui;
   EXPECT_FALSE(Read(back, set, Write(set), ui, 200));
-  EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kNoTileSize});
+  EXPECT_EQ(ui.shown, std::vector<MessageId>{MessageId::NoTileSize});
 }
 
 TEST(TileFile, StreamIsLeftAtTheEndOfAnEmbeddedTileFile) {
@@ -285,7 +287,7 @@ TEST(TileFile, NegativeDwordSizeOrCountIsMissing) {
   TileSet back;
   EXPECT_FALSE(Read(back, layout, {1, 0, 0, 0x80, 1, 0, 0, 0, 1, 0, 0, 0}, ui));
   EXPECT_FALSE(Read(back, layout, {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0x80}, ui));
-  EXPECT_EQ(ui.shown, (std::vector<std::string>{msg::kNoTileSize, msg::kNoTileCount}));
+  EXPECT_EQ(ui.shown, (std::vector<MessageId>{MessageId::NoTileSize, MessageId::NoTileCount}));
 }
 
 TEST(TileFile, LayoutWithoutPixelsReadsTilesOfIndexZero) {
@@ -327,7 +329,7 @@ TEST(LoadTileFile, MissingFormatFileAsksForTheLayout) {
   FakeUserInterface declined;
   declined.AnswerCancel();
   EXPECT_FALSE(LoadTileFile(back, dir.File("s.til"), declined));
-  EXPECT_EQ(declined.shown, std::vector<std::string>{msg::kNoTileFormatFile});
+  EXPECT_EQ(declined.shown, std::vector<MessageId>{MessageId::NoTileFormatFile});
   EXPECT_TRUE(declined.tileLayoutsShown.empty());
 
   FakeUserInterface cancelled;
@@ -381,7 +383,7 @@ struct ShortCountCase {
   Bytes file;
   bool read;
   int tiles;
-  std::vector<std::string> shown;
+  std::vector<MessageId> shown;
 };
 
 TEST(TileFile, CountTheFileHoldsOnlyPartOfKeepsTheEarlierValue) {
@@ -391,13 +393,13 @@ TEST(TileFile, CountTheFileHoldsOnlyPartOfKeepsTheEarlierValue) {
        {8, 8, 5},
        false,
        0,
-       {msg::kNoTileCount}},
+       {MessageId::NoTileCount}},
       {"three bytes of a double word",
        {SizeByte, CountDword, TileData},
        {1, 1, 5, 0, 0},
        false,
        0,
-       {msg::kNoTileCount}},
+       {MessageId::NoTileCount}},
       {"half a word after a whole count",
        {SizeByte, CountByte, CountWord, TileData},
        {1, 1, 2, 7},
@@ -420,15 +422,15 @@ struct RefusedReadCase {
   const char* what;
   std::vector<std::uint8_t> items;
   Bytes file;
-  std::vector<std::string> shown;
+  std::vector<MessageId> shown;
 };
 
 // Drawing, export and merge go by the size of the tiles held; a refused file must not leave
 // another size recorded beside them.
 TEST(TileFile, RefusedFileLeavesTheSizeOfTheTilesHeld) {
   const std::vector<RefusedReadCase> cases = {
-      {"2000 x 2000 and no count", {SizeWord}, {0xD0, 0x07, 0xD0, 0x07}, {msg::kNoTileCount}},
-      {"no size at all", {SizeByte, CountByte, TileData}, {}, {msg::kNoTileSize}},
+      {"2000 x 2000 and no count", {SizeWord}, {0xD0, 0x07, 0xD0, 0x07}, {MessageId::NoTileCount}},
+      {"no size at all", {SizeByte, CountByte, TileData}, {}, {MessageId::NoTileSize}},
       {"a tile too large to hold",
        {SizeDword, CountByte, TileData},
        {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 1},

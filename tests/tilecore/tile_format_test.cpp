@@ -32,11 +32,10 @@ TEST(FormatFileName, CutsTheFileNameAtItsLastDot) {
   EXPECT_EQ(FormatFileName("town.map", ".mfx"), "town.mfx");
 }
 
-TEST(TileFormatItems, NamesAndTextsByCode) {
-  EXPECT_EQ(TileFormatItemText(SizeByte, EditorKind::TileEditor), "BYTE  x, y ;");
-  EXPECT_EQ(TileFormatItemText(PaletteQuad, EditorKind::TileEditor), "팔렛( RGBQUAD ) 1024 byte");
-  EXPECT_EQ(TileFormatItemText(PaletteQuad, EditorKind::MapEditor), "팔렛(RGBQUAD) 1024 byte");
-  EXPECT_EQ(TileFormatItemText(11, EditorKind::TileEditor), "");
+TEST(TileFormatItems, NamesByCode) {
+  EXPECT_EQ(TileFormatItemName(SizeByte), "SizeByte");
+  EXPECT_EQ(TileFormatItemName(PaletteQuad), "PaletteQuad");
+  EXPECT_EQ(TileFormatItemName(11), "");
   for (int code = 0; code < kTileFormatItemCount; ++code)
     EXPECT_EQ(TileFormatItemFromName(TileFormatItemName(code)), code);
   EXPECT_EQ(TileFormatItemFromName("Palette"), -1);

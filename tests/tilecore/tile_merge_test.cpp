@@ -3,7 +3,7 @@
 #include "fake_user_interface.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
-#include "tilecore/messages.h"
+#include "tilecore/message_id.h"
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_merge.h"
 
@@ -69,7 +69,7 @@ TEST_F(Merge, OtherTileSizeIsRefusedAndTheLayoutRestored) {
   MakeSet(other, 4, 4, kDefault, {1}, 2);
   set.format.attrWidth = 1;
   EXPECT_EQ(Run(Save("o.til", other)), MergeResult::Failed);
-  EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kTileSizeMismatch});
+  EXPECT_EQ(ui.shown, std::vector<MessageId>{MessageId::TileSizeMismatch});
   EXPECT_EQ(set.tiles.GetCount(), 2);
   EXPECT_EQ(set.format.width, 2);
   EXPECT_EQ(set.format.height, 2);
@@ -123,7 +123,7 @@ TEST_F(Merge, AttributeBitsTheSetCannotKeepAreAskedAbout) {
         EXPECT_EQ(result, MergeResult::Merged) << why;
         continue;
       }
-      EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kMergeDropsHighAttrBits}) << why;
+      EXPECT_EQ(ui.shown, std::vector<MessageId>{MessageId::MergeDropsHighAttrBits}) << why;
       EXPECT_EQ(result, ok ? MergeResult::Merged : MergeResult::Cancelled) << why;
       EXPECT_EQ(set.tiles.GetCount(), ok ? 3 : 2) << why;
       EXPECT_EQ(set.format.header, ok ? "HELLO" : "mine") << why;
@@ -171,7 +171,7 @@ TEST_F(Merge, MissingFormatFileAsksForTheLayout) {
 
   ui.AnswerCancel();
   EXPECT_EQ(Run(path), MergeResult::Cancelled);
-  EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kNoTileFormatFile});
+  EXPECT_EQ(ui.shown, std::vector<MessageId>{MessageId::NoTileFormatFile});
 
   ui.AnswerOk();
   ui.AnswerTileLayout([](TileLayoutFields& f, bool) {
@@ -188,7 +188,7 @@ TEST_F(Merge, LayoutErrorsAndUnreadableFilesChangeNothing) {
   TileSet other;
   MakeSet(other, 2, 2, {SizeByte, TileData, CountByte}, {5});
   EXPECT_EQ(Run(Save("o.til", other)), MergeResult::Failed);
-  EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kNoTileCount});
+  EXPECT_EQ(ui.shown, std::vector<MessageId>{MessageId::NoTileCount});
   EXPECT_EQ(set.format.width, 2);
 
   WriteBytes(dir.File("gone.tfx"), {0, 0, 0});
@@ -209,7 +209,7 @@ TEST_F(Merge, TileSizeIsComparedWithTheTilesHeld) {
   const std::string recordedPath = Save("recorded.til", recorded);
   set.format.width = set.format.height = 8;
   EXPECT_EQ(Run(recordedPath), MergeResult::Failed);
-  EXPECT_EQ(ui.shown, std::vector<std::string>{msg::kTileSizeMismatch});
+  EXPECT_EQ(ui.shown, std::vector<MessageId>{MessageId::TileSizeMismatch});
   EXPECT_EQ(Run(samePath), MergeResult::Merged);
   EXPECT_EQ(set.tiles.GetCount(), 3);
   EXPECT_EQ(set.tiles.GetAttr(2), 30u);
