@@ -1,6 +1,6 @@
 #pragma once
-// Large buffers that are filled at once (a picture's pixels, a map's cells) ask the system for
-// huge pages: otherwise most of their cost is first-touch page faults, one per 4 KiB.
+// Large buffers that are filled at once (a map's cells) ask the system for huge pages: otherwise
+// most of their cost is first-touch page faults, one per 4 KiB.
 
 #include <cstddef>
 

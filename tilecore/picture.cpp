@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "tilecore/byte_io.h"
-#include "tilecore/huge_pages.h"
 #include "tilecore/input_file.h"
 
 namespace tilecore {
@@ -26,8 +25,6 @@ bool Allocate(Picture& picture, std::int64_t width, std::int64_t height) {
   picture.pixelCount = static_cast<std::int32_t>(width * height);
   // Bytes the file does not hold read as the end-of-file value, index 255.
   const auto bytes = static_cast<std::size_t>(picture.pixelCount);
-  picture.pixels.reserve(bytes);
-  AdviseHugePages(picture.pixels.data(), bytes);
   picture.pixels.assign(bytes, 255);
   return true;
 }

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "tilecore/huge_pages.h"
 #include "tilecore/png_source.h"
 
 namespace tilecore {
@@ -49,8 +48,6 @@ PngRead Decode(PngSource& source, Picture& picture) {
   picture.width = static_cast<std::int32_t>(width);
   picture.height = static_cast<std::int32_t>(height);
   picture.pixelCount = static_cast<std::int32_t>(width * height);
-  picture.pixels.reserve(static_cast<std::size_t>(picture.pixelCount));
-  AdviseHugePages(picture.pixels.data(), static_cast<std::size_t>(picture.pixelCount));
   picture.pixels.resize(static_cast<std::size_t>(picture.pixelCount));
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (std::size_t y = 0; y < rows.size(); ++y)

@@ -7,8 +7,6 @@
 #include <new>
 #include <vector>
 
-#include <unistd.h>
-
 #include "tilecore/byte_io.h"
 #include "tilecore/tile_set.h"
 
@@ -57,20 +55,7 @@ std::int64_t PixelBytes(const TileSet& set, std::int64_t count) {
 }
 
 // Reads up to `bytes` at `pos`; returns how many came (0 when the position is unreachable).
-// Reads straight from the file where the stream has one (one call instead of a seek and a
-// read); the stream's own position is set again by the caller's final seek. Callers flush the
-// stream first, so that bytes written through it have reached the file.
 std::size_t ReadAt(std::FILE* f, std::int64_t pos, std::uint8_t* out, std::size_t bytes) {
-  if (const int fd = fileno(f); fd >= 0 && pos >= 0) {
-    std::size_t got = 0;
-    while (got < bytes) {
-      const ssize_t n =
-          pread(fd, out + got, bytes - got, static_cast<off_t>(pos) + static_cast<off_t>(got));
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    return got;
-  }
   if (!SeekTo(f, pos)) return 0;
   return std::fread(out, 1, bytes, f);
 }
@@ -189,7 +174,6 @@ void TileSectionReader::Read(std::FILE* f, bool unique, TileList& tiles) {
   if (batch_ == 0) return;
   const TileSections& s = sections_;
   tiles.Reserve(s.count);
-  std::fflush(f);
 
   std::uint8_t* const tile = tile_.data();
   const std::uint8_t* previous = tile;
@@ -228,7 +212,6 @@ void TileSectionReader::Read(std::FILE* f, bool unique, TileList& tiles) {
 }
 
 void ReadPalettes(std::FILE* f, const TileSections& s, TileSet& set) {
-  std::fflush(f);
   if (s.paletteRgb != kNoSection) {
     std::uint8_t rgb[768] = {};
     ReadAt(f, s.paletteRgb, rgb, sizeof rgb);
