@@ -14,7 +14,6 @@
 #include "tilekit/file_plan.h"
 #include "tilekit/message_text.h"
 #include "tilekit/picture_input.h"
-#include "tilekit/process_heap.h"
 #include "tilekit/tile_input.h"
 #include "tilekit/tile_output.h"
 
@@ -66,18 +65,6 @@ void ImportPalette(const std::string& path, tilecore::TileSet& set) {
   set.SetPaletteRgb6(picture.palette.data());
 }
 
-// One picture's pixels at a time, the tiles cut from them and their index: about twice the
-// largest picture's bytes.
-std::size_t ExpectedMemory(const std::vector<std::string>& pictures) {
-  std::size_t largest = 0;
-  for (const std::string& picture : pictures) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(picture, error);
-    if (!error) largest = std::max(largest, static_cast<std::size_t>(size));
-  }
-  return (std::size_t{4} << 20) + 2 * largest;
-}
-
 void CheckFiles(const ImportOptions& options) {
   FilePlan plan("import");
   for (const std::string& picture : options.pictures) plan.Reads(picture, "a picture");
@@ -92,7 +79,6 @@ int RunImport(const ImportOptions& options, std::ostream&, std::ostream& err) {
   const std::string& output = options.output;
   CheckFiles(options);
   CliUserInterface ui(options.manual);
-  PrepareProcessHeap(ExpectedMemory(options.pictures));
   tilecore::TileSet set;
   if (options.into)
     ExtendTileSet(options, ui, set);

@@ -18,7 +18,6 @@
 #include "tilekit/file_plan.h"
 #include "tilekit/layout_limits.h"
 #include "tilekit/picture_input.h"
-#include "tilekit/process_heap.h"
 #include "tilekit/tile_input.h"
 #include "tilekit/tile_output.h"
 
@@ -92,13 +91,6 @@ void FillMap(const tilecore::PictureCells& cut, const std::string& output,
   std::copy(cut.cells.begin(), cut.cells.end(), map.grid.cells().begin());
 }
 
-// The picture, its cut tiles and the cells: about three times the picture's pixels.
-std::size_t ExpectedMemory(const std::string& picture) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(picture, error);
-  return (std::size_t{4} << 20) + (error ? 0 : 3 * static_cast<std::size_t>(size));
-}
-
 // The set named by --tiles is read, and written back whole with the map unless the map embeds
 // it.
 void CheckFiles(const PictureMapOptions& options, bool embedded) {
@@ -131,7 +123,6 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
   CheckFiles(options, embedded);
 
   CliUserInterface ui(options.manual);
-  PrepareProcessHeap(ExpectedMemory(options.picture));
   tilecore::TileSet set;
   if (options.tiles && Exists(*options.tiles))
     LoadTileSet(options, ui, set);
