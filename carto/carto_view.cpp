@@ -52,11 +52,13 @@ CCartoView::CCartoView(mapcore::MapUserInterface& ui, MapModel& map, editorui::T
   connect(&tiles_, &editorui::TileSetModel::changed, this, &CCartoView::OnTilesChanged);
   // Any other step, an undo or a redo closes a stroke first, so that steps never interleave.
   history_.SetBeforeStep([this] { EndStroke(); });
+  history_.SetEditInProgress([this] { return stroke_ != nullptr; });
 }
 
 CCartoView::~CCartoView() {
   autoScroll_.stop();
   history_.SetBeforeStep({});
+  history_.SetEditInProgress({});
   delete stroke_;
 }
 

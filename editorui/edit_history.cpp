@@ -18,6 +18,9 @@ EditHistory::EditHistory(QObject* parent, std::size_t maxBytes)
   connect(this, &QUndoStack::cleanChanged, this, [this] { Announce(); });
 }
 
+// The stack clears itself on the way out, after this part of the object is gone.
+EditHistory::~EditHistory() { disconnect(this, nullptr, this, nullptr); }
+
 void EditHistory::Push(EditStep* step) {
   if (beforeStep_) beforeStep_();
   push(step);
@@ -26,6 +29,7 @@ void EditHistory::Push(EditStep* step) {
 }
 
 bool EditHistory::CanUndo() const {
+  if (editInProgress_ && editInProgress_()) return true;
   if (!canUndo()) return false;
   const EditStep* step = StepAt(*this, index() - 1);
   return !step || !step->dropped();

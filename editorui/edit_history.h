@@ -19,6 +19,7 @@ class EditHistory : public QUndoStack {
   static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
 
   explicit EditHistory(QObject* parent = nullptr, std::size_t maxBytes = kMaxBytes);
+  ~EditHistory() override;
 
   // A step whose edit is done already or is done by its first redo().
   void Push(EditStep* step);
@@ -44,6 +45,8 @@ class EditHistory : public QUndoStack {
 
   // Run before every push, undo and redo; closes an edit in progress.
   void SetBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
+  // Says whether an edit is in progress: it can be undone, as the step it becomes.
+  void SetEditInProgress(std::function<bool()> open) { editInProgress_ = std::move(open); }
   // Closes an edit in progress now, before an operation whose step comes after it.
   void Settle() {
     if (beforeStep_) beforeStep_();
@@ -63,6 +66,7 @@ class EditHistory : public QUndoStack {
   bool dirty_ = false;
   bool lastModified_ = false;
   std::function<void()> beforeStep_;
+  std::function<bool()> editInProgress_;
 };
 
 }  // namespace editorui

@@ -1,5 +1,7 @@
 #include "editorui/tile_set_edit_command.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "editorui/edit_history.h"
@@ -10,6 +12,16 @@ namespace {
 
 TileSetLook LookOf(const tilecore::TileSet& set) {
   return {set.format, set.bmi, set.tiles.GetCount()};
+}
+
+// What a file would show of the layout: the items after the count are scratch (the layout
+// dialog marks the list's end there).
+bool SameLayout(const tilecore::TileFormat& a, const tilecore::TileFormat& b) {
+  const auto used = [](const tilecore::TileFormat& f) {
+    return std::span(f.items).first(static_cast<std::size_t>(std::max<int>(f.itemCount, 0)));
+  };
+  return a.width == b.width && a.height == b.height && a.attrWidth == b.attrWidth &&
+         a.header == b.header && std::ranges::equal(used(a), used(b));
 }
 
 }  // namespace
@@ -69,7 +81,8 @@ std::unique_ptr<EditStep> TileSetEdit::Finish(const QString& text) {
     lostHistory_ = true;
     return nullptr;
   }
-  if (after.count == before_.count && after.format == before_.format && after.bmi == before_.bmi)
+  if (after.count == before_.count && SameLayout(after.format, before_.format) &&
+      after.bmi == before_.bmi)
     return nullptr;
   const auto bytes = static_cast<std::size_t>(tiles.tileBytes());
   std::vector<std::uint8_t> pixels;

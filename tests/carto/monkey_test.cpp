@@ -152,7 +152,9 @@ class CartoMonkey : public CartoTest {
     const Written before = Write();
     while (history.CanUndo()) history.Undo();
     const bool compared = reopened && history.index() == 0;
-    if (compared) EXPECT_EQ(Write(), *reopened) << "undoing every step gives back the map opened";
+    if (compared) {
+      EXPECT_EQ(Write(), *reopened) << "undoing every step gives back the map opened";
+    }
     while (history.CanRedo()) history.Redo();
     EXPECT_EQ(Write(), before) << "redoing every step gives back the map";
     Settle();

@@ -38,6 +38,10 @@ class CartoUndoTest : public CartoTest {
     PlanPick(path);
     Run(kSaveMap);
     ASSERT_FALSE(doc().modified);
+    // The file dialog had the focus; the keys go to the map again, as after a real dialog.
+    QApplication::setActiveWindow(&frame());
+    map().setFocus();
+    Settle();
   }
   Bytes Saved() {
     Run(kSaveMap);

@@ -1,6 +1,7 @@
 // The history under the modified flag and its limits, with steps that only count.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "editorui/edit_history.h"
@@ -129,6 +130,23 @@ TEST(EditHistory, AnEditInProgressIsClosedBeforeEveryStepUndoAndRedo) {
   history.Undo();
   history.Redo();
   EXPECT_EQ(closed, 3);
+}
+
+TEST(EditHistory, AnEditInProgressCanBeUndoneAsTheStepItBecomes) {
+  EditHistory history;
+  int value = 0;
+  CountStep* open = nullptr;
+  history.SetEditInProgress([&] { return open != nullptr; });
+  history.SetBeforeStep([&] {
+    if (CountStep* step = std::exchange(open, nullptr)) history.Push(step);
+  });
+  EXPECT_FALSE(history.CanUndo());
+  open = new CountStep(value, 5);  // done when pushed
+  EXPECT_TRUE(history.CanUndo());
+  history.Undo();
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(history.count(), 1);
+  EXPECT_TRUE(history.CanRedo());
 }
 
 }  // namespace
