@@ -25,10 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto height = static_cast<std::int32_t>(Le32(file, 22));
   const std::int64_t rows = height < 0 ? -std::int64_t{height} : height;
   if (width <= 0 || rows == 0 || std::int64_t{width} * rows > kMostPixels) return 0;
-  const auto kind = (Le32(file, 28) & 0xFFFF) == 4 ? tilecore::BmpRle::Rle4 : tilecore::BmpRle::Rle8;
+  const auto kind =
+      (Le32(file, 28) & 0xFFFF) == 4 ? tilecore::BmpRle::Rle4 : tilecore::BmpRle::Rle8;
   const std::size_t offBits = std::min<std::size_t>(Le32(file, 10), size);
-  const auto most = static_cast<std::size_t>(
-      tilecore::MostBmpRleBytes(width, static_cast<std::int32_t>(rows)));
+  const auto most =
+      static_cast<std::size_t>(tilecore::MostBmpRleBytes(width, static_cast<std::int32_t>(rows)));
   const fuzz::Bytes stream = file.subspan(offBits, std::min(size - offBits, most));
   // Exactly the picture's size, so a write past it is caught.
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * rows));

@@ -94,8 +94,7 @@ class RleDecoder {
     if (kind_ == BmpRle::Rle8) {
       std::memcpy(out, given, static_cast<std::size_t>(inside));
     } else {
-      for (int i = 0; i < inside; ++i)
-        out[i] = (i & 1) ? given[i / 2] & 0x0F : given[i / 2] >> 4;
+      for (int i = 0; i < inside; ++i) out[i] = (i & 1) ? given[i / 2] & 0x0F : given[i / 2] >> 4;
     }
     x_ += count;
     return true;
