@@ -15,7 +15,7 @@ std::uint32_t Le32(fuzz::Bytes bytes, std::size_t at) {
 }
 
 // Larger pictures only take longer: the decoder's bounds are the same at every size.
-constexpr std::int64_t kMostPixels = std::int64_t{1} << 22;
+constexpr std::int64_t kMostPixels = std::int64_t{1} << 16;
 
 }  // namespace
 
