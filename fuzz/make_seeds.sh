@@ -9,7 +9,7 @@ corpus=$top/fuzz/corpus
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$corpus"
-mkdir -p "$corpus"/{picture_pcx,picture_bmp,tile_file,tile_round_trip,tile_format_file,tile_merge,map_format_file,map_file,map_round_trip,option_parser}
+mkdir -p "$corpus"/{picture_pcx,picture_bmp,picture_bmp_rle,tile_file,tile_round_trip,tile_format_file,tile_merge,map_format_file,map_file,map_round_trip,option_parser}
 
 # Pictures: a 24 x 16 source with 40 colours, quantised to 8 bits by each program.
 convert -size 24x16 gradient:red-blue -colors 40 "$work/src.ppm"
@@ -24,6 +24,33 @@ ppmtobmp -bpp 8 "$work/src.ppm" > "$corpus/picture_bmp/netpbm_8bit.bmp" 2>/dev/n
 ppmtobmp -os2 -bpp 8 "$work/flat.ppm" > "$corpus/picture_bmp/netpbm_os2.bmp" 2>/dev/null
 cp "$top"/tests/data/pictures/*.pcx "$corpus/picture_pcx/"
 cp "$top"/tests/data/pictures/*.bmp "$corpus/picture_bmp/"
+
+# Run-length BMPs: ImageMagick's (RLE8 only; it never writes RLE4), the golden ones (GIMP's
+# RLE4 among them) and, as BMP files of 4 x 2 pixels, each escape code and each way a stream
+# goes wrong.
+rle=$corpus/picture_bmp_rle
+convert "$work/src.ppm" -type palette -compress RLE "BMP3:$rle/imagemagick_rle8.bmp"
+convert "$work/src.ppm" -type palette -compress RLE "BMP:$rle/imagemagick_rle8_v5.bmp"
+convert "$work/flat.ppm" -type palette -compress RLE "BMP3:$rle/imagemagick_rle8_flat.bmp"
+cp "$top"/tests/data/pictures/*rle*.bmp "$rle/"
+python3 - "$rle" <<'PY'
+import struct, sys
+streams = {
+    "runs": (8, "02050206000004070000 0001"), "absolute": (8, "00030102030001040001"),
+    "delta": (8, "01090002020101080001"), "early_end": (8, "02030001"),
+    "top_down": (-8, "02050000010600 01"), "rle4_runs": (4, "03120000043400 01"),
+    "rle4_absolute": (4, "0005123450000001"), "run_past_row": (8, "05010001"),
+    "delta_past_picture": (8, "000200020001"), "cut_short": (8, "040500000406"),
+    "absolute_past_data": (8, "0004010203"),
+}
+for name, (bits, hexdata) in streams.items():
+    data = bytes.fromhex(hexdata.replace(" ", ""))
+    height = -2 if bits < 0 else 2
+    bits = abs(bits)
+    header = struct.pack("<2sIHHIIiiHHIIiiII", b"BM", 54 + len(data), 0, 0, 54, 40, 4, height,
+                         1, bits, 1 if bits == 8 else 2, len(data), 0, 0, 0, 0)
+    open(f"{sys.argv[1]}/fixture_{name}.bmp", "wb").write(header + data)
+PY
 
 # Tile files from our writer in several layouts, and the golden ones.
 pic="$corpus/picture_bmp/netpbm_8bit.bmp"

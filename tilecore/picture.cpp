@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "tilecore/bmp_rle.h"
 #include "tilecore/byte_io.h"
 #include "tilecore/input_file.h"
 
@@ -17,15 +18,18 @@ std::uint32_t Le32(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
 }
 
-// Sizes the picture; false for an empty or oversized one.
-bool Allocate(Picture& picture, std::int64_t width, std::int64_t height) {
-  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels) return false;
+// Sizes the picture, every pixel `fill`; false for an empty or oversized one.
+bool Fits(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width * height <= kMaxPicturePixels;
+}
+
+bool Allocate(Picture& picture, std::int64_t width, std::int64_t height, std::uint8_t fill) {
+  if (!Fits(width, height)) return false;
   picture.width = static_cast<std::int32_t>(width);
   picture.height = static_cast<std::int32_t>(height);
   picture.pixelCount = static_cast<std::int32_t>(width * height);
-  // Bytes the file does not hold read as the end-of-file value, index 255.
   const auto bytes = static_cast<std::size_t>(picture.pixelCount);
-  picture.pixels.assign(bytes, 255);
+  picture.pixels.assign(bytes, fill);
   return true;
 }
 
@@ -106,6 +110,80 @@ std::uint32_t BmpPaletteOffset(std::uint32_t headerSize, std::uint32_t offBits) 
 // The 12-byte header of the oldest BMPs holds its fields elsewhere: it is not read.
 constexpr std::uint32_t kCoreHeaderSize = 12;
 
+// Bytes the file does not hold read as the end-of-file value, index 255; pixels a compressed
+// picture skips are index 0.
+constexpr std::uint8_t kMissingByte = 255;
+constexpr std::uint8_t kSkippedPixel = 0;
+
+// What the pixel data holds, by bits per pixel and compression.
+enum class BmpPixels { Refused, Raw8, Rle8, Rle4 };
+
+BmpPixels BmpPixelsOf(int bitsPerPixel, std::uint32_t compression) {
+  constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2;
+  if (bitsPerPixel == 8 && compression == kRgb) return BmpPixels::Raw8;
+  if (bitsPerPixel == 8 && compression == kRle8) return BmpPixels::Rle8;
+  if (bitsPerPixel == 4 && compression == kRle4) return BmpPixels::Rle4;
+  return BmpPixels::Refused;
+}
+
+void TakeQuads(const std::uint8_t* quads, std::size_t entries, Picture& picture) {
+  for (std::size_t i = 0; i < entries; ++i) {
+    picture.palette[3 * i] = quads[4 * i + 2] >> 2;
+    picture.palette[3 * i + 1] = quads[4 * i + 1] >> 2;
+    picture.palette[3 * i + 2] = quads[4 * i] >> 2;
+  }
+}
+
+struct BmpLayout {
+  std::uint32_t paletteAt;
+  std::uint32_t offBits;
+  std::uint32_t colorsUsed;
+  int bitsPerPixel;
+  std::int32_t width;
+  std::int64_t rows;
+  bool topDown;
+};
+
+// A compressed picture's colour table holds the entries its header counts (0: as many as its
+// bits tell), up to where the pixel data starts; the entries it lacks are black.
+bool ReadCountedPalette(std::FILE* f, const BmpLayout& bmp, Picture& picture) {
+  std::uint32_t entries = bmp.colorsUsed != 0 ? bmp.colorsUsed : 1u << bmp.bitsPerPixel;
+  entries = std::min(entries, 256u);
+  if (bmp.offBits < bmp.paletteAt) return true;
+  entries = std::min(entries, (bmp.offBits - bmp.paletteAt) / 4);
+  std::uint8_t quads[1024];
+  if (!SeekTo(f, bmp.paletteAt) || std::fread(quads, 4, entries, f) != entries) return false;
+  TakeQuads(quads, entries, picture);
+  return true;
+}
+
+// Up to `most` bytes from where the stream is: no more than the file holds is ever taken.
+std::vector<std::uint8_t> ReadAtMost(std::FILE* f, std::int64_t most) {
+  constexpr std::int64_t kBlock = 64 * 1024;
+  std::vector<std::uint8_t> data;
+  while (static_cast<std::int64_t>(data.size()) < most) {
+    const std::size_t at = data.size();
+    const auto want = static_cast<std::size_t>(std::min(kBlock, most - std::int64_t(at)));
+    data.resize(at + want);
+    const std::size_t got = std::fread(data.data() + at, 1, want, f);
+    data.resize(at + got);
+    if (got < want) break;
+  }
+  return data;
+}
+
+// A compressed picture is all or nothing: data that runs past the picture or ends early is
+// refused rather than shown in part.
+bool ReadRleBmp(std::FILE* f, const BmpLayout& bmp, BmpRle kind, Picture& picture) {
+  if (!Fits(bmp.width, bmp.rows) || !ReadCountedPalette(f, bmp, picture)) return false;
+  if (!SeekTo(f, bmp.offBits)) return false;
+  const std::vector<std::uint8_t> data =
+      ReadAtMost(f, MostBmpRleBytes(bmp.width, static_cast<std::int32_t>(bmp.rows)));
+  if (!Allocate(picture, bmp.width, bmp.rows, kSkippedPixel)) return false;
+  return DecodeBmpRle(data, kind,
+                      {picture.pixels.data(), picture.width, picture.height, bmp.topDown});
+}
+
 }  // namespace
 
 bool ReadPcx(const std::string& path, Picture& picture) {
@@ -120,7 +198,7 @@ bool ReadPcx(const std::string& path, Picture& picture) {
   const std::int64_t height = Le16s(header + 10) - Le16s(header + 6) + 1;
   const std::int32_t bytesPerLine = Le16s(header + 66);
   if (bitsPerPixel != 8 || bytesPerLine != width) return false;
-  if (!Allocate(picture, width, height)) return false;
+  if (!Allocate(picture, width, height, kMissingByte)) return false;
   if (encoded)
     DecodePcxRuns(f.get(), picture);
   else
@@ -143,23 +221,27 @@ bool ReadBmp(const std::string& path, Picture& picture) {
   const auto height = static_cast<std::int32_t>(Le32(header + 22));
   const int bitsPerPixel = header[28] | (header[29] << 8);
   const std::uint32_t compression = Le32(header + 30);
-  if (!signature || headerSize == kCoreHeaderSize || bitsPerPixel != 8 || compression != 0)
-    return false;
-
-  std::uint8_t quads[1024] = {};
+  const std::uint32_t colorsUsed = Le32(header + 46);
+  const BmpPixels pixels = BmpPixelsOf(bitsPerPixel, compression);
+  if (!signature || headerSize == kCoreHeaderSize || pixels == BmpPixels::Refused) return false;
   const std::uint32_t paletteAt = BmpPaletteOffset(headerSize, offBits);
-  if (paletteAt == sizeof header || SeekTo(f.get(), paletteAt))
-    std::fread(quads, 1, sizeof quads, f.get());
-  for (std::size_t i = 0; i < 256; ++i) {
-    picture.palette[3 * i] = quads[4 * i + 2] >> 2;
-    picture.palette[3 * i + 1] = quads[4 * i + 1] >> 2;
-    picture.palette[3 * i + 2] = quads[4 * i] >> 2;
-  }
   // A negative height marks rows stored top-down.
   const bool topDown = height < 0;
   const std::int64_t rows = topDown ? -std::int64_t{height} : height;
+  if (pixels != BmpPixels::Raw8) {
+    const BmpRle kind = pixels == BmpPixels::Rle8 ? BmpRle::Rle8 : BmpRle::Rle4;
+    const BmpLayout layout{paletteAt, offBits, colorsUsed, bitsPerPixel, width, rows, topDown};
+    if (ReadRleBmp(f.get(), layout, kind, picture)) return true;
+    picture = Picture{};
+    return false;
+  }
+
+  std::uint8_t quads[1024] = {};
+  if (paletteAt == sizeof header || SeekTo(f.get(), paletteAt))
+    std::fread(quads, 1, sizeof quads, f.get());
+  TakeQuads(quads, 256, picture);
   const auto palette = picture.palette;
-  if (!Allocate(picture, width, rows)) {
+  if (!Allocate(picture, width, rows, kMissingByte)) {
     picture = Picture{};
     return false;
   }

@@ -22,6 +22,10 @@ struct Picture {
 // True when the file was read; false (and `picture` empty) otherwise. A byte past the end of
 // the file reads as palette index 255.
 bool ReadPcx(const std::string& path, Picture& picture);
+// 8 bits per pixel uncompressed (read as ReadPcx reads, bytes past the end 255), RLE8 or RLE4.
+// A run-length picture is refused when its data runs past the picture or ends before its end
+// code; the pixels it skips are index 0, and the palette entries it lacks black. RLE4 pixels
+// are one byte each, like the others.
 bool ReadBmp(const std::string& path, Picture& picture);
 void ReleasePicture(Picture& picture);
 

@@ -5,6 +5,7 @@
 
 #include "tilecore/message_id.h"
 #include "tilecore/picture.h"
+#include "tilecore/picture_png.h"
 #include "tilecore/picture_tiles.h"
 #include "tilecore/tile_set.h"
 #include "tilecore/user_interface.h"
@@ -16,8 +17,34 @@ std::optional<FileChoice> ChoosePicture(UserInterface& ui) {
   return ui.ChooseFile({.save = false,
                         .defaultExt = "bmp",
                         .initialName = "*.bmp",
-                        .filter = "256 PCX files|*.pcx|256 BMP files|*.bmp||",
+                        .filter = "256 PCX files|*.pcx|256 BMP files|*.bmp|256 PNG files|*.png||",
                         .overwritePrompt = false});
+}
+
+bool ReadIndexedPng(const std::string& path, Picture& picture) {
+  return ReadPng(path, picture) == PngRead::Read;
+}
+
+// How each kind is read, and what a picture that cannot be read is told with. A PNG that is not
+// palette-based, damaged or too large gets the BMP's messages, as such a BMP does.
+struct PictureReader {
+  bool (*read)(const std::string& path, Picture& picture);
+  MessageId tilesRefused;
+  MessageId paletteRefused;
+};
+
+const PictureReader* ReaderOf(PictureKind kind) {
+  static constexpr PictureReader kPcx{ReadPcx, MessageId::OnlyPcx256, MessageId::OnlyPcx256};
+  static constexpr PictureReader kBmp{ReadBmp, MessageId::OnlyBitmap256, MessageId::OnlyBmp256};
+  static constexpr PictureReader kPng{ReadIndexedPng, MessageId::OnlyBitmap256,
+                                      MessageId::OnlyBmp256};
+  switch (kind) {
+    case PictureKind::Pcx: return &kPcx;
+    case PictureKind::Bmp: return &kBmp;
+    case PictureKind::Png: return &kPng;
+    case PictureKind::None: break;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -29,6 +56,7 @@ PictureKind PictureKindOf(const std::string& path) {
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   if (tail == "pcx") return PictureKind::Pcx;
   if (tail == "bmp") return PictureKind::Bmp;
+  if (tail == "png") return PictureKind::Png;
   return PictureKind::None;
 }
 
@@ -38,12 +66,11 @@ ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui) {
 }
 
 ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserInterface& ui) {
-  const PictureKind kind = PictureKindOf(path);
-  if (kind == PictureKind::None) return ImportResult::Done;
+  const PictureReader* reader = ReaderOf(PictureKindOf(path));
+  if (!reader) return ImportResult::Done;
   Picture picture;
-  const bool read = kind == PictureKind::Pcx ? ReadPcx(path, picture) : ReadBmp(path, picture);
-  if (!read) {
-    ui.Notice(kind == PictureKind::Pcx ? MessageId::OnlyPcx256 : MessageId::OnlyBitmap256);
+  if (!reader->read(path, picture)) {
+    ui.Notice(reader->tilesRefused);
     return ImportResult::Failed;
   }
   // A picture that was read is not to blame when the set has no room for a tile of its size.
@@ -62,21 +89,12 @@ ImportResult ImportPalette(TileSet& set, UserInterface& ui) {
 }
 
 ImportResult ImportPaletteFrom(TileSet& set, const std::string& path, UserInterface& ui) {
+  const PictureReader* reader = ReaderOf(PictureKindOf(path));
+  if (!reader) return ImportResult::Cancelled;
   Picture picture;
-  switch (PictureKindOf(path)) {
-    case PictureKind::Pcx:
-      if (!ReadPcx(path, picture)) {
-        ui.Notice(MessageId::OnlyPcx256);
-        return ImportResult::Failed;
-      }
-      break;
-    case PictureKind::Bmp:
-      if (!ReadBmp(path, picture)) {
-        ui.Notice(MessageId::OnlyBmp256);
-        return ImportResult::Failed;
-      }
-      break;
-    case PictureKind::None: return ImportResult::Cancelled;
+  if (!reader->read(path, picture)) {
+    ui.Notice(reader->paletteRefused);
+    return ImportResult::Failed;
   }
   set.SetPaletteRgb6(picture.palette.data());
   ReleasePicture(picture);

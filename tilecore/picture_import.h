@@ -9,14 +9,14 @@ namespace tilecore {
 class TileSet;
 class UserInterface;
 
-enum class PictureKind { None, Pcx, Bmp };
-// By the last three characters of the path, lower-cased: "pcx" or "bmp".
+enum class PictureKind { None, Pcx, Bmp, Png };
+// By the last three characters of the path, lower-cased: "pcx", "bmp" or "png".
 PictureKind PictureKindOf(const std::string& path);
 
 enum class ImportResult {
-  Cancelled,  // dialog cancelled; for the palette also a name that is neither pcx nor bmp
+  Cancelled,  // dialog cancelled; for the palette also a name of none of the picture kinds
   Failed,     // the picture could not be read, or the set holds no room for a tile (message shown)
-  Done,       // read and applied; for the tiles also a name that is neither pcx nor bmp
+  Done,       // read and applied; for the tiles also a name of none of the picture kinds
 };
 
 // Cuts the picture at `path` into the set's tiles (the tile editor's picture import). On Done

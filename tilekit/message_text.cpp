@@ -8,6 +8,10 @@ struct Translation {
   std::string_view english;
 };
 
+constexpr std::string_view kBmpRefused =
+    "not a readable 256-colour BMP picture (8 bits per pixel, uncompressed or RLE8; or 4 bits "
+    "per pixel, RLE4)";
+
 // The size text is shared by the tile reader and the map reader, so it names both.
 constexpr Translation kTranslations[] = {
     {tilecore::MessageId::NoTileSize,
@@ -20,8 +24,8 @@ constexpr Translation kTranslations[] = {
     {tilecore::MessageId::OnlyPcx256,
      "not a readable 256-colour PCX picture (8 bits per pixel, bytes per line equal to the "
      "width)"},
-    {tilecore::MessageId::OnlyBmp256, "not a readable 256-colour uncompressed BMP picture"},
-    {tilecore::MessageId::OnlyBitmap256, "not a readable 256-colour uncompressed BMP picture"},
+    {tilecore::MessageId::OnlyBmp256, kBmpRefused},
+    {tilecore::MessageId::OnlyBitmap256, kBmpRefused},
     {tilecore::MessageId::NoTileFormatFile, "its tile format file (.tfx) is missing"},
     {tilecore::MessageId::NoMapFormatFile, "its map format file (.mfx) is missing"},
     {tilecore::MessageId::MapAllocFailed, "the map is too large to be held in memory"},

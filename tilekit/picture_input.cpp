@@ -18,12 +18,6 @@ namespace {
 
 enum class PictureType { Unknown, Pcx, Bmp, Png };
 
-bool EndsInPng(const std::string& path) {
-  if (path.size() < 3) return false;
-  const std::string tail = path.substr(path.size() - 3);
-  return (tail[0] | 0x20) == 'p' && (tail[1] | 0x20) == 'n' && (tail[2] | 0x20) == 'g';
-}
-
 // The first bytes of each type: PNG's signature, BMP's "BM", PCX's manufacturer byte 10.
 PictureType TypeBySignature(const std::string& path) {
   tilecore::InputFile f = tilecore::OpenForReading(path);
@@ -40,9 +34,10 @@ PictureType TypeOf(const std::string& path) {
   switch (tilecore::PictureKindOf(path)) {
     case tilecore::PictureKind::Pcx: return PictureType::Pcx;
     case tilecore::PictureKind::Bmp: return PictureType::Bmp;
+    case tilecore::PictureKind::Png: return PictureType::Png;
     case tilecore::PictureKind::None: break;
   }
-  return EndsInPng(path) ? PictureType::Png : TypeBySignature(path);
+  return TypeBySignature(path);
 }
 
 [[noreturn]] void FailRead(const std::string& path, tilecore::MessageId id) {

@@ -5,8 +5,11 @@
 #include <filesystem>
 
 #include "carto_fixture.h"
+#include "golden_files.h"
 #include "map_files.h"
 #include "picture_files.h"
+#include "tilecore/picture.h"
+#include "tilecore/picture_png.h"
 
 namespace carto::test {
 namespace {
@@ -81,6 +84,27 @@ TEST_F(TileCommandsTest, PaletteImportTakesThePicturesPaletteAndMarksTheMapChang
   EXPECT_EQ(tiles().Tiles().bmi.colors[1].red, 252);  // 254 as a 6-bit value, back to 8 bits
   EXPECT_EQ(tiles().Tiles().bmi.colors[1].green, 0);
   EXPECT_TRUE(doc().modified);
+}
+
+// What ImageMagick writes today: an indexed PNG and a run-length BMP; the dialog offers PNG.
+TEST_F(TileCommandsTest, PaletteImportTakesIndexedPngAndRunLengthBmp) {
+  for (const std::string name : {"im_8bit.png", "im_rle8_40.bmp"}) {
+    const std::string path = dir.File("colours." + name.substr(name.size() - 3));
+    std::filesystem::copy_file(testsupport::GoldenPath("pictures/" + name), path);
+    tilecore::Picture picture;
+    ASSERT_TRUE(name.ends_with(".png") ? tilecore::ReadPng(path, picture) == tilecore::PngRead::Read
+                                       : tilecore::ReadBmp(path, picture));
+    tiles().Tiles().bmi.colors.fill({1, 2, 3, 0});  // no colour a picture gives
+    auto dialog = std::make_shared<uitest::SeenFileDialog>();
+    runner.Plan(uitest::PickFile(Q(path), dialog));
+    Run(kLoadPalette);
+    EXPECT_TRUE(dialog->nameFilters.contains(QStringLiteral("256 PNG files (*.png)"))) << name;
+    for (std::size_t i : {0, 7, 39}) {
+      EXPECT_EQ(tiles().Tiles().bmi.colors[i].red, picture.palette[3 * i] << 2) << name << i;
+      EXPECT_EQ(tiles().Tiles().bmi.colors[i].blue, picture.palette[3 * i + 2] << 2) << name << i;
+    }
+  }
+  EXPECT_TRUE(seen->empty());
 }
 
 TEST_F(TileCommandsTest, TileLayoutChangeMarksTheMapChangedEvenWhenCancelled) {

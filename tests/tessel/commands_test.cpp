@@ -1,6 +1,11 @@
 // The document's commands on the whole set: picture and palette import, merge, bitmap export.
+#include <filesystem>
+
+#include "golden_files.h"
 #include "picture_files.h"
 #include "tessel_fixture.h"
+#include "tilecore/picture.h"
+#include "tilecore/picture_png.h"
 
 namespace tessel::test {
 namespace {
@@ -49,7 +54,8 @@ TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
   runner.Plan(uitest::PickFile(Q(bmp), dialog));
   Run(kAddPicture);
   EXPECT_EQ(dialog->nameFilters, (QStringList{QStringLiteral("256 PCX files (*.pcx)"),
-                                              QStringLiteral("256 BMP files (*.bmp)")}));
+                                              QStringLiteral("256 BMP files (*.bmp)"),
+                                              QStringLiteral("256 PNG files (*.png)")}));
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 4);
   EXPECT_EQ(Set().tiles.GetPixels(2)[0], 7);
   EXPECT_EQ(Set().tiles.GetPixels(3)[63], 9);
@@ -62,6 +68,40 @@ TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
   EXPECT_EQ(ActiveDoc()->GetTileCount(), 4);
   EXPECT_TRUE(ActiveDoc()->IsModified());
 }
+
+// What ImageMagick writes today: an indexed PNG and a run-length BMP, each 16 x 16 with 256
+// colours, so four new 8 x 8 tiles; the palette import takes the picture's colours.
+class TodaysPictures : public CommandsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TodaysPictures, PictureAndPaletteImportTakeThem) {
+  StartWithTwoTiles();
+  const std::string name = GetParam();
+  const std::string path = dir.File("IMPORTED." + name.substr(name.size() - 3));
+  std::filesystem::copy_file(testsupport::GoldenPath("pictures/" + name), path);
+  tilecore::Picture picture;
+  ASSERT_TRUE(name.ends_with(".png") ? tilecore::ReadPng(path, picture) == tilecore::PngRead::Read
+                                     : tilecore::ReadBmp(path, picture));
+  PlanPick(path);
+  Run(kAddPicture);
+  ASSERT_EQ(ActiveDoc()->GetTileCount(), 6);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      ASSERT_EQ(Set().tiles.GetPixels(3)[y * 8 + x], picture.pixels[y * 16 + 8 + x])
+          << x << "," << y;
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+
+  PlanPick(path);
+  Run(kLoadPalette);
+  const std::uint8_t* rgb6 = picture.palette.data();
+  EXPECT_EQ(Set().bmi.colors[200], (tilecore::RgbQuad{.blue = std::uint8_t(rgb6[602] << 2),
+                                                      .green = std::uint8_t(rgb6[601] << 2),
+                                                      .red = std::uint8_t(rgb6[600] << 2)}));
+  EXPECT_TRUE(seen->empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageMagick, TodaysPictures,
+                         ::testing::Values("im_interlaced.png", "im_rle8_v5_256.bmp"),
+                         [](const auto& info) { return info.index == 0 ? "Png" : "Rle8Bmp"; });
 
 struct FailedImport {
   int command;
@@ -92,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailedImport{kAddPicture, "bad.bmp", "256컬러 비트맵만을 지원합니다."},
                       FailedImport{kAddPicture, "bad.pcx", "256컬러 PCX만을 지원합니다."},
                       FailedImport{kLoadPalette, "bad.bmp", "256컬러 BMP만을 지원합니다."},
-                      FailedImport{kLoadPalette, "bad.pcx", "256컬러 PCX만을 지원합니다."}));
+                      FailedImport{kLoadPalette, "bad.pcx", "256컬러 PCX만을 지원합니다."},
+                      FailedImport{kAddPicture, "bad.png", "256컬러 비트맵만을 지원합니다."},
+                      FailedImport{kLoadPalette, "bad.png", "256컬러 BMP만을 지원합니다."}));
 
 TEST_F(CommandsTest, PaletteImportTakesThePicturesPalette) {
   StartWithTwoTiles();

@@ -54,6 +54,12 @@ const ForeignPicture kPictures[] = {
     {"im_bmp3_odd.bmp", "src40odd.ppm", "ImageMagick BMP3, width 7"},
     {"im_v5_256.bmp", "src256.ppm", "ImageMagick default BMP, 124-byte header"},
     {"im_v5_odd.bmp", "src40odd.ppm", "ImageMagick default BMP, 124-byte header, width 7"},
+    {"im_rle8_40.bmp", "src40.ppm", "ImageMagick BMP3 RLE8, runs into the row padding"},
+    {"im_rle8_odd.bmp", "src40odd.ppm", "ImageMagick BMP3 RLE8, width 7"},
+    {"im_rle8_v5_256.bmp", "src256.ppm", "ImageMagick default BMP RLE8, 124-byte header"},
+    {"gimp_rle8_odd.bmp", "src40odd.ppm", "GIMP RLE8, absolute runs, 40-entry palette"},
+    {"gimp_rle4_16.bmp", "src16.ppm", "GIMP RLE4, 16 colours"},
+    {"gimp_rle4_4.bmp", "src4.ppm", "GIMP RLE4, absolute runs of 5 bytes padded"},
     {"netpbm_16.pcx", "src16.ppm", "ppmtopcx -8bit, 16 colours"},
     {"netpbm_256.pcx", "src256.ppm", "ppmtopcx -8bit, 256 colours"},
     {"im_40.pcx", "src40.ppm", "ImageMagick PCX, 40 colours"},
@@ -116,12 +122,15 @@ TEST(ForeignPictures, Os2BitmapWithTwelveByteHeaderIsRefused) {
 }
 
 // A palette shorter than 256 entries leaves the rest black.
-TEST(ForeignPictures, PngPaletteEntriesTheFileLacksAreBlack) {
-  Picture picture;
-  ASSERT_EQ(ReadPng(testsupport::GoldenPath("pictures/im_8bit.png"), picture), PngRead::Read);
-  const auto used = *std::max_element(picture.pixels.begin(), picture.pixels.end());
-  for (std::size_t i = 3 * (std::size_t{used} + 1); i < picture.palette.size(); ++i)
-    ASSERT_EQ(picture.palette[i], 0) << "palette byte " << i;
+TEST(ForeignPictures, PaletteEntriesTheFileLacksAreBlack) {
+  for (const char* file : {"im_8bit.png", "gimp_rle8_odd.bmp"}) {
+    Picture picture;
+    ASSERT_TRUE(
+        ReadForeign(file, testsupport::GoldenPath(std::string("pictures/") + file), picture));
+    const auto used = *std::max_element(picture.pixels.begin(), picture.pixels.end());
+    for (std::size_t i = 3 * (std::size_t{used} + 1); i < picture.palette.size(); ++i)
+      ASSERT_EQ(picture.palette[i], 0) << file << ", palette byte " << i;
+  }
 }
 
 struct RefusedPng {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "fake_user_interface.h"
+#include "golden_files.h"
 #include "picture_files.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
 #include "tilecore/message_id.h"
 #include "tilecore/picture.h"
 #include "tilecore/picture_import.h"
+#include "tilecore/picture_png.h"
 #include "tilecore/picture_tiles.h"
 
 namespace {
@@ -81,6 +83,7 @@ TEST(PictureKindOf, LastThreeCharactersDecide) {
   const std::vector<std::pair<std::string, PictureKind>> cases = {
       {"/a/TILES.BMP", PictureKind::Bmp}, {"a.pcx", PictureKind::Pcx}, {"apcx", PictureKind::Pcx},
       {"tiles.bmp2", PictureKind::None},  {"x.PcX", PictureKind::Pcx}, {"px", PictureKind::None},
+      {"level.png", PictureKind::Png},    {"A.PNG", PictureKind::Png},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(PictureKindOf(path), kind) << path;
 }
@@ -109,7 +112,8 @@ TEST_F(Import, PictureTilesFromBmpAndPcxKeepTheSetsPalette) {
   EXPECT_EQ(set.tiles.GetCount(), 3);
   EXPECT_EQ(set.bmi.colors[1], before);
   ASSERT_EQ(ui.fileRequests.size(), 2u);
-  EXPECT_EQ(ui.fileRequests[0].filter, "256 PCX files|*.pcx|256 BMP files|*.bmp||");
+  EXPECT_EQ(ui.fileRequests[0].filter,
+            "256 PCX files|*.pcx|256 BMP files|*.bmp|256 PNG files|*.png||");
   EXPECT_EQ(ui.fileRequests[0].defaultExt, "bmp");
   EXPECT_EQ(ui.fileRequests[0].initialName, "*.bmp");
 }
@@ -124,6 +128,61 @@ TEST_F(Import, ReadFailuresNameThePictureKind) {
   EXPECT_EQ(ImportPalette(set, ui), ImportResult::Failed);
   EXPECT_EQ(ui.shown, (std::vector<MessageId>{MessageId::OnlyBitmap256, MessageId::OnlyPcx256,
                                               MessageId::OnlyBmp256, MessageId::OnlyPcx256}));
+}
+
+// Indexed PNGs of every bit depth (netpbm's) and run-length BMPs (ImageMagick's RLE8, GIMP's
+// RLE4): the tiles are cut from the pixels the picture's reader gives, and the palette is the
+// picture's.
+TEST_F(Import, IndexedPngsAndRunLengthBmpsGiveTilesAndPalette) {
+  for (const std::string file :
+       {"netpbm_1bit.png", "netpbm_2bit.png", "netpbm_4bit.png", "netpbm_8bit.png",
+        "netpbm_1bit_interlaced.png", "im_rle8_40.bmp", "gimp_rle4_4.bmp"}) {
+    const std::string path = GoldenPath("pictures/" + file);
+    Picture png;
+    const bool read =
+        file.ends_with(".png") ? ReadPng(path, png) == PngRead::Read : ReadBmp(path, png);
+    ASSERT_TRUE(read) << file;
+    TileSet fresh;
+    MakeSet(fresh, 2, 2, {SizeByte, CountByte, TileData}, {});
+    EXPECT_EQ(ImportPictureTilesFrom(fresh, path, ui), ImportResult::Done) << file;
+    ASSERT_GE(fresh.tiles.GetCount(), 1) << file;
+    const Bytes topLeft = {png.pixels[0], png.pixels[1],
+                           png.pixels[static_cast<std::size_t>(png.width)],
+                           png.pixels[static_cast<std::size_t>(png.width) + 1]};
+    EXPECT_EQ(Bytes(fresh.tiles.GetPixels(0), fresh.tiles.GetPixels(0) + 4), topLeft) << file;
+
+    EXPECT_EQ(ImportPaletteFrom(fresh, path, ui), ImportResult::Done) << file;
+    for (std::size_t i = 0; i < 256; ++i) {
+      const RgbQuad expected{.blue = static_cast<std::uint8_t>(png.palette[3 * i + 2] << 2),
+                             .green = static_cast<std::uint8_t>(png.palette[3 * i + 1] << 2),
+                             .red = static_cast<std::uint8_t>(png.palette[3 * i] << 2)};
+      ASSERT_EQ(fresh.bmi.colors[i], expected) << file << ", entry " << i;
+    }
+  }
+  EXPECT_TRUE(ui.shown.empty());
+}
+
+// A picture that is not palette-based, or cannot be read, is told with the BMP's message
+// whether it is a BMP or a PNG.
+TEST_F(Import, RefusedPngsGetTheBmpMessages) {
+  const std::string truecolourBmp =
+      File("rgb.bmp", MakeBmp({.width = 2, .height = 2, .bitsPerPixel = 24}, Bytes(12, 1), {}));
+  const std::vector<std::string> paths = {
+      truecolourBmp,
+      GoldenPath("pictures/im_rgb.png"),
+      GoldenPath("pictures/im_grey.png"),
+      GoldenPath("pictures/im_truncated.png"),
+      File("bad.png", {1, 2, 3}),
+  };
+  for (const std::string& path : paths) {
+    FakeUserInterface seen;
+    EXPECT_EQ(ImportPictureTilesFrom(set, path, seen), ImportResult::Failed) << path;
+    EXPECT_EQ(ImportPaletteFrom(set, path, seen), ImportResult::Failed) << path;
+    EXPECT_EQ(seen.shown, (std::vector<tilecore::MessageId>{tilecore::MessageId::OnlyBitmap256,
+                                                            tilecore::MessageId::OnlyBmp256}))
+        << path;
+  }
+  EXPECT_EQ(set.tiles.GetCount(), 0);
 }
 
 TEST_F(Import, OtherNamesReadNothing) {

@@ -139,7 +139,7 @@ TEST_F(Pictures, BmpCutShortGives255) {
 TEST_F(Pictures, BmpHeadersThatAreRefused) {
   const std::vector<std::pair<const char*, BmpSpec>> cases = {
       {"24 bits", {.bitsPerPixel = 24}},
-      {"run-length", {.compression = 1}},
+      {"run-length without data", {.compression = 1}},
       {"zero width", {.width = 0}},
       {"zero height", {.height = 0}},
       {"60000 x 60000", {.width = 60000, .height = 60000}},
@@ -153,6 +153,67 @@ TEST_F(Pictures, BmpHeadersThatAreRefused) {
   notBm[0] = 'X';
   EXPECT_FALSE(Bmp(notBm));
   EXPECT_FALSE(Bmp(Bytes(40, 0)));  // header cut short
+}
+
+// MakeBmp's headers and 256-entry palette, then `data` as the pixel data.
+Bytes RleBmp(const BmpSpec& spec, const Bytes& data, const Bytes& quads) {
+  Bytes file = MakeBmp(spec, {}, quads);
+  file.insert(file.end(), data.begin(), data.end());
+  return file;
+}
+
+TEST_F(Pictures, BmpRunLengthPicturesAreRead) {
+  ASSERT_TRUE(Bmp(RleBmp({.compression = 1}, {2, 5, 2, 6, 0, 0, 4, 7, 0, 1}, Quads(255, 128, 4))));
+  EXPECT_EQ(picture.width, 4);
+  EXPECT_EQ(picture.height, 2);
+  EXPECT_EQ(picture.pixels, (Bytes{7, 7, 7, 7, 5, 5, 6, 6}));
+  EXPECT_EQ((Bytes{picture.palette[3], picture.palette[4], picture.palette[5]}),
+            (Bytes{1, 32, 63}));
+
+  ASSERT_TRUE(Bmp(RleBmp({.height = -2, .bitsPerPixel = 4, .compression = 2},
+                         {4, 0x12, 0, 0, 3, 0x31, 0, 1}, Quads(255, 128, 4))));
+  EXPECT_EQ(picture.pixels, (Bytes{1, 2, 1, 2, 3, 1, 3, 0}));
+  EXPECT_EQ(picture.palette[5], 63);
+}
+
+// Only the entries the header counts are the picture's colours (16 for RLE4 when it says 0);
+// the bytes after them are pixel data or padding, not colours.
+TEST_F(Pictures, BmpRunLengthPaletteHoldsTheCountedEntries) {
+  Bytes quads = Quads(255, 128, 4);
+  quads[4 * 2 + 2] = 200;
+  quads[4 * 16 + 2] = 200;
+  const Bytes data = {4, 0x12, 0, 1};
+  ASSERT_TRUE(Bmp(RleBmp({.bitsPerPixel = 4, .compression = 2}, data, quads)));
+  EXPECT_EQ(picture.palette[3 * 2], 50);
+  EXPECT_EQ(picture.palette[3 * 16], 0);
+  ASSERT_TRUE(Bmp(RleBmp({.bitsPerPixel = 4, .compression = 2, .colorsUsed = 2}, data, quads)));
+  EXPECT_EQ(picture.palette[5], 63);
+  EXPECT_EQ(picture.palette[3 * 2], 0);
+}
+
+Bytes Cut(Bytes file, std::size_t size) {
+  file.resize(size);
+  return file;
+}
+
+TEST_F(Pictures, BmpRunLengthThatGoesWrongLeavesNoPicture) {
+  const std::vector<std::pair<const char*, Bytes>> cases = {
+      {"RLE8 cut short", RleBmp({.compression = 1}, {4, 5, 0, 0}, {})},
+      {"RLE8 run past the row", RleBmp({.compression = 1}, {9, 5, 0, 1}, {})},
+      {"RLE4 delta past the picture",
+       RleBmp({.bitsPerPixel = 4, .compression = 2}, {0, 2, 0, 9, 0, 1}, {})},
+      {"RLE8 code on 4 bits", RleBmp({.bitsPerPixel = 4, .compression = 1}, {0, 1}, {})},
+      {"RLE4 code on 8 bits", RleBmp({.compression = 2}, {0, 1}, {})},
+      {"4 bits uncompressed", MakeBmp({.bitsPerPixel = 4}, Ramp(8), {})},
+      {"RLE8 of 60000 x 60000",
+       RleBmp({.width = 60000, .height = 60000, .compression = 1}, {0, 1}, {})},
+      {"RLE8 palette cut short", Cut(MakeBmp({.compression = 1}, {}, {}), 100)},
+  };
+  for (const auto& [what, file] : cases) {
+    EXPECT_FALSE(Bmp(file)) << what;
+    EXPECT_EQ(picture.width, 0) << what;
+    EXPECT_TRUE(picture.pixels.empty()) << what;
+  }
 }
 
 TEST_F(Pictures, ReleaseEmptiesThePicture) {

@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"import", "p.bmp", "--tile", "2x2", "-o", "out.til"},
                   1,
-                  "p.bmp: not a readable 256-colour uncompressed BMP picture"},
+                  "p.bmp: not a readable 256-colour BMP picture (8 bits per pixel, uncompressed or "
+                  "RLE8; or 4 bits per pixel, RLE4)"},
         ErrorCase{"OddWidthPcx",
                   [](const std::string& d) {
                     testsupport::PcxSpec spec;

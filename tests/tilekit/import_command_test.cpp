@@ -1,6 +1,7 @@
 // tilekit import against the tile editor's own picture import on the same pictures.
 
 #include "fake_user_interface.h"
+#include "golden_files.h"
 #include "tilecore/picture.h"
 #include "tilecore/picture_import.h"
 #include "tilecore/picture_tiles.h"
@@ -171,6 +172,18 @@ TEST_P(PngImport, WritesWhatTheSameBmpWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Interlacing, PngImport, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Interlaced" : "Plain"; });
+
+// ImageMagick's RLE8 picture gives the tiles and palette of its uncompressed one.
+TEST_F(TilekitTest, RunLengthBmpWritesWhatTheUncompressedOneWrites) {
+  testsupport::WriteBytes(File("plain.bmp"), testsupport::GoldenBytes("pictures/im_bmp3_40.bmp"));
+  testsupport::WriteBytes(File("rle.bmp"), testsupport::GoldenBytes("pictures/im_rle8_40.bmp"));
+  ASSERT_EQ(Run({"import", "plain.bmp", "--tile", "2x2", "--palette-from", "plain.bmp", "-o",
+                 "expected.til"})
+                .status,
+            0);
+  ExpectWritesExpected(
+      {"import", "rle.bmp", "--tile", "2x2", "--palette-from", "rle.bmp", "-o", "out.til"});
+}
 
 // A PNG named otherwise is known by its signature.
 TEST_F(TilekitTest, PictureTypeComesFromTheSignatureWhenTheNameTellsNone) {
