@@ -94,7 +94,8 @@ TEST_F(TileCommandsTest, PaletteImportTakesIndexedPngAndRunLengthBmp) {
     tilecore::Picture picture;
     ASSERT_TRUE(name.ends_with(".png") ? tilecore::ReadPng(path, picture) == tilecore::PngRead::Read
                                        : tilecore::ReadBmp(path, picture));
-    tiles().Tiles().bmi.colors.fill({1, 2, 3, 0});  // no colour a picture gives
+    tiles().Model().mutableSet().bmi.colors.fill({1, 2, 3, 0});  // no colour a picture gives
+    tiles().Model().Reset();
     auto dialog = std::make_shared<uitest::SeenFileDialog>();
     runner.Plan(uitest::PickFile(Q(path), dialog));
     Run(kLoadPalette);
