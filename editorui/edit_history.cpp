@@ -47,6 +47,7 @@ void EditHistory::Redo() {
 
 void EditHistory::Restart() {
   clear();
+  ++generation_;
   forgotten_ = false;
   dirty_ = false;
   Announce();
@@ -66,6 +67,7 @@ void EditHistory::MarkDirty() {
 
 void EditHistory::Forget() {
   clear();
+  ++generation_;
   forgotten_ = true;
   Announce();
 }

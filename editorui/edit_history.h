@@ -42,6 +42,9 @@ class EditHistory : public QUndoStack {
   // step, or a change that was forgotten or made without a step.
   bool Modified() const { return forgotten_ || dirty_ || !isClean(); }
   std::size_t Bytes() const;
+  // Counts the times the history began anew (Restart, Forget): steps of another generation
+  // lead back to another state.
+  int generation() const { return generation_; }
 
   // Run before every push, undo and redo; closes an edit in progress.
   void SetBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
@@ -64,6 +67,7 @@ class EditHistory : public QUndoStack {
   std::size_t maxBytes_;
   bool forgotten_ = false;
   bool dirty_ = false;
+  int generation_ = 0;
   bool lastModified_ = false;
   std::function<void()> beforeStep_;
   std::function<bool()> editInProgress_;

@@ -17,6 +17,7 @@
 #include "editorui/edit_history.h"
 #include "map_files.h"
 #include "mapcore/map_file.h"
+#include "mapcore/map_format_file.h"
 #include "picture_files.h"
 #include "tilecore/tile_file.h"
 #include "uisupport/monkey.h"
@@ -121,7 +122,7 @@ class CartoMonkey : public CartoTest {
   struct Written {
     Bytes map;
     Bytes tiles;
-    mapcore::MapFormat format;
+    Bytes format;
     friend bool operator==(const Written&, const Written&) = default;
   };
   Written Write() {
@@ -139,24 +140,28 @@ class CartoMonkey : public CartoTest {
     out.map = bytesOf(
         [&](std::FILE* f) { mapcore::WriteMapFile(f, doc().grid, doc().format, tiles().Tiles()); });
     out.tiles = bytesOf([&](std::FILE* f) { tilecore::WriteTileFile(tiles().Tiles(), f); });
-    out.format = doc().format;
+    out.format = bytesOf([&](std::FILE* f) {
+      mapcore::WriteMapFormatFields(f, doc().format, tiles().Tiles().format);
+    });
     return out;
   }
 
-  // Undoes every step and redoes them all. Where the history reaches back to the map reopened
-  // at the last check, the first end must be that map; the second end must be where the map
-  // was. False when there was no map to compare with.
+  // Undoes every step, then redoes them up to where the map was. Where the history reaches back
+  // to the map reopened at the last check, the first end must be that map; the second end must
+  // be where the map was. False when there was no map to compare with.
   bool ExpectUndoAllAndRedoAll() {
     map().EndStroke();
     editorui::EditHistory& history = frame().History();
     const Written before = Write();
+    const int index = history.index();
     while (history.CanUndo()) history.Undo();
-    const bool compared = reopened && history.index() == 0;
+    const bool compared =
+        reopened && history.index() == 0 && history.generation() == reopenedGeneration;
     if (compared) {
       EXPECT_EQ(Write(), *reopened) << "undoing every step gives back the map opened";
     }
-    while (history.CanRedo()) history.Redo();
-    EXPECT_EQ(Write(), before) << "redoing every step gives back the map";
+    while (history.CanRedo() && history.index() < index) history.Redo();
+    EXPECT_EQ(Write(), before) << "redoing the steps gives back the map";
     Settle();
     reopened.reset();
     return compared;
@@ -247,6 +252,7 @@ class CartoMonkey : public CartoTest {
     Run(kOpenMap);
     EXPECT_TRUE(doc().grid.HasCells()) << "the saved map did not reopen";
     reopened = Write();
+    reopenedGeneration = frame().History().generation();
     PlanPick(second);
     Run(appframe::kFileSaveAs);
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
@@ -258,6 +264,7 @@ class CartoMonkey : public CartoTest {
   testsupport::TempDir checkDir;  // where the checks save
   int checked = 0;
   std::optional<Written> reopened;  // the map as reopened at the last check
+  int reopenedGeneration = 0;
 };
 
 TEST_F(CartoMonkey, SurvivesRandomInputAndTheMapAndTilesSaveAndReopenTheSame) {

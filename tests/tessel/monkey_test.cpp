@@ -189,6 +189,18 @@ class TesselMonkey : public TesselTest {
     EXPECT_TRUE(delivered) << "the event loop no longer delivers posted events";
   }
 
+  static std::string DescribeDifference(const Bytes& a, const Bytes& b) {
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (at.first == a.end() && at.second == b.end()) return "equal";
+    return "sizes " + std::to_string(a.size()) + "/" + std::to_string(b.size()) +
+           ", first difference at " + std::to_string(at.first - a.begin());
+  }
+  static std::string StepNames(const QUndoStack& history) {
+    std::string names;
+    for (int i = 0; i < history.count(); ++i) names += history.text(i).toStdString() + ",";
+    return names;
+  }
+
   // The set as a save would write it, without touching the document.
   std::pair<Bytes, Bytes> Written(const CTesselDoc* doc) {
     const std::string path = checkDir.File("state.til");
@@ -196,24 +208,32 @@ class TesselMonkey : public TesselTest {
     return {ReadBytes(path), ReadBytes(tilecore::FormatFileName(path, ".tfx"))};
   }
 
-  // Undoes every step and redoes them all. Where the history reaches back to the file the
-  // document was reopened from at the last check, the first end must be that file; the second
-  // end must be where the document was. False when there was no file to compare with.
+  // Undoes every step, then redoes them up to where the document was. Where the history reaches
+  // back to the file the document was reopened from at the last check, the first end must be
+  // that file; the second end must be where the document was. False when there was no file to
+  // compare with.
   bool ExpectUndoAllAndRedoAll(CTesselDoc* doc) {
     if (!uitest::TileSetWritable(doc->TileSet()) || !uitest::TileLayoutRoundTrips(doc->TileSet()))
       return false;
     editorui::EditHistory& history = doc->History();
     const auto before = Written(doc);
+    const int index = history.index();
+    const int generation = history.generation();
     while (history.CanUndo()) history.Undo();
     const auto file = std::find_if(opened.begin(), opened.end(),
-                                   [doc](const auto& entry) { return entry.first == doc; });
-    const bool compared = file != opened.end() && history.index() == 0;
+                                   [doc](const Opened& entry) { return entry.doc == doc; });
+    const bool compared =
+        file != opened.end() && history.index() == 0 && generation == file->generation;
     if (compared) {
-      EXPECT_EQ(Written(doc).first, ReadBytes(file->second)) << file->second;
-      EXPECT_EQ(Written(doc).second, ReadBytes(tilecore::FormatFileName(file->second, ".tfx")));
+      EXPECT_EQ(Written(doc).first, ReadBytes(file->path)) << file->path;
+      EXPECT_EQ(Written(doc).second, ReadBytes(tilecore::FormatFileName(file->path, ".tfx")));
     }
-    while (history.CanRedo()) history.Redo();
-    EXPECT_EQ(Written(doc), before) << "redoing every step gives back the document";
+    while (history.CanRedo() && history.index() < index) history.Redo();
+    const auto after = Written(doc);
+    EXPECT_EQ(after, before) << "redoing the steps gives back the document; "
+                             << DescribeDifference(after.first, before.first) << "; "
+                             << DescribeDifference(after.second, before.second) << "; steps "
+                             << StepNames(history);
     Settle();
     return compared;
   }
@@ -248,7 +268,7 @@ class TesselMonkey : public TesselTest {
     Settle();
     EXPECT_NE(again, nullptr) << "the saved file did not reopen";
     if (!again) return Outcome::Compared;
-    opened.emplace_back(again, first);
+    opened.push_back({again, first, again->History().generation()});
     EXPECT_TRUE(again->DoSave(Q(second)));
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     EXPECT_EQ(ReadBytes(tilecore::FormatFileName(first, ".tfx")),
@@ -259,7 +279,12 @@ class TesselMonkey : public TesselTest {
   testsupport::TempDir checkDir;  // where the checks save
   int checked = 0;
   // The documents reopened at the last check, with their files; closed ones read as null.
-  std::vector<std::pair<QPointer<CTesselDoc>, std::string>> opened;
+  struct Opened {
+    QPointer<CTesselDoc> doc;
+    std::string path;
+    int generation;
+  };
+  std::vector<Opened> opened;
 };
 
 TEST_F(TesselMonkey, SurvivesRandomInputAndEveryDocumentSavesAndReopensTheSame) {
