@@ -9,7 +9,6 @@
 //   MONKEY_SEED=2 MONKEY_EVENTS=20000 carto_tests --gtest_filter='CartoMonkey.*'
 
 #include <cstdio>
-#include <optional>
 
 #include "appframe/command_actions.h"
 #include "carto/carto_commands.h"
@@ -146,24 +145,29 @@ class CartoMonkey : public CartoTest {
     return out;
   }
 
+  // The map as it was when its history began (a new map, an open, a change no step takes
+  // back), noted after each event that began one.
+  void NoteHistoryStart() {
+    const int generation = frame().History().generation();
+    if (generation == startGeneration) return;
+    startGeneration = generation;
+    start = Write();
+  }
+
   // Undoes every step, then redoes them up to where the map was. Where the history reaches back
-  // to the map reopened at the last check, the first end must be that map; the second end must
-  // be where the map was. False when there was no map to compare with.
+  // to its beginning, the first end must be the map as it began; the second end must be where
+  // the map was. False when older steps had given up their memory.
   bool ExpectUndoAllAndRedoAll() {
     map().EndStroke();
     editorui::EditHistory& history = frame().History();
     const Written before = Write();
     const int index = history.index();
     while (history.CanUndo()) history.Undo();
-    const bool compared =
-        reopened && history.index() == 0 && history.generation() == reopenedGeneration;
-    if (compared) {
-      EXPECT_EQ(Write(), *reopened) << "undoing every step gives back the map opened";
-    }
+    const bool compared = history.index() == 0 && history.generation() == startGeneration;
+    if (compared) EXPECT_TRUE(Write() == start) << "undoing every step gives back the map begun";
     while (history.CanRedo() && history.index() < index) history.Redo();
-    EXPECT_EQ(Write(), before) << "redoing the steps gives back the map";
+    EXPECT_TRUE(Write() == before) << "redoing the steps gives back the map";
     Settle();
-    reopened.reset();
     return compared;
   }
 
@@ -188,8 +192,8 @@ class CartoMonkey : public CartoTest {
                  std::to_string(monkey.sent()) + "; last events:\n" + monkey.Recent());
     ExpectAlive();
     const bool undone = ExpectUndoAllAndRedoAll();
-    std::printf("carto monkey: history %s\n",
-                undone ? "undone to the map opened and redone" : "redone (no map to compare)");
+    std::printf("carto monkey: history of %d steps %s\n", frame().History().count(),
+                undone ? "undone to where it began and redone" : "redone (older steps dropped)");
     const std::string n = std::to_string(checked++);
     const char* tileResult = ExpectTilesRoundTrip(checkDir.File("first" + n + ".til"),
                                                   checkDir.File("second" + n + ".til"));
@@ -251,8 +255,7 @@ class CartoMonkey : public CartoTest {
     }
     Run(kOpenMap);
     EXPECT_TRUE(doc().grid.HasCells()) << "the saved map did not reopen";
-    reopened = Write();
-    reopenedGeneration = frame().History().generation();
+    NoteHistoryStart();
     PlanPick(second);
     Run(appframe::kFileSaveAs);
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
@@ -263,8 +266,8 @@ class CartoMonkey : public CartoTest {
 
   testsupport::TempDir checkDir;  // where the checks save
   int checked = 0;
-  std::optional<Written> reopened;  // the map as reopened at the last check
-  int reopenedGeneration = 0;
+  Written start;  // the map when its history began
+  int startGeneration = -1;
 };
 
 TEST_F(CartoMonkey, SurvivesRandomInputAndTheMapAndTilesSaveAndReopenTheSame) {
@@ -278,12 +281,15 @@ TEST_F(CartoMonkey, SurvivesRandomInputAndTheMapAndTilesSaveAndReopenTheSame) {
   uitest::Monkey monkey(config.seed);
   monkey.SetFiles(Q(dir.path()),
                   {"a.map", "b.map", "a.mfx", "t.til", "t.tfx", "shot.bmp", "noext", "start.map"});
+  NoteHistoryStart();
   monkey.Arm(runner);
   for (long i = 1; i <= config.events; ++i) {
     Step(monkey);
+    NoteHistoryStart();
     monkey.Count();
     if (i % kCheckEvery != 0 && i != config.events) continue;
     Check(monkey, config);
+    NoteHistoryStart();
     if (HasFailure()) break;
     monkey.Arm(runner);
   }

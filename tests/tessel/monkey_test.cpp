@@ -160,9 +160,8 @@ class TesselMonkey : public TesselTest {
     int histories[2] = {};
     for (appframe::Document* doc : manager().Documents())
       ++histories[ExpectUndoAllAndRedoAll(static_cast<CTesselDoc*>(doc)) ? 1 : 0];
-    std::printf("tessel monkey: %d histories undone to the opened file and redone, %d not\n",
+    std::printf("tessel monkey: %d histories undone to where they began and redone, %d not\n",
                 histories[1], histories[0]);
-    opened.clear();
     int outcomes[3] = {};
     for (appframe::Document* doc : manager().Documents())
       ++outcomes[static_cast<int>(
@@ -204,36 +203,51 @@ class TesselMonkey : public TesselTest {
   // The set as a save would write it, without touching the document.
   std::pair<Bytes, Bytes> Written(const CTesselDoc* doc) {
     const std::string path = checkDir.File("state.til");
-    tilecore::SaveTileFilePair(doc->TileSet(), path);
+    // A set no save can write (an empty one with tile items) compares as nothing.
+    if (tilecore::SaveTileFilePair(doc->TileSet(), path) != tilecore::TileSaveResult::Saved)
+      return {};
     return {ReadBytes(path), ReadBytes(tilecore::FormatFileName(path, ".tfx"))};
   }
 
+  // Each document as it was when its history began (new, open, a change no step takes back),
+  // noted after each event that began one.
+  void NoteHistoryStarts() {
+    std::erase_if(starts, [](const HistoryStart& entry) { return !entry.doc; });
+    for (appframe::Document* d : manager().Documents()) {
+      auto* doc = static_cast<CTesselDoc*>(d);
+      auto entry = std::find_if(starts.begin(), starts.end(),
+                                [doc](const HistoryStart& s) { return s.doc == doc; });
+      if (entry == starts.end()) entry = starts.insert(starts.end(), HistoryStart{doc, -1, {}});
+      if (entry->generation == doc->History().generation()) continue;
+      entry->generation = doc->History().generation();
+      entry->written = Written(doc);
+    }
+  }
+
   // Undoes every step, then redoes them up to where the document was. Where the history reaches
-  // back to the file the document was reopened from at the last check, the first end must be
-  // that file; the second end must be where the document was. False when there was no file to
-  // compare with.
+  // back to its beginning, the first end must be the document as it began; the second end must
+  // be where the document was. False when older steps had given up their memory.
   bool ExpectUndoAllAndRedoAll(CTesselDoc* doc) {
-    if (!uitest::TileSetWritable(doc->TileSet()) || !uitest::TileLayoutRoundTrips(doc->TileSet()))
-      return false;
     editorui::EditHistory& history = doc->History();
     const auto before = Written(doc);
     const int index = history.index();
-    const int generation = history.generation();
     while (history.CanUndo()) history.Undo();
-    const auto file = std::find_if(opened.begin(), opened.end(),
-                                   [doc](const Opened& entry) { return entry.doc == doc; });
+    const auto start = std::find_if(starts.begin(), starts.end(),
+                                    [doc](const HistoryStart& s) { return s.doc == doc; });
     const bool compared =
-        file != opened.end() && history.index() == 0 && generation == file->generation;
+        start != starts.end() && history.index() == 0 && start->generation == history.generation();
     if (compared) {
-      EXPECT_EQ(Written(doc).first, ReadBytes(file->path)) << file->path;
-      EXPECT_EQ(Written(doc).second, ReadBytes(tilecore::FormatFileName(file->path, ".tfx")));
+      const auto undone = Written(doc);
+      EXPECT_TRUE(undone == start->written)
+          << "undoing every step gives back the document as it began; "
+          << DescribeDifference(undone.first, start->written.first) << "; steps "
+          << StepNames(history);
     }
     while (history.CanRedo() && history.index() < index) history.Redo();
     const auto after = Written(doc);
-    EXPECT_EQ(after, before) << "redoing the steps gives back the document; "
-                             << DescribeDifference(after.first, before.first) << "; "
-                             << DescribeDifference(after.second, before.second) << "; steps "
-                             << StepNames(history);
+    EXPECT_TRUE(after == before) << "redoing the steps gives back the document; "
+                                 << DescribeDifference(after.first, before.first) << "; steps "
+                                 << StepNames(history);
     Settle();
     return compared;
   }
@@ -268,7 +282,6 @@ class TesselMonkey : public TesselTest {
     Settle();
     EXPECT_NE(again, nullptr) << "the saved file did not reopen";
     if (!again) return Outcome::Compared;
-    opened.push_back({again, first, again->History().generation()});
     EXPECT_TRUE(again->DoSave(Q(second)));
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     EXPECT_EQ(ReadBytes(tilecore::FormatFileName(first, ".tfx")),
@@ -278,13 +291,13 @@ class TesselMonkey : public TesselTest {
 
   testsupport::TempDir checkDir;  // where the checks save
   int checked = 0;
-  // The documents reopened at the last check, with their files; closed ones read as null.
-  struct Opened {
+  // Each open document as its history began; closed ones read as null.
+  struct HistoryStart {
     QPointer<CTesselDoc> doc;
-    std::string path;
     int generation;
+    std::pair<Bytes, Bytes> written;
   };
-  std::vector<Opened> opened;
+  std::vector<HistoryStart> starts;
 };
 
 TEST_F(TesselMonkey, SurvivesRandomInputAndEveryDocumentSavesAndReopensTheSame) {
@@ -296,12 +309,15 @@ TEST_F(TesselMonkey, SurvivesRandomInputAndEveryDocumentSavesAndReopensTheSame) 
 
   uitest::Monkey monkey(config.seed);
   monkey.SetFiles(Q(dir.path()), {"a.til", "b.til", "a.tfx", "shot.bmp", "noext", "start.til"});
+  NoteHistoryStarts();
   monkey.Arm(runner);
   for (long i = 1; i <= config.events; ++i) {
     Step(monkey);
+    NoteHistoryStarts();
     monkey.Count();
     if (i % kCheckEvery != 0 && i != config.events) continue;
     Check(monkey, config);
+    NoteHistoryStarts();
     if (HasFailure()) break;
     monkey.Arm(runner);
   }
