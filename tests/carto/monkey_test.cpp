@@ -164,7 +164,9 @@ class CartoMonkey : public CartoTest {
     const int index = history.index();
     while (history.CanUndo()) history.Undo();
     const bool compared = history.index() == 0 && history.generation() == startGeneration;
-    if (compared) EXPECT_TRUE(Write() == start) << "undoing every step gives back the map begun";
+    if (compared) {
+      EXPECT_TRUE(Write() == start) << "undoing every step gives back the map begun";
+    }
     while (history.CanRedo() && history.index() < index) history.Redo();
     EXPECT_TRUE(Write() == before) << "redoing the steps gives back the map";
     Settle();
