@@ -48,7 +48,8 @@ void RecoveryWriter::WriteNow() {
   written_ = true;
   worker_.start([this, job = std::move(job), info = std::move(info), base = base_] {
     const bool ok = job && job(base) && store_.WriteInfo(base, info);
-    QMetaObject::invokeMethod(this, [this, ok] { Finished(ok); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, ok] { Finished(ok); }, Qt::QueuedConnection);
   });
 }
 

@@ -17,8 +17,11 @@ using testsupport::Exists;
 using testsupport::TempDir;
 
 RecoveryInfo InfoAt(std::int64_t time) {
-  return {.originalPath = "/home/u/town.map", .title = "town.map", .program = "carto",
-          .pid = 1, .time = time};
+  return {.originalPath = "/home/u/town.map",
+          .title = "town.map",
+          .program = "carto",
+          .pid = 1,
+          .time = time};
 }
 
 // Runs `work` in a child that then ends without any clean-up, as a killed process would.
