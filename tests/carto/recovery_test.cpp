@@ -1,15 +1,12 @@
 // Unsaved work after a crash in the map editor: painting of a killed editor comes back at the
 // next start under the map's own name, and a plain save writes it there.
-#include <signal.h>
-
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <cstdlib>
 #include <iostream>
 
 #include "carto_fixture.h"
 #include "editorui/recovery_writer.h"
 #include "map_files.h"
+#include "uisupport/killed_child.h"
 
 namespace carto::test {
 namespace {
@@ -22,20 +19,10 @@ class CartoRecoveryTest : public CartoTest {
   // Starts this test program as a child that opens `path`, paints cell (0, 0) with tile 1
   // without saving, waits until that is in its recovery file, and is then killed with SIGKILL.
   void PaintInKilledChild(const std::string& path) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kChildVariable, Q(path));
-    env.insert(kStateVariable, Q(stateDir.path()));  // the child's own fixture has another
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=CartoRecoveryTest.ChildPaintsUntilKilled")});
-    ASSERT_TRUE(child.waitForStarted());
-    QByteArray out;
-    while (!out.contains("written") && child.waitForReadyRead(60000)) out += child.readAll();
-    ASSERT_TRUE(out.contains("written")) << out.toStdString();
-    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-    ASSERT_TRUE(child.waitForFinished());
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    uitest::RunUntilWrittenThenKill(QStringLiteral("CartoRecoveryTest.ChildPaintsUntilKilled"),
+                                    {{kChildVariable, Q(path)},
+                                     // the child's own fixture has another state folder
+                                     {kStateVariable, Q(stateDir.path())}});
   }
 };
 

@@ -1,9 +1,5 @@
 // Unsaved work after a crash: a killed editor's work is offered at the next start, and each
 // answer does what it says.
-#include <signal.h>
-
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <cstdlib>
 #include <iostream>
 
@@ -12,6 +8,7 @@
 #include "editorui/recovery_writer.h"
 #include "failing_disk.h"
 #include "tessel_fixture.h"
+#include "uisupport/killed_child.h"
 
 namespace tessel::test {
 namespace {
@@ -26,20 +23,18 @@ class TesselRecoveryTest : public TesselTest {
   // Starts this test program as a child that opens `path`, changes tile 0's attribute to 77
   // without saving, waits until that is in its recovery file, and is then killed with SIGKILL.
   void EditInKilledChild(const std::string& path) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kChildVariable, Q(path));
-    env.insert(kStateVariable, Q(stateDir.path()));  // the child's own fixture has another
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=TesselRecoveryTest.ChildEditsUntilKilled")});
-    ASSERT_TRUE(child.waitForStarted());
-    QByteArray out;
-    while (!out.contains("written") && child.waitForReadyRead(60000)) out += child.readAll();
-    ASSERT_TRUE(out.contains("written")) << out.toStdString();
-    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-    ASSERT_TRUE(child.waitForFinished());
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    uitest::RunUntilWrittenThenKill(QStringLiteral("TesselRecoveryTest.ChildEditsUntilKilled"),
+                                    {{kChildVariable, Q(path)},
+                                     // the child's own fixture has another state folder
+                                     {kStateVariable, Q(stateDir.path())}});
+  }
+
+  // Changes tile 0's attribute to 77 without saving and waits until that is kept.
+  static void EditAndKeep(CTesselDoc& doc) {
+    ASSERT_TRUE(doc.Model().SetAttr(0, 77));
+    doc.SetModifiedFlag(true);
+    doc.Recovery()->WriteNow();
+    doc.Recovery()->Wait();
   }
 
   std::string WriteStartFile() { return WriteTilePair(dir, "town", 8, 8, {1, 2, 3}, {5, 6, 7}); }
@@ -51,11 +46,7 @@ TEST_F(TesselRecoveryTest, ChildEditsUntilKilled) {
   if (!path) GTEST_SKIP() << "runs only as the child of a recovery test";
   setenv("XDG_STATE_HOME", std::getenv(kStateVariable), 1);
   ASSERT_TRUE(Start({Q(path)}));
-  CTesselDoc* doc = ActiveDoc();
-  ASSERT_TRUE(doc->Model().SetAttr(0, 77));
-  doc->SetModifiedFlag(true);
-  doc->Recovery()->WriteNow();
-  doc->Recovery()->Wait();
+  EditAndKeep(*ActiveDoc());
   std::cout << "written" << std::endl;
   for (;;) QTest::qWait(1000);
 }
@@ -104,10 +95,7 @@ TEST_F(TesselRecoveryTest, DeleteRemovesTheWorkAndLaterKeepsItForTheNextStart) {
 TEST_F(TesselRecoveryTest, ALiveCopysWorkIsNotOffered) {
   const std::string path = WriteStartFile();
   ASSERT_TRUE(Start({Q(path)}));
-  ASSERT_TRUE(ActiveDoc()->Model().SetAttr(0, 77));
-  ActiveDoc()->SetModifiedFlag(true);
-  ActiveDoc()->Recovery()->WriteNow();
-  ActiveDoc()->Recovery()->Wait();
+  EditAndKeep(*ActiveDoc());
   editorui::RecoveryStore other("tessel");
   EXPECT_TRUE(other.TakeOrphans().empty());
 }
@@ -115,10 +103,7 @@ TEST_F(TesselRecoveryTest, ALiveCopysWorkIsNotOffered) {
 TEST_F(TesselRecoveryTest, ACloseWithoutSavingTakesTheWorkAlong) {
   const std::string path = WriteStartFile();
   ASSERT_TRUE(Start({Q(path)}));
-  ASSERT_TRUE(ActiveDoc()->Model().SetAttr(0, 77));
-  ActiveDoc()->SetModifiedFlag(true);
-  ActiveDoc()->Recovery()->WriteNow();
-  ActiveDoc()->Recovery()->Wait();
+  EditAndKeep(*ActiveDoc());
   const std::string base = ActiveDoc()->Recovery()->base();
   ASSERT_TRUE(testsupport::Exists(base + ".til"));
   runner.Plan(uitest::Answer(QMessageBox::No));
