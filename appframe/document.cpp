@@ -40,8 +40,12 @@ void Document::SetTitle(const QString& title) {
   emit titleChanged(title_);
 }
 
-void Document::SetPathName(const QString& path) {
+void Document::TakePath(const QString& path) {
   path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void Document::SetPathName(const QString& path) {
+  TakePath(path);
   SetTitle(QFileInfo(path_).fileName());
   if (manager_ && manager_->RecentFiles()) manager_->RecentFiles()->Add(path_);
 }

@@ -42,6 +42,8 @@ class Document : public QObject, public CommandTarget {
   // Takes `path` (made absolute) as the document's file, its file name as the title, and adds
   // it to the recent-file list.
   void SetPathName(const QString& path);
+  // As SetPathName, without the title and the recent-file list.
+  void TakePath(const QString& path);
 
   // Save: to the document's own file, or as Save As when it has none or cannot be written.
   bool DoFileSave();

@@ -63,6 +63,19 @@ Document* DocumentManager::OpenDocumentFile(const QString& path) {
   return Adopt(std::move(document));
 }
 
+Document* DocumentManager::OpenRecovered(const QString& dataPath, const QString& originalPath,
+                                         const QString& title) {
+  std::unique_ptr<Document> document = factory_();
+  if (!document) return nullptr;
+  document->SetManager(this);
+  document->SetTitle(title);
+  if (!document->OnOpenDocument(dataPath)) return nullptr;
+  if (!originalPath.isEmpty()) document->TakePath(originalPath);
+  document->SetTitle(title);
+  document->SetModifiedFlag(true);
+  return Adopt(std::move(document));
+}
+
 Document* DocumentManager::FileOpen() {
   const auto path = prompts_.ChooseOpenPath(strings_.FileDialogFilter(), strings_.DefaultSuffix());
   if (!path || path->isEmpty()) return nullptr;

@@ -42,6 +42,11 @@ class DocumentManager : public QObject, public CommandTarget {
   // The document of `path`: one already open is only brought forward; otherwise a new one
   // that read the file. Null when the file could not be read.
   Document* OpenDocumentFile(const QString& path);
+  // Unsaved work brought back after a crash: read from `dataPath`, it stands for `originalPath`
+  // (empty: untitled) under `title`, modified, so that the next plain save writes where the user
+  // meant. The recent-file list is not touched.
+  Document* OpenRecovered(const QString& dataPath, const QString& originalPath,
+                          const QString& title);
   // Asks for a file, then opens it; null when cancelled or not readable.
   Document* FileOpen();
   // Opens the recent file at `index`; an entry that cannot be opened leaves the list.

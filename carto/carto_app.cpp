@@ -7,11 +7,15 @@
 #include "appframe/document_strings.h"
 #include "appframe/file_names.h"
 #include "appframe/modal_runner.h"
+#include "appframe/status_bar.h"
 #include "carto/about_dialog.h"
 #include "carto/carto_doc.h"
 #include "carto/carto_strings.h"
 #include "carto/carto_view.h"
 #include "carto/main_frame.h"
+#include "editorui/recovery_jobs.h"
+#include "editorui/recovery_question.h"
+#include "editorui/recovery_writer.h"
 #include "editorui/tile_info_bar.h"
 #include "editorui/tile_view.h"
 
@@ -32,6 +36,12 @@ CCartoApp::CCartoApp(appframe::ModalRunner& runner)
 }
 
 CCartoApp::~CCartoApp() {
+  // A normal end: the unsaved work was either saved or given up when the frame closed.
+  if (recovery_) {
+    recovery_->Discard();
+    recovery_->Wait();
+    recovery_.reset();
+  }
   // Windows go before the document they show.
   frame_.reset();
   manager_.CloseAllDocuments();
@@ -57,7 +67,11 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   frame_->AddCloseGuard(
       [map = QPointer<CCartoView>(map)] { return !map || map->AskSaveOnClose(); });
 
-  if (!arguments.isEmpty()) { map->OpenMapFrom(appframe::FileNameBytes(arguments.first())); }
+  StartRecovery();
+  const bool recovered = OfferRecoveries();
+  // A file named on the command line replaces the recovered map only after its question.
+  if (!arguments.isEmpty() && (!recovered || map->AskSaveOnClose()))
+    map->OpenMapFrom(appframe::FileNameBytes(arguments.first()));
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -66,6 +80,49 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   frame_->show();
   map->setFocus(Qt::OtherFocusReason);
   return true;
+}
+
+void CCartoApp::StartRecovery() {
+  CMainFrame& frame = *frame_;
+  recovery_ = std::make_unique<editorui::RecoveryWriter>(
+      store_, frame.History(),
+      [&frame] {
+        const mapcore::MapDocument& map = frame.Map().doc();
+        return editorui::MapRecoveryJob(map.grid, map.format, frame.Model().set());
+      },
+      [&frame] {
+        const mapcore::MapDocument& map = frame.Map().doc();
+        editorui::RecoveryInfo info;
+        if (map.HasFile())
+          info.originalPath = appframe::FileNameFromBytes(map.filePath).toStdString();
+        info.title = appframe::FileNameFromBytes(map.fileName).toStdString();
+        return info;
+      });
+  QObject::connect(recovery_.get(), &editorui::RecoveryWriter::writeFailed, &frame,
+                   [&frame] { frame.Status()->showMessage(editorui::RecoveryFailedText()); });
+}
+
+bool CCartoApp::OfferRecoveries() {
+  bool recovered = false;
+  for (const editorui::RecoveryEntry& entry : store_.TakeOrphans()) {
+    if (recovered) break;  // one map at a time: the rest wait for the next start
+    switch (editorui::AskRecover(entry.info, QString::fromUtf8(kAppTitle), runner_, frame_.get())) {
+      case editorui::RecoveryAnswer::Recover:
+        recovered = frame_->GetMapView()->RecoverMap(
+            entry.base + editorui::kRecoveryMapExt, entry.base + editorui::kRecoveryTileExt,
+            appframe::FileNameBytes(QString::fromStdString(entry.info.originalPath)));
+        if (recovered) {
+          // The work is in this process's own entry before the old one goes.
+          recovery_->WriteNow();
+          recovery_->Wait();
+          editorui::RecoveryStore::Remove(entry.base);
+        }
+        break;
+      case editorui::RecoveryAnswer::Delete: editorui::RecoveryStore::Remove(entry.base); break;
+      case editorui::RecoveryAnswer::Later: break;
+    }
+  }
+  return recovered;
 }
 
 void CCartoApp::ExitInstance() { profile_.Save(); }

@@ -13,6 +13,7 @@
 #include "appframe/print_support.h"
 #include "appframe/qt_document_prompts.h"
 #include "editorui/qt_user_interface.h"
+#include "editorui/recovery_store.h"
 
 namespace appframe {
 class ModalRunner;
@@ -20,7 +21,8 @@ class ModalRunner;
 
 namespace editorui {
 class CTileInfoBar;
-}
+class RecoveryWriter;
+}  // namespace editorui
 
 namespace carto {
 
@@ -38,6 +40,11 @@ class CCartoApp : public appframe::CommandTarget {
   // program's name): a file name is opened as a map, as "열기" would open it. False ends the
   // start.
   bool InitInstance(const QStringList& arguments);
+  // Offers each recovery a gone process left, before the command line is carried out; the
+  // first one recovered becomes the map, and any after it wait for the next start. True when a
+  // map was recovered.
+  bool OfferRecoveries();
+  editorui::RecoveryWriter* Recovery() const { return recovery_.get(); }
   // Writes the recent-file list and the preview page count.
   void ExitInstance();
 
@@ -61,6 +68,10 @@ class CCartoApp : public appframe::CommandTarget {
   std::unique_ptr<editorui::CTileInfoBar> infoBar_;
   CCartoDoc* doc_ = nullptr;
   std::unique_ptr<CMainFrame> frame_;
+  void StartRecovery();
+
+  editorui::RecoveryStore store_{"carto"};
+  std::unique_ptr<editorui::RecoveryWriter> recovery_;
 };
 
 }  // namespace carto

@@ -1,5 +1,7 @@
 #include "carto/carto_view.h"
 
+#include <filesystem>
+
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
@@ -11,11 +13,13 @@
 #include "carto/paint_stroke_command.h"
 #include "editorui/edit_history.h"
 #include "editorui/edit_step_names.h"
+#include "editorui/recovery_jobs.h"
 #include "editorui/tile_drawing.h"
 #include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 #include "mapcore/map_user_interface.h"
 #include "tilecore/message_id.h"
+#include "tilecore/tile_file.h"
 
 namespace carto {
 
@@ -195,6 +199,25 @@ bool CCartoView::OpenMapFrom(const std::string& path) {
   const bool ok = map_.OpenMapFrom(path, tiles_.mutableSet(), ui_);
   StartOver();
   AfterFileCommand(ok);
+  return ok;
+}
+
+bool CCartoView::RecoverMap(const std::string& mapPath, const std::string& tilePath,
+                            const std::string& originalPath) {
+  EndStroke();
+  bool ok = map_.OpenMapFrom(mapPath, tiles_.mutableSet(), ui_);
+  if (ok && !editorui::EmbedsTileSet(map_.format) && std::filesystem::exists(tilePath))
+    ok = tilecore::LoadTileFile(tiles_.mutableSet(), tilePath, ui_);
+  if (!ok) map_ = mapcore::MapDocument();
+  map_.filePath = map_.fileName = mapcore::kUntitledMap;
+  map_.hasFile = ok && !originalPath.empty();
+  if (map_.hasFile) {
+    map_.filePath = originalPath;
+    map_.fileName = std::filesystem::path(originalPath).filename().string();
+  }
+  StartOver();
+  if (ok) history_.MarkDirty();
+  AfterFileCommand(false);
   return ok;
 }
 

@@ -71,6 +71,12 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   bool OpenMapFrom(const std::string& path);
   bool SaveMap();
   bool SaveMapAs();
+  // Unsaved work brought back after a crash: the map at `mapPath` (with the tile set at
+  // `tilePath` when the map does not carry it) becomes the map of `originalPath` (bytes; empty
+  // for an untitled map), modified. False when it could not be read: the map is then a fresh
+  // untitled one.
+  bool RecoverMap(const std::string& mapPath, const std::string& tilePath,
+                  const std::string& originalPath);
   void ExportMapBitmap();
   void ChangeMapFormat();
   void CopyArea();

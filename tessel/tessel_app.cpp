@@ -6,6 +6,10 @@
 #include "appframe/command_ids.h"
 #include "appframe/document_strings.h"
 #include "appframe/modal_runner.h"
+#include "appframe/status_bar.h"
+#include "editorui/recovery_jobs.h"
+#include "editorui/recovery_question.h"
+#include "editorui/recovery_writer.h"
 #include "editorui/tile_info_bar.h"
 #include "editorui/tile_view.h"
 #include "tessel/about_dialog.h"
@@ -35,7 +39,7 @@ CTesselApp::~CTesselApp() {
 }
 
 std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
-  return std::make_unique<CTesselDoc>(ui_, startUp_);
+  return std::make_unique<CTesselDoc>(ui_, startUp_, recovery_.get());
 }
 
 QWidget* CTesselApp::MakeView(appframe::Document& document) {
@@ -44,6 +48,10 @@ QWidget* CTesselApp::MakeView(appframe::Document& document) {
       new editorui::CTesselView(editorui::TileViewRole::TileEditor, doc, *infoBar_, ui_.messages());
   view->AttachPrinting(printing_);
   doc.AddView(view);
+  if (doc.Recovery()) {
+    QObject::connect(doc.Recovery(), &editorui::RecoveryWriter::writeFailed, view,
+                     [this] { frame_->Status()->showMessage(editorui::RecoveryFailedText()); });
+  }
   // The bar names the document: a new name (Save As) must show there too.
   QObject::connect(&doc, &appframe::Document::titleChanged, view, [bar = infoBar_.get(), view] {
     if (bar->view == view) bar->Refresh();
@@ -53,6 +61,7 @@ QWidget* CTesselApp::MakeView(appframe::Document& document) {
 
 bool CTesselApp::InitInstance(const QStringList& arguments) {
   profile_.Load();
+  recovery_ = std::make_unique<editorui::RecoveryStore>("tessel");
   infoBar_ = std::make_unique<editorui::CTileInfoBar>(editorui::TileViewRole::TileEditor);
   frame_ = std::make_unique<CMainFrame>(
       manager_, [this](appframe::Document& document) { return MakeView(document); });
@@ -63,6 +72,7 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
   files_.SetParent(frame_.get());
   prompts_.SetParent(frame_.get());
 
+  OfferRecoveries();
   if (!arguments.isEmpty()) {
     if (!manager_.OpenDocumentFile(arguments.first())) return false;
   } else {
@@ -74,6 +84,31 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
     frame_->resize(area.width() * 3 / 4, area.height() * 3 / 4);
   }
   frame_->show();
+  return true;
+}
+
+void CTesselApp::OfferRecoveries() {
+  for (const editorui::RecoveryEntry& entry : recovery_->TakeOrphans()) {
+    switch (editorui::AskRecover(entry.info, QString::fromUtf8(kAppTitle), runner_, frame_.get())) {
+      case editorui::RecoveryAnswer::Recover:
+        if (Recover(entry)) editorui::RecoveryStore::Remove(entry.base);
+        break;
+      case editorui::RecoveryAnswer::Delete: editorui::RecoveryStore::Remove(entry.base); break;
+      case editorui::RecoveryAnswer::Later: break;
+    }
+  }
+}
+
+bool CTesselApp::Recover(const editorui::RecoveryEntry& entry) {
+  auto* doc = static_cast<CTesselDoc*>(manager_.OpenRecovered(
+      QString::fromStdString(entry.base + editorui::kRecoveryTileExt),
+      QString::fromStdString(entry.info.originalPath), QString::fromStdString(entry.info.title)));
+  if (!doc) return false;
+  // The work is in this process's own entry before the old one goes.
+  if (doc->Recovery()) {
+    doc->Recovery()->WriteNow();
+    doc->Recovery()->Wait();
+  }
   return true;
 }
 

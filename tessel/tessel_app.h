@@ -12,6 +12,7 @@
 #include "appframe/print_support.h"
 #include "appframe/qt_document_prompts.h"
 #include "editorui/qt_user_interface.h"
+#include "editorui/recovery_store.h"
 
 namespace appframe {
 class ModalRunner;
@@ -35,6 +36,8 @@ class CTesselApp : public appframe::CommandTarget {
   // without the program's own name): a file name opens that tile file, otherwise the start-up
   // request for a new document is made (and declined). False ends the start.
   bool InitInstance(const QStringList& arguments);
+  // Offers each recovery a gone process left, before the command line is carried out.
+  void OfferRecoveries();
   // Writes the recent-file list and the preview page count.
   void ExitInstance();
 
@@ -51,12 +54,14 @@ class CTesselApp : public appframe::CommandTarget {
  private:
   std::unique_ptr<appframe::Document> MakeDocument();
   QWidget* MakeView(appframe::Document& document);
+  bool Recover(const editorui::RecoveryEntry& entry);
 
   appframe::ModalRunner& runner_;
   appframe::AppProfile profile_;
   editorui::QtUserInterface ui_;
   appframe::FileDialogs files_;
   appframe::QtDocumentPrompts prompts_;
+  std::unique_ptr<editorui::RecoveryStore> recovery_;  // outlives every document
   bool startUp_ = true;  // the first new-document request of this run is declined
   appframe::DocumentManager manager_;
   appframe::PrintSupport printing_;

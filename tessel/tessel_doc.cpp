@@ -2,6 +2,8 @@
 
 #include "appframe/file_names.h"
 #include "editorui/edit_step_names.h"
+#include "editorui/recovery_jobs.h"
+#include "editorui/recovery_writer.h"
 #include "editorui/tile_set_edit_command.h"
 #include "editorui/undo_commands.h"
 #include "tessel/tessel_ids.h"
@@ -14,7 +16,9 @@
 
 namespace tessel {
 
-CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, bool& startUp) : ui_(ui), startUp_(startUp) {
+CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, bool& startUp,
+                       editorui::RecoveryStore* recovery)
+    : ui_(ui), startUp_(startUp) {
   // Until a new layout is chosen or a file read: 16 x 16, 1-byte attributes, no header.
   tilecore::TileFormat& format = model_.mutableSet().format;
   format.width = 16;
@@ -30,9 +34,24 @@ CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, bool& startUp) : ui_(ui), st
           [this](bool modified) { Document::SetModifiedFlag(modified); });
   connect(&history_, &editorui::EditHistory::stateChanged, this,
           &appframe::Document::commandStateChanged);
+  if (recovery) {
+    recovery_ = std::make_unique<editorui::RecoveryWriter>(
+        *recovery, history_, [this] { return editorui::TileSetRecoveryJob(model_.set()); },
+        [this] {
+          editorui::RecoveryInfo info;
+          info.originalPath = GetPathName().toStdString();
+          info.title = GetTitle().toStdString();
+          return info;
+        });
+  }
 }
 
-CTesselDoc::~CTesselDoc() = default;
+CTesselDoc::~CTesselDoc() {
+  if (recovery_) {
+    recovery_->Discard();
+    recovery_->Wait();
+  }
+}
 
 std::string CTesselDoc::LocalPath(const QString& path) const {
   return appframe::FileNameBytes(path);

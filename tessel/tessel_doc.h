@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "appframe/document.h"
 #include "editorui/edit_history.h"
@@ -16,6 +17,11 @@ namespace tilecore {
 class UserInterface;
 }
 
+namespace editorui {
+class RecoveryStore;
+class RecoveryWriter;
+}  // namespace editorui
+
 namespace tessel {
 
 class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
@@ -24,7 +30,10 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
  public:
   // `ui` must outlive the document. `startUp` is the process's start-up flag: while it is set,
   // the next OnNewDocument clears it and declines, so the program starts without a document.
-  CTesselDoc(tilecore::UserInterface& ui, bool& startUp);
+  // While `recovery` (may be null; must outlive the document) is given, unsaved work is kept
+  // there; a document that is destroyed (closed, the program ends) takes its entry with it.
+  CTesselDoc(tilecore::UserInterface& ui, bool& startUp,
+             editorui::RecoveryStore* recovery = nullptr);
   ~CTesselDoc() override;
 
   bool OnNewDocument() override;
@@ -52,6 +61,8 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   editorui::TileSetModel& Model() override { return model_; }
   editorui::EditHistory& History() override { return history_; }
   QString Title() const override { return GetTitle(); }
+  // Null without a recovery store.
+  editorui::RecoveryWriter* Recovery() const { return recovery_.get(); }
 
  private:
   std::string LocalPath(const QString& path) const;
@@ -65,6 +76,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   editorui::TileSetModel model_;
   editorui::EditHistory history_;
   QList<QPointer<editorui::CTesselView>> views_;
+  std::unique_ptr<editorui::RecoveryWriter> recovery_;
 };
 
 }  // namespace tessel

@@ -66,4 +66,18 @@ bool TileSet::CheckFormat(std::int64_t count, UserInterface& ui) const {
   return true;
 }
 
+bool CopyTileSet(const TileSet& from, TileSet& to) {
+  to.bmi = from.bmi;
+  to.format = from.format;
+  if (!from.tiles.IsUsable()) {
+    to.tiles.Destroy();
+    return true;
+  }
+  if (!to.tiles.Create(from.tiles.width(), from.tiles.height())) return false;
+  to.tiles.Reserve(from.tiles.GetCount());
+  for (const TileNode* node = from.tiles.head(); node; node = node->next)
+    if (!to.tiles.Append(node->pixels(), node->attr)) return false;
+  return true;
+}
+
 }  // namespace tilecore

@@ -60,4 +60,8 @@ class TileSet {
   bool CheckFormat(std::int64_t count, UserInterface& ui) const;
 };
 
+// Makes `to` a copy of `from` with its own tiles (a snapshot another thread may write out).
+// False when the tiles could not be had; `to` is then unusable.
+bool CopyTileSet(const TileSet& from, TileSet& to);
+
 }  // namespace tilecore

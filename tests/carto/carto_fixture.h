@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "appframe/command_ids.h"
@@ -41,6 +42,8 @@ class CartoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Q(settingsDir.path()));
+    // Recovery files of the program under test go here, never to the user's own state.
+    setenv("XDG_STATE_HOME", stateDir.path().c_str(), 1);
   }
 
   void TearDown() override {
@@ -138,6 +141,7 @@ class CartoTest : public ::testing::Test {
   }
 
   testsupport::TempDir settingsDir;
+  testsupport::TempDir stateDir;
   testsupport::TempDir dir;
   uitest::ScriptedModalRunner runner;
   uitest::SeenMessages seen = uitest::NewLog();

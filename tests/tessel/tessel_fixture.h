@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "appframe/child_frame.h"
@@ -36,6 +37,8 @@ class TesselTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Q(settingsDir.path()));
+    // Recovery files of the program under test go here, never to the user's own state.
+    setenv("XDG_STATE_HOME", stateDir.path().c_str(), 1);
   }
 
   void TearDown() override {
@@ -121,6 +124,7 @@ class TesselTest : public ::testing::Test {
   }
 
   testsupport::TempDir settingsDir;
+  testsupport::TempDir stateDir;
   testsupport::TempDir dir;
   uitest::ScriptedModalRunner runner;
   uitest::SeenMessages seen = uitest::NewLog();

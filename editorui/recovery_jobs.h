@@ -1,0 +1,31 @@
+#pragma once
+// The copies the editors hand to their recovery writers: taken on the UI thread, written on
+// the worker as normal data files with their format files, the way every save is written.
+
+#include "editorui/recovery_writer.h"
+
+namespace mapcore {
+class MapGrid;
+struct MapFormat;
+}  // namespace mapcore
+
+namespace tilecore {
+class TileSet;
+}
+
+namespace editorui {
+
+inline constexpr const char* kRecoveryTileExt = ".til";
+inline constexpr const char* kRecoveryMapExt = ".map";
+
+// A tile set as base.til and base.tfx. An empty job when the copy could not be had.
+RecoveryWriter::Job TileSetRecoveryJob(const tilecore::TileSet& set);
+// A map as base.map and base.mfx; its tile set goes inside when the layout embeds it, and
+// otherwise beside it as base.til and base.tfx (nothing while the set has no tiles).
+RecoveryWriter::Job MapRecoveryJob(const mapcore::MapGrid& grid, const mapcore::MapFormat& format,
+                                   const tilecore::TileSet& tiles);
+
+// Whether a map layout carries its tile set inside the map file.
+bool EmbedsTileSet(const mapcore::MapFormat& format);
+
+}  // namespace editorui

@@ -1,0 +1,76 @@
+#include "editorui/recovery_writer.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <ctime>
+
+#include "editorui/edit_history.h"
+
+namespace editorui {
+
+RecoveryWriter::RecoveryWriter(RecoveryStore& store, EditHistory& history, TakeSnapshot snapshot,
+                               Describe describe, QObject* parent, int delayMs)
+    : QObject(parent),
+      store_(store),
+      history_(history),
+      snapshot_(std::move(snapshot)),
+      describe_(std::move(describe)),
+      base_(store.NewBase()) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(delayMs);
+  // One thread, so a removal never overtakes the write before it.
+  worker_.setMaxThreadCount(1);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (history_.Modified()) WriteNow();
+  });
+  connect(&history_, &EditHistory::stateChanged, this, &RecoveryWriter::OnHistoryChanged);
+}
+
+RecoveryWriter::~RecoveryWriter() { worker_.waitForDone(); }
+
+void RecoveryWriter::OnHistoryChanged() {
+  if (history_.Modified()) {
+    if (!timer_.isActive()) timer_.start();
+  } else if (written_ || timer_.isActive()) {
+    Discard();
+  }
+}
+
+void RecoveryWriter::WriteNow() {
+  timer_.stop();
+  Job job = store_.ok() ? snapshot_() : Job();
+  RecoveryInfo info = describe_();
+  info.program = store_.program();
+  info.pid = ::getpid();
+  info.time = std::time(nullptr);
+  written_ = true;
+  worker_.start([this, job = std::move(job), info = std::move(info), base = base_] {
+    const bool ok = job && job(base) && store_.WriteInfo(base, info);
+    QMetaObject::invokeMethod(
+        this, [this, ok] { Finished(ok); }, Qt::QueuedConnection);
+  });
+}
+
+void RecoveryWriter::Discard() {
+  timer_.stop();
+  written_ = false;
+  worker_.start([base = base_] { RecoveryStore::Remove(base); });
+}
+
+void RecoveryWriter::Wait() {
+  worker_.waitForDone();
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void RecoveryWriter::Finished(bool ok) {
+  if (ok) {
+    failureShown_ = false;
+  } else if (!failureShown_) {
+    failureShown_ = true;
+    emit writeFailed();
+  }
+}
+
+}  // namespace editorui

@@ -1,0 +1,117 @@
+// Unsaved work after a crash: a killed editor's work is offered at the next start, and each
+// answer does what it says.
+#include <cstdlib>
+#include <iostream>
+
+#include "editorui/recovery_question.h"
+#include "editorui/recovery_store.h"
+#include "editorui/recovery_writer.h"
+#include "failing_disk.h"
+#include "tessel_fixture.h"
+#include "uisupport/killed_child.h"
+
+namespace tessel::test {
+namespace {
+
+constexpr const char* kStateVariable = "TESSEL_RECOVERY_STATE";
+constexpr const char* kChildVariable = "TESSEL_RECOVERY_CHILD";
+
+class TesselRecoveryTest : public TesselTest {
+ protected:
+  std::string RecoveryFolderNow() const { return editorui::RecoveryFolder("tessel"); }
+
+  // Starts this test program as a child that opens `path`, changes tile 0's attribute to 77
+  // without saving, waits until that is in its recovery file, and is then killed with SIGKILL.
+  void EditInKilledChild(const std::string& path) {
+    uitest::RunUntilWrittenThenKill(QStringLiteral("TesselRecoveryTest.ChildEditsUntilKilled"),
+                                    {{kChildVariable, Q(path)},
+                                     // the child's own fixture has another state folder
+                                     {kStateVariable, Q(stateDir.path())}});
+  }
+
+  // Changes tile 0's attribute to 77 without saving and waits until that is kept.
+  static void EditAndKeep(CTesselDoc& doc) {
+    ASSERT_TRUE(doc.Model().SetAttr(0, 77));
+    doc.SetModifiedFlag(true);
+    doc.Recovery()->WriteNow();
+    doc.Recovery()->Wait();
+  }
+
+  std::string WriteStartFile() { return WriteTilePair(dir, "town", 8, 8, {1, 2, 3}, {5, 6, 7}); }
+};
+
+// The child's part of the tests below; skipped when the suite runs on its own.
+TEST_F(TesselRecoveryTest, ChildEditsUntilKilled) {
+  const char* path = std::getenv(kChildVariable);
+  if (!path) GTEST_SKIP() << "runs only as the child of a recovery test";
+  setenv("XDG_STATE_HOME", std::getenv(kStateVariable), 1);
+  ASSERT_TRUE(Start({Q(path)}));
+  EditAndKeep(*ActiveDoc());
+  std::cout << "written" << std::endl;
+  for (;;) QTest::qWait(1000);
+}
+
+TEST_F(TesselRecoveryTest, KilledWorkIsRecoveredUnderItsPathAndSavedByteForByte) {
+  const std::string path = WriteStartFile();
+  EditInKilledChild(path);
+  auto log = uitest::NewLog();
+  runner.Plan(uitest::Answer(QMessageBox::Yes, log));
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(log->size(), 1u);
+  EXPECT_TRUE(log->front().text.startsWith(Utf8("저장하지 않은 작업이 남아 있습니다: town.til (")))
+      << log->front().text.toStdString();
+  EXPECT_TRUE(log->front().text.endsWith(Utf8("). 복구하시겠습니까?")));
+  ASSERT_EQ(manager().Count(), 1);
+  CTesselDoc* doc = ActiveDoc();
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(doc->GetTitle(), QStringLiteral("town.til"));
+  EXPECT_EQ(doc->GetPathName(), Q(path));
+  EXPECT_EQ(testsupport::ReadBytes(path), DefaultLayoutFile(8, 8, {1, 2, 3}, {5, 6, 7}));
+  Run(appframe::kFileSave);
+  EXPECT_EQ(testsupport::ReadBytes(path), DefaultLayoutFile(8, 8, {1, 2, 3}, {77, 6, 7}));
+  EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(TesselRecoveryTest, DeleteRemovesTheWorkAndLaterKeepsItForTheNextStart) {
+  const std::string path = WriteStartFile();
+  EditInKilledChild(path);
+  runner.Plan(uitest::Answer(QMessageBox::Cancel));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(manager().Count(), 0);
+  app.reset();
+  Settle();
+  runner.Plan(uitest::Answer(QMessageBox::Discard));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(runner.titles().size(), 2);
+  app.reset();
+  Settle();
+  ASSERT_TRUE(Start());  // nothing left to offer
+  EXPECT_EQ(runner.titles().size(), 2);
+  app.reset();
+  EXPECT_EQ(testsupport::DifferencesOf({}, testsupport::RecordOf(RecoveryFolderNow())), "");
+}
+
+TEST_F(TesselRecoveryTest, ALiveCopysWorkIsNotOffered) {
+  const std::string path = WriteStartFile();
+  ASSERT_TRUE(Start({Q(path)}));
+  EditAndKeep(*ActiveDoc());
+  editorui::RecoveryStore other("tessel");
+  EXPECT_TRUE(other.TakeOrphans().empty());
+}
+
+TEST_F(TesselRecoveryTest, ACloseWithoutSavingTakesTheWorkAlong) {
+  const std::string path = WriteStartFile();
+  ASSERT_TRUE(Start({Q(path)}));
+  EditAndKeep(*ActiveDoc());
+  const std::string base = ActiveDoc()->Recovery()->base();
+  ASSERT_TRUE(testsupport::Exists(base + ".til"));
+  runner.Plan(uitest::Answer(QMessageBox::No));
+  Run(appframe::kFileClose);
+  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_FALSE(testsupport::Exists(base + ".til"));
+  EXPECT_FALSE(testsupport::Exists(base + ".json"));
+}
+
+}  // namespace
+}  // namespace tessel::test
