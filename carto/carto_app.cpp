@@ -93,8 +93,7 @@ void CCartoApp::StartRecovery() {
       [&frame] {
         const mapcore::MapDocument& map = frame.Map().doc();
         editorui::RecoveryInfo info;
-        if (map.HasFile())
-          info.originalPath = appframe::FileNameFromBytes(map.filePath).toStdString();
+        if (map.HasFile()) info.originalPath = map.filePath;
         info.title = appframe::FileNameFromBytes(map.fileName).toStdString();
         return info;
       });
@@ -108,9 +107,9 @@ bool CCartoApp::OfferRecoveries() {
     if (recovered) break;  // one map at a time: the rest wait for the next start
     switch (editorui::AskRecover(entry.info, QString::fromUtf8(kAppTitle), runner_, frame_.get())) {
       case editorui::RecoveryAnswer::Recover:
-        recovered = frame_->GetMapView()->RecoverMap(
-            entry.base + editorui::kRecoveryMapExt, entry.base + editorui::kRecoveryTileExt,
-            appframe::FileNameBytes(QString::fromStdString(entry.info.originalPath)));
+        recovered = frame_->GetMapView()->RecoverMap(entry.base + editorui::kRecoveryMapExt,
+                                                     entry.base + editorui::kRecoveryTileExt,
+                                                     entry.info.originalPath);
         if (recovered) {
           // The work is in this process's own entry before the old one goes.
           recovery_->WriteNow();

@@ -13,6 +13,7 @@
 #include <random>
 #include <system_error>
 
+#include "codepage/utf8.h"
 #include "tilecore/atomic_file.h"
 
 namespace editorui {
@@ -49,11 +50,36 @@ int LockFile(const std::string& path) {
   return fd;
 }
 
+bool IsUtf8(const std::string& text) {
+  for (std::size_t pos = 0, length = 0; pos < text.size(); pos += length)
+    if (codepage::DecodeUtf8(text, pos, length) == codepage::kNoCharacter) return false;
+  return true;
+}
+
+// A path is kept as text when it is UTF-8, and as its bytes otherwise, so that a file whose
+// name is in another encoding is found again.
+nlohmann::json PathJson(const std::string& path) {
+  if (IsUtf8(path)) return {{"originalPath", path}};
+  return {{"originalPathBytes", std::vector<std::uint8_t>(path.begin(), path.end())}};
+}
+
+std::string PathFromJson(const nlohmann::json& json) {
+  const auto bytes = json.find("originalPathBytes");
+  if (bytes != json.end() && bytes->is_array()) {
+    std::string path;
+    for (const auto& byte : *bytes)
+      if (byte.is_number_unsigned() && byte.get<unsigned>() < 256)
+        path += static_cast<char>(byte.get<unsigned>());
+    return path;
+  }
+  return json.value("originalPath", "");
+}
+
 bool ReadInfo(const std::string& path, RecoveryInfo& info) {
   std::ifstream in(path, std::ios::binary);
   const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
   if (!json.is_object()) return false;
-  info.originalPath = json.value("originalPath", "");
+  info.originalPath = PathFromJson(json);
   info.title = json.value("title", "");
   info.program = json.value("program", "");
   info.pid = json.value("pid", std::int64_t{0});
@@ -113,11 +139,11 @@ std::string RecoveryStore::NewBase() {
 }
 
 bool RecoveryStore::WriteInfo(const std::string& base, const RecoveryInfo& info) const {
-  const nlohmann::json json = {{"originalPath", info.originalPath},
-                               {"title", info.title},
-                               {"program", info.program},
-                               {"pid", info.pid},
-                               {"time", info.time}};
+  nlohmann::json json = PathJson(info.originalPath);
+  json["title"] = info.title;
+  json["program"] = info.program;
+  json["pid"] = info.pid;
+  json["time"] = info.time;
   // A name that is not UTF-8 must not stop the write.
   const std::string text =
       json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

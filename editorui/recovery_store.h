@@ -15,7 +15,7 @@
 namespace editorui {
 
 struct RecoveryInfo {
-  std::string originalPath;  // empty for an untitled document
+  std::string originalPath;  // the path's bytes, as the system names the file; empty untitled
   std::string title;
   std::string program;
   std::int64_t pid = 0;

@@ -5,6 +5,7 @@
 
 #include "appframe/command_ids.h"
 #include "appframe/document_strings.h"
+#include "appframe/file_names.h"
 #include "appframe/modal_runner.h"
 #include "appframe/status_bar.h"
 #include "editorui/recovery_jobs.h"
@@ -100,9 +101,10 @@ void CTesselApp::OfferRecoveries() {
 }
 
 bool CTesselApp::Recover(const editorui::RecoveryEntry& entry) {
-  auto* doc = static_cast<CTesselDoc*>(manager_.OpenRecovered(
-      QString::fromStdString(entry.base + editorui::kRecoveryTileExt),
-      QString::fromStdString(entry.info.originalPath), QString::fromStdString(entry.info.title)));
+  auto* doc = static_cast<CTesselDoc*>(
+      manager_.OpenRecovered(QString::fromStdString(entry.base + editorui::kRecoveryTileExt),
+                             appframe::FileNameFromBytes(entry.info.originalPath),
+                             QString::fromStdString(entry.info.title)));
   if (!doc) return false;
   // The work is in this process's own entry before the old one goes.
   if (doc->Recovery()) {

@@ -39,7 +39,7 @@ CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, bool& startUp,
         *recovery, history_, [this] { return editorui::TileSetRecoveryJob(model_.set()); },
         [this] {
           editorui::RecoveryInfo info;
-          info.originalPath = GetPathName().toStdString();
+          info.originalPath = appframe::FileNameBytes(GetPathName());
           info.title = GetTitle().toStdString();
           return info;
         });

@@ -104,6 +104,25 @@ TEST(RecoveryStoreTest, EntriesKeptForLaterAreOfferedAgainAfterTheTakerEnds) {
   EXPECT_EQ(next.TakeOrphans().size(), 1u);
 }
 
+// A file whose name is not UTF-8 (here Latin-1 "café") is found again by its bytes.
+TEST(RecoveryStoreTest, TheOriginalPathComesBackByteForByte) {
+  for (const std::string path :
+       {std::string("/home/u/town.map"), std::string("/home/u/caf\xE9.map"),
+        std::string("/home/u/\xEB\x8F\x84\xEC\x8B\x9C.map")}) {
+    TempDir dir;
+    InKilledChild([&] {
+      RecoveryStore killed("carto", dir.path());
+      RecoveryInfo info = InfoAt(1);
+      info.originalPath = path;
+      killed.WriteInfo(killed.NewBase(), info);
+    });
+    RecoveryStore next("carto", dir.path());
+    const auto entries = next.TakeOrphans();
+    ASSERT_EQ(entries.size(), 1u) << path;
+    EXPECT_EQ(entries[0].info.originalPath, path);
+  }
+}
+
 TEST(RecoveryStoreTest, RemoveTakesEveryFileOfTheEntryAndNoOther) {
   TempDir dir;
   RecoveryStore store("tessel", dir.File("recovery"));
