@@ -1,6 +1,6 @@
 # The map editor: repainting and scrolling the map view, opening a large map, offscreen.
-add_executable(bench_carto carto_view_bench.cpp bench_files.cpp)
+add_executable(bench_carto carto_view_bench.cpp bench_files.cpp qt_bench_main.cpp)
 target_link_libraries(bench_carto PRIVATE carto_app benchmark::benchmark)
 # The map editor: undo and redo of a whole-map fill and of a long stroke, with the repaint.
-add_executable(bench_carto_undo carto_undo_bench.cpp bench_files.cpp)
+add_executable(bench_carto_undo carto_undo_bench.cpp bench_files.cpp qt_bench_main.cpp)
 target_link_libraries(bench_carto_undo PRIVATE carto_app benchmark::benchmark)

@@ -1,3 +1,4 @@
 # The shared editor windows: repainting the tile view, offscreen.
-add_executable(bench_editorui tile_view_bench.cpp recovery_snapshot_bench.cpp bench_files.cpp)
+add_executable(bench_editorui tile_view_bench.cpp recovery_snapshot_bench.cpp bench_files.cpp
+                              qt_bench_main.cpp)
 target_link_libraries(bench_editorui PRIVATE editorui benchmark::benchmark)

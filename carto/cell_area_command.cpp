@@ -46,13 +46,7 @@ void CellAreaCommand::FreeOwn() {
 }
 
 CellAreaEdit::CellAreaEdit(MapModel& model, std::optional<mapcore::MapRect> area) : model_(model) {
-  const mapcore::MapGrid& grid = model.doc().grid;
-  if (!area || !grid.HasCells()) return;
-  area->left = std::max<std::int64_t>(area->left, 0);
-  area->top = std::max<std::int64_t>(area->top, 0);
-  area->right = std::min<std::int64_t>(area->right, grid.width() - 1);
-  area->bottom = std::min<std::int64_t>(area->bottom, grid.height() - 1);
-  if (area->left > area->right || area->top > area->bottom) return;
+  if (!area || !model.doc().grid.Clip(*area)) return;
   area_ = area;
   before_ = model.CellsOf(*area);
 }

@@ -69,11 +69,10 @@ class MapGrid {
   void PasteArea(const MapRect& source, std::int64_t targetCol, std::int64_t targetRow);
   // Sets the cells of the area that lie inside the map to `value`.
   void FillArea(const MapRect& area, std::uint16_t value);
-
- private:
-  // The part of `area` inside the map; false when nothing is.
+  // The part of `area` (in cells) inside the map; false when nothing is.
   bool Clip(MapRect& area) const;
 
+ private:
   std::int32_t width_ = -1;
   std::int32_t height_ = -1;
   CellBuffer cells_;

@@ -8,8 +8,7 @@
 // it (MONKEY_TRACE=1 also prints every event):
 //   MONKEY_SEED=2 MONKEY_EVENTS=20000 carto_tests --gtest_filter='CartoMonkey.*'
 
-#include <cstdio>
-
+#include "uisupport/monkey.h"
 #include "appframe/command_actions.h"
 #include "carto/carto_commands.h"
 #include "carto_fixture.h"
@@ -18,8 +17,8 @@
 #include "mapcore/map_file.h"
 #include "mapcore/map_format_file.h"
 #include "picture_files.h"
+#include "stream_capture.h"
 #include "tilecore/tile_file.h"
-#include "uisupport/monkey.h"
 #include "uisupport/monkey_layouts.h"
 
 namespace carto::test {
@@ -126,20 +125,11 @@ class CartoMonkey : public CartoTest {
   };
   Written Write() {
     Written out;
-    const auto bytesOf = [](auto write) {
-      std::FILE* f = std::tmpfile();
-      write(f);
-      Bytes bytes(static_cast<std::size_t>(std::ftell(f)));
-      std::rewind(f);
-      if (!bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size())
-        bytes.clear();
-      std::fclose(f);
-      return bytes;
-    };
-    out.map = bytesOf(
+    out.map = testsupport::Capture(
         [&](std::FILE* f) { mapcore::WriteMapFile(f, doc().grid, doc().format, tiles().Tiles()); });
-    out.tiles = bytesOf([&](std::FILE* f) { tilecore::WriteTileFile(tiles().Tiles(), f); });
-    out.format = bytesOf([&](std::FILE* f) {
+    out.tiles =
+        testsupport::Capture([&](std::FILE* f) { tilecore::WriteTileFile(tiles().Tiles(), f); });
+    out.format = testsupport::Capture([&](std::FILE* f) {
       mapcore::WriteMapFormatFields(f, doc().format, tiles().Tiles().format);
     });
     return out;
