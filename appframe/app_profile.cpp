@@ -6,7 +6,8 @@ namespace appframe {
 
 namespace {
 constexpr const char* kPreviewPagesKey = "Settings/PreviewPages";
-}
+constexpr const char* kViewGroup = "View";
+}  // namespace
 
 AppProfile::AppProfile(const QString& appTitle, int recentFileCount)
     : appTitle_(appTitle), recentFiles_(recentFileCount) {}
@@ -20,12 +21,22 @@ void AppProfile::Load() {
   const auto settings = OpenSettings();
   recentFiles_.Load(*settings);
   previewPages_ = settings->value(QLatin1String(kPreviewPagesKey), 0).toInt();
+  settings->beginGroup(QLatin1String(kViewGroup));
+  for (const QString& name : settings->childKeys()) {
+    bool isNumber = false;
+    const int value = settings->value(name).toInt(&isNumber);
+    if (isNumber) views_[name] = value;
+  }
+  settings->endGroup();
 }
 
 void AppProfile::Save() const {
   const auto settings = OpenSettings();
   recentFiles_.Save(*settings);
   if (previewPages_ != 0) settings->setValue(QLatin1String(kPreviewPagesKey), previewPages_);
+  settings->beginGroup(QLatin1String(kViewGroup));
+  for (auto it = views_.begin(); it != views_.end(); ++it) settings->setValue(it.key(), it.value());
+  settings->endGroup();
   settings->sync();
 }
 

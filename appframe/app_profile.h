@@ -1,7 +1,9 @@
 #pragma once
-// What a program keeps between runs: the recent-file list and the print-preview page count,
-// in an INI file per user named after the program's title.
+// What a program keeps between runs: the recent-file list, the print-preview page count and
+// the views' settings (zoom levels, the grid), in an INI file per user named after the
+// program's title.
 
+#include <QMap>
 #include <QString>
 #include <memory>
 
@@ -27,15 +29,20 @@ class AppProfile {
   int PreviewPages() const { return previewPages_; }
   void SetPreviewPages(int pages) { previewPages_ = pages; }
 
-  // At start: reads the list and "Settings/PreviewPages".
+  // "View/<name>": a view setting, `fallback` until one was read or set.
+  int ViewSetting(const QString& name, int fallback) const { return views_.value(name, fallback); }
+  void SetViewSetting(const QString& name, int value) { views_[name] = value; }
+
+  // At start: reads the list, "Settings/PreviewPages" and the view settings.
   void Load();
-  // At exit: writes the list, and the page count when it is set.
+  // At exit: writes the list, the page count when it is set, and the view settings.
   void Save() const;
 
  private:
   QString appTitle_;
   RecentFileList recentFiles_;
   int previewPages_ = 0;
+  QMap<QString, int> views_;
 };
 
 }  // namespace appframe

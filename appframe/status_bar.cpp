@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace appframe {
 
@@ -13,6 +14,9 @@ constexpr const char* kIndicatorTexts[] = {"CAP", "NUM", "SCRL"};
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), idle_(new QLabel(IdleText(), this)) {
   // Prompts are shown as temporary messages over the idle pane, which returns by itself.
   addWidget(idle_, 1);
+  position_ = new QLabel(this);
+  position_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  addPermanentWidget(position_);
   for (int i = 0; i < 3; ++i) {
     auto* pane = new QLabel(QString::fromLatin1(kIndicatorTexts[i]), this);
     pane->setAlignment(Qt::AlignCenter);
@@ -54,6 +58,13 @@ bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return false;
+}
+
+// The pane grows to the widest text it has shown and never shrinks, so the bar does not jump
+// while the pointer moves.
+void StatusBar::SetPosition(const QString& text) {
+  position_->setText(text);
+  position_->setMinimumWidth(std::max(position_->minimumWidth(), position_->sizeHint().width()));
 }
 
 QString StatusBar::IdleText() { return QStringLiteral("준비"); }

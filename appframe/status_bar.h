@@ -1,6 +1,7 @@
 #pragma once
 // The frames' status bar: a stretching message pane that shows "준비" when idle and command
-// prompts while a menu item or toolbar button is pointed at, then the CAP, NUM and SCRL panes.
+// prompts while a menu item or toolbar button is pointed at, then a position pane (what is
+// under the pointer in a view), then the CAP, NUM and SCRL panes.
 
 #include <QStatusBar>
 #include <array>
@@ -21,6 +22,9 @@ class StatusBar : public QStatusBar {
   // What the message pane shows now: a prompt, or the idle text.
   QString ShownMessage() const;
   QLabel* IndicatorPane(Indicator which) const { return indicators_[which]; }
+  QLabel* PositionPane() const { return position_; }
+  // Empty clears the pane.
+  void SetPosition(const QString& text);
   // An indicator's text is drawn only while its lock is on.
   void SetIndicator(Indicator which, bool on);
   bool IndicatorOn(Indicator which) const;
@@ -36,6 +40,7 @@ class StatusBar : public QStatusBar {
 
  private:
   QLabel* idle_;
+  QLabel* position_;
   std::array<QLabel*, 3> indicators_{};
 };
 

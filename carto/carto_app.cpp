@@ -18,6 +18,8 @@
 #include "editorui/recovery_writer.h"
 #include "editorui/tile_info_bar.h"
 #include "editorui/tile_view.h"
+#include "editorui/view_commands.h"
+#include "editorui/view_settings.h"
 
 namespace carto {
 
@@ -33,6 +35,8 @@ CCartoApp::CCartoApp(appframe::ModalRunner& runner)
           /*numberUntitled=*/false),
       printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
   OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
+  editorui::AddGridCommand(
+      *this, [this] { return GridShown(); }, [this](bool shown) { ShowGrid(shown); });
 }
 
 CCartoApp::~CCartoApp() {
@@ -61,6 +65,10 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   prompts_.SetParent(frame_.get());
 
   CCartoView* map = frame_->GetMapView();
+  editorui::KeepZoom(*map, profile_, editorui::kMapViewZoomKey);
+  editorui::KeepZoom(*frame_->GetTileView(), profile_, editorui::kTileViewZoomKey);
+  ShowGrid(GridShown());
+  frame_->UpdateCommandUI();
   map->SetFileHandler([this](const mapcore::MapDocument& m, bool succeeded) {
     if (doc_) doc_->FollowMap(m, succeeded);
   });
@@ -125,6 +133,17 @@ bool CCartoApp::OfferRecoveries() {
 }
 
 void CCartoApp::ExitInstance() { profile_.Save(); }
+
+bool CCartoApp::GridShown() const {
+  return profile_.ViewSetting(QString::fromLatin1(editorui::kGridKey), 0) != 0;
+}
+
+// One switch for both panes, kept between runs.
+void CCartoApp::ShowGrid(bool shown) {
+  profile_.SetViewSetting(QString::fromLatin1(editorui::kGridKey), shown ? 1 : 0);
+  frame_->GetMapView()->SetGrid(shown);
+  frame_->GetTileView()->SetGrid(shown);
+}
 
 void CCartoApp::OnAppAbout() {
   CAboutDlg about(ui_.messages(), frame_.get());

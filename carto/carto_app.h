@@ -45,8 +45,11 @@ class CCartoApp : public appframe::CommandTarget {
   // map was recovered.
   bool OfferRecoveries();
   editorui::RecoveryWriter* Recovery() const { return recovery_.get(); }
-  // Writes the recent-file list and the preview page count.
+  // Writes the recent-file list, the preview page count and the view settings.
   void ExitInstance();
+  // "격자": the grid over both panes.
+  bool GridShown() const;
+  void ShowGrid(bool shown);
 
   CMainFrame* MainFrame() const { return frame_.get(); }
   CCartoDoc* Document() const { return doc_; }

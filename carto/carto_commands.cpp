@@ -3,6 +3,7 @@
 #include "appframe/accelerators.h"
 #include "appframe/command_ids.h"
 #include "carto/carto_ids.h"
+#include "editorui/view_commands.h"
 
 namespace carto {
 
@@ -51,7 +52,8 @@ const CommandInfo kCommandRows[] = {
 }  // namespace
 
 const std::vector<CommandInfo>& CartoCommands() {
-  static const std::vector<CommandInfo> kTable = WithAccelerators(kCommandRows, Accelerators128());
+  static const std::vector<CommandInfo> kTable =
+      editorui::WithViewCommands(WithAccelerators(kCommandRows, Accelerators128()));
   return kTable;
 }
 

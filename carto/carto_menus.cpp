@@ -1,6 +1,7 @@
 #include "carto/carto_menus.h"
 
 #include "carto/carto_ids.h"
+#include "editorui/view_commands.h"
 
 namespace carto {
 
@@ -13,7 +14,9 @@ MenuBarDescription Menu128() {
         kAppExit}},
       {"타일...", {kAddTileFile, kLoadPalette, kSaveTiles, kSaveTileBitmap, kTileFormat}},
       {"편집", {kEditUndo, kEditRedo, kSeparator, kEditCopy, kEditPaste, kFillArea}},
-      {"보기(&V)", {kViewToolbar, kViewStatusBar}},
+      {"보기(&V)",
+       {kViewToolbar, kViewStatusBar, kSeparator, editorui::kViewZoomIn, editorui::kViewZoomOut,
+        editorui::kViewZoomReset, kSeparator, editorui::kViewGrid}},
       {"도움말(&H)", {kAppAbout}},
   };
   return kMenu;

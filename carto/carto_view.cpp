@@ -14,9 +14,11 @@
 #include "editorui/edit_history.h"
 #include "editorui/edit_step_names.h"
 #include "editorui/recovery_jobs.h"
+#include "editorui/status_texts.h"
 #include "editorui/tile_drawing.h"
 #include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
+#include "editorui/view_commands.h"
 #include "mapcore/map_user_interface.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_file.h"
@@ -47,7 +49,9 @@ CCartoView::CCartoView(mapcore::MapUserInterface& ui, MapModel& map, editorui::T
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // Every pixel is painted by the view: tiles inside the map, black outside it.
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-  viewport()->setMouseTracking(false);
+  // The cell under the pointer is reported as it moves; how to paint shows when it enters.
+  viewport()->setMouseTracking(true);
+  viewport()->setStatusTip(QString::fromUtf8(editorui::kMapViewHint));
   // The timer only runs while a drag may need it: an idle editor wakes nobody up.
   autoScroll_.setInterval(kAutoScrollMs);
   connect(&autoScroll_, &QTimer::timeout, this, [this] { AutoScrollTick(); });
@@ -57,6 +61,8 @@ CCartoView::CCartoView(mapcore::MapUserInterface& ui, MapModel& map, editorui::T
   // Any other step, an undo or a redo closes a stroke first, so that steps never interleave.
   history_.SetBeforeStep([this] { EndStroke(); });
   history_.SetEditInProgress([this] { return stroke_ != nullptr; });
+  editorui::AddZoomCommands(
+      *this, [this] { return zoom_; }, [this](int level) { SetZoom(level); });
 }
 
 CCartoView::~CCartoView() {
@@ -87,8 +93,8 @@ std::int64_t CCartoView::CurrentInside() {
 
 QSize CCartoView::PixelExtent() const {
   if (!map_.grid.HasCells()) return {};
-  return QSize(ClampToInt(std::int64_t{map_.grid.width()} * TileWidth()),
-               ClampToInt(std::int64_t{map_.grid.height()} * TileHeight()));
+  return QSize(ClampToInt(std::int64_t{map_.grid.width()} * CellWidth()),
+               ClampToInt(std::int64_t{map_.grid.height()} * CellHeight()));
 }
 
 QPoint CCartoView::ScrollPosition() const {
@@ -133,6 +139,24 @@ void CCartoView::OnTilesChanged(const editorui::TileChange& change) {
   if (change.kind != editorui::TileChange::Kind::Attr) Redraw();
 }
 
+void CCartoView::SetZoom(int level, std::optional<QPoint> anchor) {
+  level = editorui::KnownZoom(level);
+  if (level == zoom_) return;
+  const QPoint at = anchor.value_or(viewport()->rect().center());
+  const QPoint scroll = editorui::ScrollForZoom(ScrollPosition(), at, zoom_, level);
+  zoom_ = level;
+  UpdateExtent();
+  ScrollTo(scroll);
+  viewport()->update();
+  emit zoomChanged(zoom_);
+}
+
+void CCartoView::SetGrid(bool shown) {
+  if (shown == grid_) return;
+  grid_ = shown;
+  viewport()->update();
+}
+
 void CCartoView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   UpdateExtent();
@@ -145,11 +169,16 @@ std::int64_t CCartoView::CellFromPoint(QPoint& point, bool moveCursor, std::int6
   const int tw = TileWidth();
   const int th = TileHeight();
   const QPoint scroll = ScrollPosition();
+  const auto toMap = [this](std::int64_t screen) {
+    return screen >= 0 ? screen / zoom_ : (screen - zoom_ + 1) / zoom_;
+  };
   const std::int64_t index = map_.CellFromPoint(
-      {point.x() + std::int64_t{scroll.x()}, point.y() + std::int64_t{scroll.y()}}, tw, th);
+      {toMap(point.x() + std::int64_t{scroll.x()}), toMap(point.y() + std::int64_t{scroll.y()})},
+      tw, th);
   if (index < 0) return -1;
   const mapcore::MapPoint corner = map_.CellTopLeft(index, tw, th);
-  point = QPoint(ClampToInt(corner.x - scroll.x()), ClampToInt(corner.y - scroll.y()));
+  point =
+      QPoint(ClampToInt(corner.x * zoom_ - scroll.x()), ClampToInt(corner.y * zoom_ - scroll.y()));
   if (moveCursor) {
     if (oldCurrent) *oldCurrent = CurrentInside();
     map_.current = index;
@@ -163,7 +192,8 @@ QRect CCartoView::CursorRect(std::int64_t index) const {
   if (!Usable() || index < 0 || index >= map_.grid.CellCount()) return {};
   const mapcore::MapPoint corner = map_.CellTopLeft(index, tw, th);
   const QPoint scroll = ScrollPosition();
-  return QRect(ClampToInt(corner.x - scroll.x()), ClampToInt(corner.y - scroll.y()), tw, th)
+  return QRect(ClampToInt(corner.x * zoom_ - scroll.x()), ClampToInt(corner.y * zoom_ - scroll.y()),
+               tw * zoom_, th * zoom_)
       .adjusted(-kCursorMargin, -kCursorMargin, kCursorMargin, kCursorMargin);
 }
 

@@ -6,8 +6,10 @@
 // map commands here. The current tile, for painting and filling, is the tile view's, found
 // through a lookup each time it is needed.
 //
-// Coordinates: "client" points are in the viewport; map pixels are client points plus the
-// scroll position.
+// Coordinates: "client" points are in the viewport. Map pixels are the map's own, at 1:1 (the
+// selection and the copied area are kept in them); on the screen each is zoom x zoom pixels,
+// and the scroll position is in screen pixels. The cell under the pointer, or the size of the
+// selection being dragged, is reported for the status bar.
 
 #include <QAbstractScrollArea>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <functional>
 
 #include "appframe/command_target.h"
+#include "editorui/view_zoom.h"
 #include "mapcore/map_document.h"
 
 class QPainter;
@@ -100,8 +103,15 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   QRect CursorRect(std::int64_t index) const;
   QPoint ScrollPosition() const;
   void ScrollTo(QPoint position);
-  // Map size in pixels with the tile view's tile size; empty without cells or tiles.
+  // Map size in screen pixels at the zoom level; empty without cells or tiles.
   QSize PixelExtent() const;
+
+  int zoom() const { return zoom_; }
+  // One of editorui::kZoomLevels; the map point at `anchor` (viewport coordinates; the centre
+  // without one) stays where it is on the screen as far as the scroll range allows.
+  void SetZoom(int level, std::optional<QPoint> anchor = std::nullopt);
+  bool gridShown() const { return grid_; }
+  void SetGrid(bool shown);
 
   // One tick of the auto-scroll timer; acts only while painting or selecting.
   void AutoScrollTick();
@@ -111,6 +121,12 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   void DrawPage(QPainter& painter, const QRect& page);
   void AttachPrinting(appframe::PrintSupport& printing);
 
+ signals:
+  void zoomChanged(int level);
+  // The cell under the pointer and its tile, or the size of the selection being dragged; empty
+  // when the pointer is away.
+  void pointerText(const QString& text);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -119,6 +135,8 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -128,6 +146,9 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   int CurrentTileNumber() const;
   int TileWidth() const;
   int TileHeight() const;
+  // A cell on the screen.
+  int CellWidth() const { return TileWidth() * zoom_; }
+  int CellHeight() const { return TileHeight() * zoom_; }
   bool Usable() const;
   std::int64_t CurrentInside();
   void AfterFileCommand(bool succeeded);
@@ -138,7 +159,7 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   // Drawing (carto_view_paint.cpp).
   void DrawCells(QPainter& painter, const QRect& area);
   QRect ClientRectOfMap(const mapcore::MapRect& pixels) const;
-  QRegion SelectionOutline() const;
+  QRect SelectionArea() const;
   void UpdateExtent();
 
   // Input (carto_view_input.cpp).
@@ -153,6 +174,7 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   void ArrowMove(std::int64_t next);
   void JumpMove(std::int64_t next);
   void EnsureVisible(std::int64_t index, bool vertical);
+  void ReportPointer(QPoint point);
 
   mapcore::MapUserInterface& ui_;
   MapModel& model_;
@@ -167,6 +189,9 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   QPoint lastPoint_;          // panning: the pointer on the screen
   bool enterHeld_ = false;
   bool leftHeld_ = false;
+  int zoom_ = 1;
+  bool grid_ = false;
+  editorui::WheelZoom wheel_;
   QTimer autoScroll_;
 };
 

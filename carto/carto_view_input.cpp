@@ -8,12 +8,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
 #include "carto/carto_view.h"
 #include "carto/paint_stroke_command.h"
 #include "editorui/edit_history.h"
+#include "editorui/status_texts.h"
 #include "editorui/tile_view.h"
 
 namespace carto {
@@ -61,9 +63,9 @@ void CCartoView::EndStroke() {
 
 void CCartoView::SetSelection(const std::optional<mapcore::MapRect>& selection) {
   if (selection == map_.selection) return;
-  viewport()->update(SelectionOutline());
+  viewport()->update(SelectionArea());
   map_.selection = selection;
-  viewport()->update(SelectionOutline());
+  viewport()->update(SelectionArea());
 }
 
 void CCartoView::LeftDown(QPoint point, bool paint) {
@@ -106,6 +108,7 @@ void CCartoView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     leftHeld_ = true;
     LeftDown(event->position().toPoint(), ShiftHeld(event->modifiers()) || enterHeld_);
+    ReportPointer(event->position().toPoint());
   } else if (event->button() == Qt::RightButton && mode_ == Mode::Idle) {
     lastPoint_ = event->globalPosition().toPoint();
     mode_ = Mode::Panning;
@@ -122,7 +125,10 @@ void CCartoView::mouseMoveEvent(QMouseEvent* event) {
       lastPoint_ = pointer;
       break;
     }
-    case Mode::Selecting: MoveSelection(point); break;
+    case Mode::Selecting:
+      MoveSelection(point);
+      ReportPointer(point);
+      break;
     case Mode::Painting:
       if (event->buttons() & Qt::LeftButton) {
         QPoint at = point;
@@ -131,9 +137,52 @@ void CCartoView::mouseMoveEvent(QMouseEvent* event) {
         PaintCell(index, old);
       }
       break;
-    case Mode::Idle: break;
+    case Mode::Idle: ReportPointer(point); break;
   }
   event->accept();
+}
+
+// The cell under the pointer and its tile; while selecting, the selection's size in cells.
+void CCartoView::ReportPointer(QPoint point) {
+  if (mode_ == Mode::Selecting && map_.selection && Usable()) {
+    const mapcore::MapRect& s = *map_.selection;
+    emit pointerText(QString::fromUtf8(editorui::kSelectionSize)
+                         .arg((s.right - s.left + 1) / TileWidth())
+                         .arg((s.bottom - s.top + 1) / TileHeight()));
+    return;
+  }
+  const QRect client = viewport()->rect();
+  const QPoint scroll = ScrollPosition();
+  const QSize extent = PixelExtent();
+  if (!Usable() || !client.contains(point) || point.x() + scroll.x() >= extent.width() ||
+      point.y() + scroll.y() >= extent.height()) {
+    emit pointerText({});
+    return;
+  }
+  const std::int64_t index = CellFromPoint(point, false);
+  const std::int64_t width = map_.grid.width();
+  emit pointerText(QString::fromUtf8(editorui::kCellUnderPointer)
+                       .arg(index % width)
+                       .arg(index / width)
+                       .arg(map_.grid.cells()[static_cast<std::size_t>(index)]));
+}
+
+void CCartoView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  const int notches = wheel_.Notches(*event);
+  int level = zoom_;
+  for (int i = 0; i < notches; ++i) level = editorui::ZoomIn(level);
+  for (int i = 0; i > notches; --i) level = editorui::ZoomOut(level);
+  SetZoom(level, event->position().toPoint());
+  event->accept();
+}
+
+bool CCartoView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) emit pointerText({});
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CCartoView::mouseReleaseEvent(QMouseEvent* event) {
@@ -220,7 +269,7 @@ void CCartoView::JumpMove(std::int64_t next) {
   const std::int64_t maxY =
       std::max<std::int64_t>(0, PixelExtent().height() - std::int64_t{viewport()->height()});
   const std::int64_t y =
-      std::clamp<std::int64_t>(ScrollPosition().y() + rows * TileHeight(), 0, maxY);
+      std::clamp<std::int64_t>(ScrollPosition().y() + rows * CellHeight(), 0, maxY);
   verticalScrollBar()->setValue(static_cast<int>(y));
   EnsureVisible(next, false);
 }
@@ -236,7 +285,7 @@ void CCartoView::keyPressEvent(QKeyEvent* event) {
   const std::int64_t total = map_.grid.CellCount();
   const std::int64_t current = CurrentInside();
   const std::int64_t col = current % width;
-  const std::int64_t page = viewport()->height() / TileHeight();
+  const std::int64_t page = viewport()->height() / CellHeight();
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -286,9 +335,10 @@ void CCartoView::AutoScrollTick() {
                  (pointer.x() > right - kAutoScrollBand ? 1 : 0);
   const int dy = (pointer.y() < client.top() + kAutoScrollBand ? -1 : 0) +
                  (pointer.y() > bottom - kAutoScrollBand ? 1 : 0);
-  ScrollTo(ScrollPosition() + QPoint(dx * TileWidth(), dy * TileHeight()));
+  ScrollTo(ScrollPosition() + QPoint(dx * CellWidth(), dy * CellHeight()));
   if (mode_ == Mode::Selecting) {
     MoveSelection(pointer);
+    ReportPointer(pointer);
   } else if (LeftHeld()) {
     QPoint at = pointer;
     std::int64_t old = -1;

@@ -1,6 +1,7 @@
 // Drawing of the map view: only the cells that meet the update region, from the tile set
-// model's converted tile images; black outside the map; the raised frame around the current cell;
-// the selection as a dotted rectangle inverted over the tiles.
+// model's converted tile images scaled by the zoom level; black outside the map; the grid when
+// it is on; the raised frame around the current cell; the selection as a translucent fill under
+// a dotted rectangle inverted over the tiles.
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,18 +14,6 @@ namespace carto {
 
 namespace {
 
-// A raised edge two lines wide: light above and left, dark below and right.
-void DrawRaisedEdge(QPainter& painter, const QRect& r, const QPalette& colours) {
-  const auto edge = [&painter](const QRect& box, const QColor& light, const QColor& dark) {
-    painter.fillRect(box.left(), box.top(), box.width() - 1, 1, light);
-    painter.fillRect(box.left(), box.top(), 1, box.height() - 1, light);
-    painter.fillRect(box.left(), box.bottom(), box.width(), 1, dark);
-    painter.fillRect(box.right(), box.top(), 1, box.height(), dark);
-  };
-  edge(r, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
-  edge(r.adjusted(1, 1, -1, -1), colours.color(QPalette::Light), colours.color(QPalette::Dark));
-}
-
 // The focus rectangle of the selection's coordinates taken as they are, that is with the
 // right and bottom edges exclusive: the outline runs through the pixels from left to right - 1
 // and from top to bottom - 1. Given as corner pixels.
@@ -35,30 +24,28 @@ QRect FocusOutline(const QRect& r) {
 
 }  // namespace
 
+// A map pixel covers zoom x zoom screen pixels: the rectangle runs from the first screen
+// pixel of its left and top map pixels to the last of its right and bottom ones.
 QRect CCartoView::ClientRectOfMap(const mapcore::MapRect& pixels) const {
   const QPoint scroll = ScrollPosition();
   const auto clamp = [](std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 29), 1 << 29));
   };
-  return QRect(QPoint(clamp(pixels.left - scroll.x()), clamp(pixels.top - scroll.y())),
-               QPoint(clamp(pixels.right - scroll.x()), clamp(pixels.bottom - scroll.y())));
+  const std::int64_t z = zoom_;
+  return QRect(QPoint(clamp(pixels.left * z - scroll.x()), clamp(pixels.top * z - scroll.y())),
+               QPoint(clamp((pixels.right + 1) * z - 1 - scroll.x()),
+                      clamp((pixels.bottom + 1) * z - 1 - scroll.y())));
 }
 
-// Strips one pixel wider than the outline on each side, so that no part of it is left behind.
-QRegion CCartoView::SelectionOutline() const {
+// The fill and its outline, one pixel wider on each side so that no part is left behind.
+QRect CCartoView::SelectionArea() const {
   if (!map_.selection) return {};
-  const QRect r = FocusOutline(ClientRectOfMap(*map_.selection));
-  QRegion outline;
-  outline += QRect(r.left() - 1, r.top() - 1, r.width() + 2, 3);
-  outline += QRect(r.left() - 1, r.bottom() - 1, r.width() + 2, 3);
-  outline += QRect(r.left() - 1, r.top() - 1, 3, r.height() + 2);
-  outline += QRect(r.right() - 1, r.top() - 1, 3, r.height() + 2);
-  return outline;
+  return ClientRectOfMap(*map_.selection).adjusted(-1, -1, 1, 1);
 }
 
 void CCartoView::DrawCells(QPainter& painter, const QRect& area) {
-  const int tw = TileWidth();
-  const int th = TileHeight();
+  const int tw = CellWidth();
+  const int th = CellHeight();
   const QPoint scroll = ScrollPosition();
   const std::int64_t firstCol =
       std::max<std::int64_t>(0, (area.left() + std::int64_t{scroll.x()}) / tw);
@@ -92,11 +79,18 @@ void CCartoView::paintEvent(QPaintEvent* event) {
   for (const QRect& r : region) painter.fillRect(r, Qt::black);
   const QRect mapArea(-ScrollPosition(), extent);
   for (const QRect& r : region& QRegion(mapArea)) DrawCells(painter, r);
+  if (grid_) {
+    for (const QRect& r : region)
+      editorui::DrawCellGrid(
+          painter, r,
+          {mapArea.topLeft(), mapArea.bottomRight() + QPoint(1, 1), CellWidth(), CellHeight()});
+  }
 
   const QRect cursor = CursorRect(CurrentInside());
-  if (region.intersects(cursor)) DrawRaisedEdge(painter, cursor, palette());
+  if (region.intersects(cursor)) editorui::DrawRaisedFrame(painter, cursor, palette());
 
   if (map_.selection) {
+    painter.fillRect(ClientRectOfMap(*map_.selection), editorui::kSelectionFill);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     QPen dots(Qt::white, 0, Qt::DotLine);
     dots.setCosmetic(true);

@@ -59,6 +59,8 @@ bool CMainFrame::OnCreate(editorui::CTileInfoBar& bar, editorui::QtUserInterface
   SetMenu(Menu128());
   setWindowIcon(ProgramIcon());
   mapView_->AttachPrinting(printing);
+  connect(mapView_, &CCartoView::pointerText, Status(), &StatusBar::SetPosition);
+  connect(tileView_, &editorui::CTesselView::pointerText, Status(), &StatusBar::SetPosition);
   tileView_->AttachPrinting(printing);
   AddMapCommands(ui);
   AddTileCommands(ui);

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <limits>
 
@@ -13,12 +14,14 @@
 #include "appframe/print_support.h"
 #include "editorui/edit_history.h"
 #include "editorui/edit_step_names.h"
+#include "editorui/status_texts.h"
 #include "editorui/tile_attr_command.h"
 #include "editorui/tile_drawing.h"
 #include "editorui/tile_insert_command.h"
 #include "editorui/tile_remove_command.h"
 #include "editorui/tile_set_model.h"
 #include "editorui/tile_view_hub.h"
+#include "editorui/view_commands.h"
 
 namespace editorui {
 
@@ -63,7 +66,10 @@ CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, TileViewHub& h
   black.setColor(QPalette::Base, Qt::black);
   viewport()->setPalette(black);
   viewport()->setAutoFillBackground(true);
+  viewport()->setMouseTracking(true);  // the tile under the pointer, for the status bar
   connect(&model_, &TileSetModel::changed, this, &CTesselView::OnTilesChanged);
+  AddZoomCommands(
+      *this, [this] { return zoom_; }, [this](int level) { SetZoom(level); });
   OnCreate();
 }
 
@@ -94,29 +100,29 @@ int CTesselView::TileWidth() const { return model_.TileWidth(); }
 int CTesselView::TileHeight() const { return model_.TileHeight(); }
 
 int CTesselView::ColumnsNow() const {
-  const int w = TileWidth();
-  return w > 0 && TileHeight() > 0 ? viewport()->width() / w : 0;
+  const int w = SlotWidth();
+  return w > 0 && SlotHeight() > 0 ? viewport()->width() / w : 0;
 }
 
 int CTesselView::ScrollY() const { return verticalScrollBar()->value(); }
 
 void CTesselView::UpdateLayout() {
   const std::int64_t n = model_.count();
-  const std::int64_t h = std::max(TileHeight(), 0);
+  const std::int64_t h = std::max(SlotHeight(), 0);
   columns_ = ColumnsNow();
   const std::int64_t rows = columns_ == 0 ? n : (n + columns_ - 1) / columns_;
   gridHeight_ = ClampToInt(rows * h);
   QScrollBar* bar = verticalScrollBar();
   bar->setRange(0, std::max(0, gridHeight_ - viewport()->height()));
   bar->setPageStep(std::max(1, viewport()->height()));
-  bar->setSingleStep(std::max(1, TileHeight()));
+  bar->setSingleStep(std::max(1, SlotHeight()));
 }
 
 QRect CTesselView::SlotRectWithMargin(int index) const {
   const int columns = ColumnsNow();
   if (index < 0 || columns == 0) return {};
-  const int w = TileWidth();
-  const int h = TileHeight();
+  const int w = SlotWidth();
+  const int h = SlotHeight();
   const std::int64_t y = static_cast<std::int64_t>(index / columns) * h - ScrollY();
   return QRect(index % columns * w, ClampToInt(y), w, h)
       .adjusted(-kMargin, -kMargin, kMargin, kMargin);
@@ -129,23 +135,10 @@ bool CTesselView::DrawTile(QPainter& painter, int index, int x, int y, int w, in
                             h < 0 ? TileHeight() : h);
 }
 
-// A raised edge two lines wide: light above and left, dark below and right.
-void CTesselView::DrawFrame(QPainter& painter, const QRect& r) {
-  const QPalette& colours = palette();
-  const auto edge = [&painter](const QRect& box, const QColor& light, const QColor& dark) {
-    painter.fillRect(box.left(), box.top(), box.width() - 1, 1, light);
-    painter.fillRect(box.left(), box.top(), 1, box.height() - 1, light);
-    painter.fillRect(box.left(), box.bottom(), box.width(), 1, dark);
-    painter.fillRect(box.right(), box.top(), 1, box.height(), dark);
-  };
-  edge(r, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
-  edge(r.adjusted(1, 1, -1, -1), colours.color(QPalette::Light), colours.color(QPalette::Dark));
-}
-
 // Draws the slots that meet `area` (viewport coordinates), grid row 0 at -scrollY.
 void CTesselView::PaintGrid(QPainter& painter, const QRect& area, int scrollY) {
-  const int w = TileWidth();
-  const int h = TileHeight();
+  const int w = SlotWidth();
+  const int h = SlotHeight();
   if (columns_ == 0 || h <= 0 || area.isEmpty()) return;
   const int rows = gridHeight_ / h;
   const int firstRow = std::max(0, (std::max(area.top(), 0) + scrollY) / h);
@@ -157,11 +150,21 @@ void CTesselView::PaintGrid(QPainter& painter, const QRect& area, int scrollY) {
     for (int col = firstCol; col <= lastCol; ++col)
       DrawTile(painter, base + col, col * w, row * h - scrollY, w, h);
   }
+  if (grid_) {
+    const int count = model_.count();
+    const int fullRows = count / columns_;
+    const QPoint origin(0, -scrollY);
+    DrawCellGrid(painter, area, {origin, origin + QPoint(columns_ * w, fullRows * h), w, h});
+    if (count % columns_) {
+      const QPoint last(0, fullRows * h - scrollY);
+      DrawCellGrid(painter, area, {last, last + QPoint(count % columns_ * w, h), w, h});
+    }
+  }
   const int current = currentTile_;
   if (current < 0 || current >= model_.count()) return;
   const QRect frame = QRect(current % columns_ * w, current / columns_ * h - scrollY, w, h)
                           .adjusted(-kMargin, -kMargin, kMargin, kMargin);
-  if (frame.intersects(area)) DrawFrame(painter, frame);
+  if (frame.intersects(area)) DrawRaisedFrame(painter, frame, palette());
 }
 
 void CTesselView::paintEvent(QPaintEvent* event) {
@@ -209,23 +212,93 @@ void CTesselView::resizeEvent(QResizeEvent* event) {
 
 void CTesselView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
 
+// --- zoom, grid and the pointer -------------------------------------------------------------
+
+void CTesselView::SetZoom(int level, std::optional<QPoint> anchor) {
+  level = KnownZoom(level);
+  if (level == zoom_) return;
+  int tile = anchor ? TileAt(*anchor) : -1;
+  if (tile < 0) tile = std::clamp(currentTile_, 0, std::max(0, model_.count() - 1));
+  const QRect before = SlotRectWithMargin(tile);
+  const int from = zoom_;
+  zoom_ = level;
+  UpdateLayout();
+  // The tile's row keeps its place around the anchor (the tile's own top without one).
+  const int pivot = anchor ? anchor->y() : before.top() + kMargin;
+  const QRect after = SlotRectWithMargin(tile);
+  if (!before.isNull() && !after.isNull()) {
+    const int wanted = pivot - (pivot - before.top() - kMargin) * level / from;
+    verticalScrollBar()->setValue(ScrollY() + after.top() + kMargin - wanted);
+  }
+  viewport()->update();
+  emit zoomChanged(zoom_);
+}
+
+void CTesselView::SetGrid(bool shown) {
+  if (shown == grid_) return;
+  grid_ = shown;
+  viewport()->update();
+}
+
+void CTesselView::ReportPointer(QPoint point) {
+  const int tile = TileAt(point);
+  if (tile < 0) {
+    emit pointerText({});
+    return;
+  }
+  emit pointerText(QString::fromUtf8(kTileUnderPointer)
+                       .arg(tile)
+                       .arg(QString::number(Tiles().tiles.GetAttr(tile), 16)
+                                .rightJustified(8, QLatin1Char('0'))
+                                .toUpper()));
+}
+
+void CTesselView::mouseMoveEvent(QMouseEvent* event) {
+  ReportPointer(event->position().toPoint());
+  QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+bool CTesselView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) emit pointerText({});
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CTesselView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  const int notches = wheel_.Notches(*event);
+  int level = zoom_;
+  for (int i = 0; i < notches; ++i) level = ZoomIn(level);
+  for (int i = 0; i > notches; --i) level = ZoomOut(level);
+  SetZoom(level, event->position().toPoint());
+  event->accept();
+}
+
 // --- selection ----------------------------------------------------------------------------
 
-int CTesselView::TileFromPoint(QPoint& point, QPoint* oldTopLeft) {
+int CTesselView::TileAt(QPoint point) const {
   const int columns = ColumnsNow();
-  const int w = TileWidth();
-  const int h = TileHeight();
+  const int w = SlotWidth();
+  const int h = SlotHeight();
   const std::int64_t gx = point.x();
   const std::int64_t gy = static_cast<std::int64_t>(point.y()) + ScrollY();
-  if (gx < 0 || gy < 0 || gx >= static_cast<std::int64_t>(columns) * w) return -1;
+  if (columns == 0 || gx < 0 || gy < 0 || gx >= static_cast<std::int64_t>(columns) * w) return -1;
   const std::int64_t index = gy / h * columns + gx / w;
-  if (index >= model_.count()) return -1;
-  point = QPoint(static_cast<int>(gx - gx % w), ClampToInt(gy - gy % h - ScrollY()));
+  return index < model_.count() ? static_cast<int>(index) : -1;
+}
+
+int CTesselView::TileFromPoint(QPoint& point, QPoint* oldTopLeft) {
+  const int index = TileAt(point);
+  if (index < 0) return -1;
+  const QRect slot = SlotRectWithMargin(index);
+  point = slot.topLeft() + QPoint(kMargin, kMargin);
   if (oldTopLeft) {
     const QRect old = SlotRectWithMargin(currentTile_);
     *oldTopLeft = old.isNull() ? QPoint(-1, -1) : old.topLeft() + QPoint(kMargin, kMargin);
   }
-  currentTile_ = static_cast<int>(index);
+  currentTile_ = index;
   return currentTile_;
 }
 
@@ -250,7 +323,7 @@ bool CTesselView::MoveTo(int next) {
   viewport()->update(SlotRectWithMargin(currentTile_));
   currentTile_ = next;
   viewport()->update(SlotRectWithMargin(currentTile_));
-  const int h = TileHeight();
+  const int h = SlotHeight();
   const std::int64_t top = static_cast<std::int64_t>(next / columns) * h - ScrollY();
   if (top < 0)
     verticalScrollBar()->setValue(ScrollY() - h);

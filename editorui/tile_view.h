@@ -1,7 +1,8 @@
 #pragma once
-// The grid of tiles both editors show. Tiles are drawn at their natural size, row after row,
-// as many per row as the window is wide; the current tile wears a raised frame. The view
-// scrolls vertically only.
+// The grid of tiles both editors show. Tiles are drawn at their natural size times the zoom
+// level, row after row, as many per row as the window is wide; the current tile wears a raised
+// frame. The view scrolls vertically only. The tile under the pointer is reported for the
+// status bar.
 //
 // The tiles are the owner's tile set model: the tile editor's document, or the map editor's
 // main window, which keeps the program's one set for this view. Every edit the view makes
@@ -13,9 +14,11 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "appframe/command_target.h"
 #include "editorui/tile_view_ids.h"
+#include "editorui/view_zoom.h"
 #include "tilecore/tile_set.h"
 
 class QPainter;
@@ -70,8 +73,18 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   // Tiles per row and the grid's height in pixels, as of the last layout.
   int columns() const { return columns_; }
   int gridHeight() const { return gridHeight_; }
+  // The tiles' own size, and the size of a slot on the screen (times the zoom level).
   int TileWidth() const;
   int TileHeight() const;
+  int SlotWidth() const { return TileWidth() * zoom_; }
+  int SlotHeight() const { return TileHeight() * zoom_; }
+
+  int zoom() const { return zoom_; }
+  // One of kZoomLevels; the tile at `anchor` (viewport coordinates), or the current tile
+  // without one, keeps its place on the screen as far as the scroll range allows.
+  void SetZoom(int level, std::optional<QPoint> anchor = std::nullopt);
+  bool gridShown() const { return grid_; }
+  void SetGrid(bool shown);
 
   // Draws tile `index` into (x, y, w, h); a negative w or h means the tile's own. False, with
   // a 2 x 2 mark in white at the rectangle's centre, when the index names no tile.
@@ -96,6 +109,13 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
 
   // The viewport rectangle of slot `index` with its 2-pixel margin.
   QRect SlotRectWithMargin(int index) const;
+  // The tile under a viewport point, or -1; nothing changes.
+  int TileAt(QPoint point) const;
+
+ signals:
+  void zoomChanged(int level);
+  // The tile under the pointer and its attribute; empty when the pointer is over none.
+  void pointerText(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -104,6 +124,9 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   // A quick second click is a click like the first.
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
@@ -114,7 +137,6 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   int ColumnsNow() const;
   int ScrollY() const;
   void PaintGrid(QPainter& painter, const QRect& area, int scrollY);
-  void DrawFrame(QPainter& painter, const QRect& rectWithMargin);
   bool MoveTo(int next);
   void AcceptDrop();
   void PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr);
@@ -125,9 +147,14 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   TileViewHub& hub_;
   appframe::MessageService& messages_;
 
+  void ReportPointer(QPoint point);
+
   int currentTile_ = 0;
   int columns_ = 0;
   int gridHeight_ = 0;
+  int zoom_ = 1;
+  bool grid_ = false;
+  WheelZoom wheel_;
 };
 
 }  // namespace editorui

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "appframe/child_frame.h"
 #include "appframe/command_ids.h"
 #include "appframe/document_strings.h"
 #include "appframe/file_names.h"
@@ -13,6 +14,8 @@
 #include "editorui/recovery_writer.h"
 #include "editorui/tile_info_bar.h"
 #include "editorui/tile_view.h"
+#include "editorui/view_commands.h"
+#include "editorui/view_settings.h"
 #include "tessel/about_dialog.h"
 #include "tessel/main_frame.h"
 #include "tessel/tessel_doc.h"
@@ -31,6 +34,8 @@ CTesselApp::CTesselApp(appframe::ModalRunner& runner)
           [this] { return MakeDocument(); }, prompts_, &profile_.RecentFiles()),
       printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
   OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
+  editorui::AddGridCommand(
+      *this, [this] { return GridShown(); }, [this](bool shown) { ShowGrid(shown); });
 }
 
 CTesselApp::~CTesselApp() {
@@ -48,6 +53,10 @@ QWidget* CTesselApp::MakeView(appframe::Document& document) {
   auto* view =
       new editorui::CTesselView(editorui::TileViewRole::TileEditor, doc, *infoBar_, ui_.messages());
   view->AttachPrinting(printing_);
+  editorui::KeepZoom(*view, profile_, editorui::kTileViewZoomKey);
+  view->SetGrid(GridShown());
+  QObject::connect(view, &editorui::CTesselView::pointerText, frame_->Status(),
+                   &appframe::StatusBar::SetPosition);
   doc.AddView(view);
   if (doc.Recovery()) {
     QObject::connect(doc.Recovery(), &editorui::RecoveryWriter::writeFailed, view,
@@ -115,6 +124,18 @@ bool CTesselApp::Recover(const editorui::RecoveryEntry& entry) {
 }
 
 void CTesselApp::ExitInstance() { profile_.Save(); }
+
+bool CTesselApp::GridShown() const {
+  return profile_.ViewSetting(QString::fromLatin1(editorui::kGridKey), 0) != 0;
+}
+
+// One switch for every window, kept between runs.
+void CTesselApp::ShowGrid(bool shown) {
+  profile_.SetViewSetting(QString::fromLatin1(editorui::kGridKey), shown ? 1 : 0);
+  for (appframe::ChildFrame* child : frame_->ChildFrames()) {
+    if (auto* view = qobject_cast<editorui::CTesselView*>(child->View())) view->SetGrid(shown);
+  }
+}
 
 void CTesselApp::OnAppAbout() {
   CAboutDlg about(ui_.messages(), frame_.get());

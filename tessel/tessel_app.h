@@ -38,8 +38,11 @@ class CTesselApp : public appframe::CommandTarget {
   bool InitInstance(const QStringList& arguments);
   // Offers each recovery a gone process left, before the command line is carried out.
   void OfferRecoveries();
-  // Writes the recent-file list and the preview page count.
+  // Writes the recent-file list, the preview page count and the view settings.
   void ExitInstance();
+  // "격자": the grid over every tile window.
+  bool GridShown() const;
+  void ShowGrid(bool shown);
 
   CMainFrame* MainFrame() const { return frame_.get(); }
   appframe::DocumentManager& Manager() { return manager_; }

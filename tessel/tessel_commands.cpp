@@ -2,6 +2,7 @@
 
 #include "appframe/accelerators.h"
 #include "appframe/command_ids.h"
+#include "editorui/view_commands.h"
 #include "tessel/tessel_ids.h"
 
 namespace tessel {
@@ -55,7 +56,8 @@ const CommandInfo kCommandRows[] = {
 }  // namespace
 
 const std::vector<CommandInfo>& TesselCommands() {
-  static const std::vector<CommandInfo> kTable = WithAccelerators(kCommandRows, Accelerators128());
+  static const std::vector<CommandInfo> kTable =
+      editorui::WithViewCommands(WithAccelerators(kCommandRows, Accelerators128()));
   return kTable;
 }
 

@@ -1,5 +1,6 @@
 #include "tessel/tessel_menus.h"
 
+#include "editorui/view_commands.h"
 #include "tessel/tessel_ids.h"
 
 namespace tessel {
@@ -26,7 +27,9 @@ MenuBarDescription Menu129() {
       {"명령들..",
        {kEditUndo, kEditRedo, kSeparator, kAddPicture, kAddTileFile, kLoadPalette, kSeparator,
         kDeleteTile, kDuplicateTile}},
-      {"보기(&V)", {kViewToolbar, kViewStatusBar}},
+      {"보기(&V)",
+       {kViewToolbar, kViewStatusBar, kSeparator, editorui::kViewZoomIn, editorui::kViewZoomOut,
+        editorui::kViewZoomReset, kSeparator, editorui::kViewGrid}},
       {"창(&W)", {kWindowNew, kWindowCascade, kWindowTileHorz, kWindowArrange, kWindowList}},
       {"도움말(&H)", {kAppAbout}},
   };

@@ -258,14 +258,20 @@ TEST_F(MapViewTest, PaintDrawsTilesTheCursorFrameAndBlackOutsideTheMap) {
   EXPECT_EQ(image.pixel(24, 24), TileColour(2));
   EXPECT_EQ(image.pixel(200, 200), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(66, 20), qRgb(0, 0, 0)) << "right of the map";
-  // The raised frame 2 pixels around the current cell: light at its left, dark at its right.
-  EXPECT_EQ(image.pixel(14, 24), map().palette().color(QPalette::Midlight).rgb());
-  EXPECT_EQ(image.pixel(33, 24), map().palette().color(QPalette::Shadow).rgb());
+  // The raised frame 2 pixels around the current cell: its outer line dark all round, its inner
+  // line light at the left and dark at the right.
+  const QPalette& colours = map().palette();
+  EXPECT_EQ(image.pixel(14, 24), colours.color(QPalette::Shadow).rgb());
+  EXPECT_EQ(image.pixel(15, 24), colours.color(QPalette::Light).rgb());
+  EXPECT_EQ(image.pixel(32, 24), colours.color(QPalette::Dark).rgb());
+  EXPECT_EQ(image.pixel(33, 24), colours.color(QPalette::Shadow).rgb());
   // An empty cell shows the 2 x 2 white mark at its centre.
   EXPECT_EQ(image.pixel(7, 7), qRgb(255, 255, 255));
 }
 
-TEST_F(MapViewTest, SelectionIsInvertedOnlyAlongItsOutline) {
+// A translucent fill covers the selected cells, so the selection shows over any tile; the
+// dotted outline is inverted over it; nothing outside changes but the cursor frame.
+TEST_F(MapViewTest, SelectionIsFilledAndOutlinedAndNothingElseChanges) {
   for (std::uint16_t& cell : doc().grid.cells()) cell = 3;
   map().Redraw();
   const QImage before = Grab();
@@ -279,15 +285,14 @@ TEST_F(MapViewTest, SelectionIsInvertedOnlyAlongItsOutline) {
     for (int x = 0; x < before.width(); ++x) {
       if (before.pixel(x, y) == after.pixel(x, y)) continue;
       ++changed;
-      const bool onEdge = x == outline.left() || x == outline.right() - 1 || y == outline.top() ||
-                          y == outline.bottom() - 1;
       // The cursor frame moved to (1, 1) as well.
       const bool inFrame =
           QRect(14, 14, 20, 20).contains(x, y) || QRect(-2, -2, 20, 20).contains(x, y);
-      ASSERT_TRUE(onEdge || inFrame) << x << "," << y;
+      ASSERT_TRUE(outline.contains(x, y) || inFrame) << x << "," << y;
     }
   }
-  EXPECT_GT(changed, 40);
+  EXPECT_GE(changed, outline.width() * outline.height());
+  EXPECT_NE(after.pixel(40, 40), before.pixel(40, 40)) << "inside, away from the outline";
 }
 
 // What the window shows after repaints of small areas only, against one paint of everything:

@@ -56,6 +56,7 @@ TEST_F(TileViewTest, ThirteenTilesInAHundredPixelsMakeSixColumnsAndMarksInTheLas
   EXPECT_EQ(PixelAt(image, 50, 60), kBlack);  // below the grid
 }
 
+// The outer line is the shadow colour all round, so the frame shows on light tiles too.
 TEST_F(TileViewTest, CurrentTileWearsARaisedFrameInItsMargin) {
   FakeDocument& doc = AddDocument(16, 16, 13);
   CTesselView& view = AddView(&doc, 100, 200);
@@ -63,8 +64,8 @@ TEST_F(TileViewTest, CurrentTileWearsARaisedFrameInItsMargin) {
   Click(view, {20, 20});  // tile 7, at (16, 16)
   const QImage image = Grab(view);
   const QPalette& colours = view.palette();
-  EXPECT_EQ(PixelAt(image, 14, 20), colours.color(QPalette::Midlight).rgb());
-  EXPECT_EQ(PixelAt(image, 20, 14), colours.color(QPalette::Midlight).rgb());
+  EXPECT_EQ(PixelAt(image, 14, 20), colours.color(QPalette::Shadow).rgb());
+  EXPECT_EQ(PixelAt(image, 20, 14), colours.color(QPalette::Shadow).rgb());
   EXPECT_EQ(PixelAt(image, 15, 20), colours.color(QPalette::Light).rgb());
   EXPECT_EQ(PixelAt(image, 33, 20), colours.color(QPalette::Shadow).rgb());
   EXPECT_EQ(PixelAt(image, 20, 33), colours.color(QPalette::Shadow).rgb());

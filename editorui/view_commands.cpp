@@ -1,0 +1,56 @@
+#include "editorui/view_commands.h"
+
+#include "appframe/command_target.h"
+#include "editorui/view_zoom.h"
+
+namespace editorui {
+
+std::span<const appframe::CommandInfo> ViewCommandRows() {
+  static const appframe::CommandInfo kRows[] = {
+      {kViewZoomIn,
+       "확대(&I)\tCtrl++",
+       {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
+       "타일을 한 단계 크게 보여줍니다.\n확대"},
+      {kViewZoomOut,
+       "축소(&O)\tCtrl+-",
+       {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+       "타일을 한 단계 작게 보여줍니다.\n축소"},
+      {kViewZoomReset,
+       "원래 크기(&A)\tCtrl+0",
+       {QKeySequence(Qt::CTRL | Qt::Key_0)},
+       "타일을 원래 크기(1:1)로 보여줍니다.\n원래 크기"},
+      {kViewGrid, "격자(&G)", {}, "칸 사이에 격자를 보이거나 감춥니다.\n격자"},
+  };
+  return kRows;
+}
+
+std::vector<appframe::CommandInfo> WithViewCommands(std::vector<appframe::CommandInfo> rows) {
+  const auto view = ViewCommandRows();
+  rows.insert(rows.end(), view.begin(), view.end());
+  return rows;
+}
+
+void AddZoomCommands(appframe::CommandTarget& target, std::function<int()> level,
+                     std::function<void(int)> zoomTo) {
+  target.OnCommand(kViewZoomIn, [level, zoomTo] { zoomTo(ZoomIn(level())); });
+  target.OnCommand(kViewZoomOut, [level, zoomTo] { zoomTo(ZoomOut(level())); });
+  target.OnCommand(kViewZoomReset, [zoomTo] { zoomTo(1); });
+  target.OnUpdate(kViewZoomIn, [level](appframe::CommandState& state) {
+    state.enabled = level() < kZoomLevels.back();
+  });
+  target.OnUpdate(kViewZoomOut, [level](appframe::CommandState& state) {
+    state.enabled = level() > kZoomLevels.front();
+  });
+}
+
+void AddGridCommand(appframe::CommandTarget& target, std::function<bool()> shown,
+                    std::function<void(bool)> show) {
+  target.OnCommand(kViewGrid, [shown, show] { show(!shown()); });
+  target.OnUpdate(kViewGrid, [shown](appframe::CommandState& state) {
+    state.checkable = true;
+    state.checked = shown();
+  });
+}
+
+}  // namespace editorui
