@@ -1,6 +1,6 @@
 // The map view at 1280 x 1024, offscreen: one full repaint with 16 x 16 and with 8 x 8 tiles
-// (every cell visible drawn from the tile set model's cached images), one scroll step by a cell,
-// and opening a 4096 x 4096 map up to its first paint.
+// (every cell visible drawn from the tile set model's cached images), at 1:1 and zoomed in, one
+// scroll step by a cell at 1:1 and at 4x, and opening a 4096 x 4096 map up to its first paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,14 +17,16 @@ namespace {
 
 using bench::Window;
 
-void Repaint(benchmark::State& state, int tileSide) {
+void Repaint(benchmark::State& state, int tileSide, int zoom = 1) {
   Window w(tileSide, 256);
+  w.map->SetZoom(zoom);
+  w.map->ScrollTo({0, 0});
   w.Paint();
   for (auto _ : state) {
     w.Paint();
     benchmark::DoNotOptimize(w.target.constBits());
   }
-  state.counters["cells"] = w.Cells();
+  state.counters["cells"] = w.Cells() / (zoom * zoom);
   state.counters["viewport_width"] = w.map->viewport()->width();
   state.counters["viewport_height"] = w.map->viewport()->height();
 }
@@ -35,17 +37,40 @@ BENCHMARK(BM_FullRepaint16)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 void BM_FullRepaint8(benchmark::State& state) { Repaint(state, 8); }
 BENCHMARK(BM_FullRepaint8)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
+void BM_FullRepaint8Zoom4(benchmark::State& state) { Repaint(state, 8, 4); }
+BENCHMARK(BM_FullRepaint8Zoom4)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void BM_FullRepaint8Zoom8(benchmark::State& state) { Repaint(state, 8, 8); }
+BENCHMARK(BM_FullRepaint8Zoom8)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
 // One cell to the right and back, each step carried through to the window.
-void BM_ScrollStep8(benchmark::State& state) {
+void ScrollStep(benchmark::State& state, int zoom) {
   Window w(8, 256);
-  int step = 8;
+  w.map->SetZoom(zoom);
+  w.map->ScrollTo({0, 0});
+  QApplication::processEvents();
+  int step = 8 * zoom;
   for (auto _ : state) {
     w.map->ScrollTo(w.map->ScrollPosition() + QPoint(step, 0));
     QApplication::processEvents();
     step = -step;
   }
 }
+
+void BM_ScrollStep8(benchmark::State& state) { ScrollStep(state, 1); }
 BENCHMARK(BM_ScrollStep8)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_ScrollStep8Zoom4(benchmark::State& state) { ScrollStep(state, 4); }
+BENCHMARK(BM_ScrollStep8Zoom4)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 // A 4096 x 4096 map of 16 x 16 tiles: map file and format file read, then the first paint.
 void BM_Open4096(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "appframe/command_target.h"
+#include "carto/cell_canvas.h"
 #include "editorui/view_zoom.h"
 #include "mapcore/map_document.h"
 
@@ -192,6 +193,7 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   int zoom_ = 1;
   bool grid_ = false;
   editorui::WheelZoom wheel_;
+  CellCanvas canvas_;
   QTimer autoScroll_;
 };
 

@@ -44,26 +44,8 @@ QRect CCartoView::SelectionArea() const {
 }
 
 void CCartoView::DrawCells(QPainter& painter, const QRect& area) {
-  const int tw = CellWidth();
-  const int th = CellHeight();
-  const QPoint scroll = ScrollPosition();
-  const std::int64_t firstCol =
-      std::max<std::int64_t>(0, (area.left() + std::int64_t{scroll.x()}) / tw);
-  const std::int64_t firstRow =
-      std::max<std::int64_t>(0, (area.top() + std::int64_t{scroll.y()}) / th);
-  const std::int64_t lastCol =
-      std::min<std::int64_t>(map_.grid.width() - 1, (area.right() + std::int64_t{scroll.x()}) / tw);
-  const std::int64_t lastRow = std::min<std::int64_t>(
-      map_.grid.height() - 1, (area.bottom() + std::int64_t{scroll.y()}) / th);
-  const auto cells = map_.grid.cells();
-  const std::int64_t width = map_.grid.width();
-  for (std::int64_t row = firstRow; row <= lastRow; ++row) {
-    const int y = static_cast<int>(row * th - scroll.y());
-    const std::uint16_t* line = cells.data() + row * width;
-    for (std::int64_t col = firstCol; col <= lastCol; ++col)
-      editorui::DrawTile(painter, tiles_, line[col], static_cast<int>(col * tw - scroll.x()), y, tw,
-                         th);
-  }
+  painter.drawImage(area.topLeft(),
+                    canvas_.Compose(tiles_, map_.grid, area, ScrollPosition(), zoom_));
 }
 
 void CCartoView::paintEvent(QPaintEvent* event) {
@@ -74,10 +56,10 @@ void CCartoView::paintEvent(QPaintEvent* event) {
     for (const QRect& r : region) painter.fillRect(r, Qt::black);
     return;
   }
-  // Black first, everywhere: outside the map, and behind empty cells, which draw only their
-  // small mark and must not keep a frame or a selection drawn there before.
-  for (const QRect& r : region) painter.fillRect(r, Qt::black);
+  // Black outside the map; inside it every pixel is composed, empty cells black too, so no
+  // frame or selection drawn there before is kept.
   const QRect mapArea(-ScrollPosition(), extent);
+  for (const QRect& r : region - QRegion(mapArea)) painter.fillRect(r, Qt::black);
   for (const QRect& r : region& QRegion(mapArea)) DrawCells(painter, r);
   if (grid_) {
     for (const QRect& r : region)

@@ -21,8 +21,7 @@ int ZoomOut(int level) {
 }
 
 int KnownZoom(int level) {
-  return std::find(kZoomLevels.begin(), kZoomLevels.end(), level) != kZoomLevels.end() ? level
-                                                                                        : 1;
+  return std::find(kZoomLevels.begin(), kZoomLevels.end(), level) != kZoomLevels.end() ? level : 1;
 }
 
 QPoint ScrollForZoom(QPoint scroll, QPoint anchor, int from, int to) {

@@ -2,6 +2,7 @@
 // pointer, the keys and the wheel zoom, the level is kept between runs, the grid, and what the
 // status bar says about the pointer.
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -11,6 +12,7 @@
 #include "appframe/status_bar.h"
 #include "carto_fixture.h"
 #include "editorui/status_texts.h"
+#include "editorui/tile_drawing.h"
 #include "editorui/view_commands.h"
 
 namespace carto::test {
@@ -95,6 +97,32 @@ TEST_P(MapZoomLevelTest, TheCursorFrameAndATileAreDrawnAtTheLevel) {
   EXPECT_EQ(image.pixel(2 * side - 3, 2 * side - 3), qRgb(c.red, c.green, c.blue));
   EXPECT_EQ(image.pixel(side - 2, side + 3), map().palette().color(QPalette::Shadow).rgb());
   EXPECT_EQ(image.pixel(2 * side + 1, side + 3), map().palette().color(QPalette::Shadow).rgb());
+}
+
+// What the view composes equals every cell drawn on its own, tiles and empty cells' marks, also
+// with the map scrolled to part of a cell.
+TEST_P(MapZoomLevelTest, TheComposedCellsEqualEachCellDrawnOnItsOwn) {
+  map().SetZoom(Zoom());
+  std::uint16_t n = 0;
+  for (std::uint16_t& cell : doc().grid.cells()) cell = (n++ % 11 == 3) ? 0xFFFF : n % 8;
+  doc().current = 63 * 64 + 63;
+  const int side = kTile * Zoom();
+  for (const QPoint scroll : {QPoint(0, 0), QPoint(7, 13), QPoint(side + 5, 2 * side - 1)}) {
+    SCOPED_TRACE(scroll.x());
+    map().ScrollTo(scroll);
+    map().Redraw();
+    const QImage shown = port()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    for (int row = scroll.y() / side; row * side - scroll.y() < shown.height(); ++row) {
+      for (int col = scroll.x() / side; col * side - scroll.x() < shown.width(); ++col)
+        editorui::DrawTile(painter, tiles().Model(), Cell(col, row), col * side - scroll.x(),
+                           row * side - scroll.y(), side, side);
+    }
+    painter.end();
+    ASSERT_EQ(shown, expected);
+  }
 }
 
 // The Parts count keyboard moves and auto-scroll in cells: at any level Page Down moves by the
@@ -206,7 +234,9 @@ TEST_F(MapZoomTest, TheGridDarkensTheCellEdgesOnLightAndDarkTilesAlike) {
   for (std::uint16_t& cell : doc().grid.cells()) cell = 0;
   doc().current = 10 * 64 + 10;  // the frame away from the pixels looked at
   map().Redraw();
-  const auto grab = [this] { return port()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto grab = [this] {
+    return port()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
   const QImage plain = grab();
   Run(editorui::kViewGrid);
   EXPECT_TRUE(map().gridShown());

@@ -18,9 +18,8 @@ TEST(ViewZoom, LevelsStepAndUnknownLevelsFallBackToOne) {
   struct Case {
     int level, in, out, known;
   };
-  const Case cases[] = {{1, 2, 1, 1}, {2, 3, 1, 2}, {3, 4, 2, 3}, {4, 6, 3, 4},
-                        {6, 8, 4, 6}, {8, 8, 6, 8}, {5, 6, 4, 1}, {0, 1, 1, 1},
-                        {-3, 1, 1, 1}, {99, 8, 8, 1}};
+  const Case cases[] = {{1, 2, 1, 1}, {2, 3, 1, 2}, {3, 4, 2, 3}, {4, 6, 3, 4},  {6, 8, 4, 6},
+                        {8, 8, 6, 8}, {5, 6, 4, 1}, {0, 1, 1, 1}, {-3, 1, 1, 1}, {99, 8, 8, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     EXPECT_EQ(ZoomIn(c.level), c.in);
