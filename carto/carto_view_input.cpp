@@ -189,6 +189,7 @@ void CCartoView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     leftHeld_ = false;
     if (mode_ == Mode::Painting || mode_ == Mode::Selecting) EndDrag();
+    ReportPointer(event->position().toPoint());
   } else if (event->button() == Qt::RightButton && mode_ == Mode::Panning) {
     mode_ = Mode::Idle;
   }

@@ -24,7 +24,8 @@ const QImage& CellCanvas::Compose(editorui::TileSetModel& tiles, const mapcore::
   cellHeight_ = tiles.TileHeight() * zoom;
   firstCol_ = (area.left() + std::int64_t{scroll.x()}) / cellWidth_;
   rowTilesOf_ = -1;
-  const auto size = static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
+  const auto size =
+      static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
   if (pixels_.size() < size) pixels_.resize(size);
   image_ = QImage(reinterpret_cast<uchar*>(pixels_.data()), area.width(), area.height(),
                   area.width() * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32);

@@ -44,7 +44,7 @@ class CellCanvas {
   int cellWidth_ = 0;
   int cellHeight_ = 0;
   std::int64_t firstCol_ = 0;
-  std::int64_t rowTilesOf_ = -1;      // the cell row rowTiles_ holds
+  std::int64_t rowTilesOf_ = -1;  // the cell row rowTiles_ holds
   // Per visible column: the first pixel of the cell's tile, null for an empty cell. Tiles of a
   // set share one size, so one row stride serves them all.
   std::vector<const QRgb*> rowTiles_;

@@ -263,6 +263,8 @@ TEST_F(MapZoomTest, TheStatusBarNamesTheCellUnderThePointerAndTheSelectionsSize)
   Move(At(3, 2, 2));
   EXPECT_EQ(Position(), QString::fromUtf8(editorui::kSelectionSize).arg(3).arg(2));
   Release(At(3, 2, 2));
+  EXPECT_EQ(Position(), QString::fromUtf8(editorui::kCellUnderPointer).arg(3).arg(2).arg(6))
+      << "the cell again once the button is up";
   QEvent leave(QEvent::Leave);
   Move(At(0, 0, 1), Qt::NoButton);
   QApplication::sendEvent(port(), &leave);
