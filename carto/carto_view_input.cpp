@@ -172,11 +172,7 @@ void CCartoView::wheelEvent(QWheelEvent* event) {
     QAbstractScrollArea::wheelEvent(event);
     return;
   }
-  const int notches = wheel_.Notches(*event);
-  int level = zoom_;
-  for (int i = 0; i < notches; ++i) level = editorui::ZoomIn(level);
-  for (int i = 0; i > notches; --i) level = editorui::ZoomOut(level);
-  SetZoom(level, event->position().toPoint());
+  SetZoom(wheel_.Level(*event, zoom_), event->position().toPoint());
   event->accept();
 }
 

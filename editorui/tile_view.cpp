@@ -268,11 +268,7 @@ void CTesselView::wheelEvent(QWheelEvent* event) {
     QAbstractScrollArea::wheelEvent(event);
     return;
   }
-  const int notches = wheel_.Notches(*event);
-  int level = zoom_;
-  for (int i = 0; i < notches; ++i) level = ZoomIn(level);
-  for (int i = 0; i > notches; --i) level = ZoomOut(level);
-  SetZoom(level, event->position().toPoint());
+  SetZoom(wheel_.Level(*event, zoom_), event->position().toPoint());
   event->accept();
 }
 

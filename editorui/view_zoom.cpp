@@ -32,11 +32,13 @@ QPoint ScrollForZoom(QPoint scroll, QPoint anchor, int from, int to) {
   return QPoint(scaled(scroll.x(), anchor.x()), scaled(scroll.y(), anchor.y()));
 }
 
-int WheelZoom::Notches(const QWheelEvent& event) {
+int WheelZoom::Level(const QWheelEvent& event, int level) {
   pending_ += event.angleDelta().y();
   const int notches = pending_ / kNotch;
   pending_ -= notches * kNotch;
-  return notches;
+  for (int i = 0; i < notches; ++i) level = ZoomIn(level);
+  for (int i = 0; i > notches; --i) level = ZoomOut(level);
+  return level;
 }
 
 }  // namespace editorui

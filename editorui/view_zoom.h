@@ -24,8 +24,8 @@ QPoint ScrollForZoom(QPoint scroll, QPoint anchor, int from, int to);
 // Ctrl+wheel: whole notches, a touchpad's small deltas added up until they make one.
 class WheelZoom {
  public:
-  // Notches up (positive) or down (negative) that this event completes.
-  int Notches(const QWheelEvent& event);
+  // The level `level` becomes with the notches up or down this event completes.
+  int Level(const QWheelEvent& event, int level);
 
  private:
   int pending_ = 0;
