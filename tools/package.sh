@@ -7,17 +7,20 @@ build=${BUILD_DIR:-$top/build-pkg}
 "$top/tools/install-deps.sh"
 "$top/tools/install-deps.sh" "$top/tools/package-packages.txt"
 
-# Debian's own hardening and optimisation flags, as a package built by dpkg-buildpackage has.
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+# Built as Debian builds its own packages: dpkg-buildflags' hardening (all of it) and its -O2 in
+# place of CMake's Release -O3. Fortified glibc asks for fread's count to be used; the picture
+# readers read into buffers filled beforehand and take a short read as it comes, on purpose.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -Wno-unused-result"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-export CXXFLAGS LDFLAGS
 # Only what is installed: the tests, benchmarks and fuzz replays are the test command's.
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSEL_TESTS=OFF >/dev/null
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+  -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DTESSEL_TESTS=OFF >/dev/null
 cmake --build "$build" -- -j"$(nproc)"
 
 rm -f "$top"/dist/tessel_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$top"/dist/tessel_*.deb)
 echo "Package: $deb"
-# Errors fail the command; the warnings left are explained in packaging/lintian-overrides.
+# An error fails the command.
 lintian --fail-on error "$deb"
