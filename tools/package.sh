@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Release into build-pkg/ and makes the Debian package
-# dist/tessel_VERSION_ARCH.deb (tessel, carto and tilekit), then has lintian check it.
+# Installs what is missing, builds Release into build-pkg/, makes the Debian package of tessel,
+# carto and tilekit, dist/tessel_VERSION_ARCH.deb, and has lintian check it. BUILD_DIR and
+# DIST_DIR may name other folders.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build-pkg}
+dist=${DIST_DIR:-$top/dist}
 "$top/tools/install-deps.sh"
 "$top/tools/install-deps.sh" "$top/tools/package-packages.txt"
 
@@ -18,9 +20,9 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAG
   -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DTESSEL_TESTS=OFF >/dev/null
 cmake --build "$build" -- -j"$(nproc)"
 
-rm -f "$top"/dist/tessel_*.deb
-(cd "$build" && cpack -G DEB)
-deb=$(ls "$top"/dist/tessel_*.deb)
+rm -f "$dist"/tessel_*.deb
+(cd "$build" && cpack -G DEB -D CPACK_OUTPUT_FILE_PREFIX="$dist")
+deb=$(ls "$dist"/tessel_*.deb)
 echo "Package: $deb"
 # An error fails the command.
 lintian --fail-on error "$deb"
