@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "appframe/program_icon.h"
+
 namespace carto {
 
 // A folded map sheet: three panels of green land and blue water.
@@ -22,15 +24,12 @@ QPixmap ProgramPixmap(int side) {
     painter.setBrush(kPanels[i]);
     painter.drawPolygon(panel);
   }
-  painter.setPen(QPen(QColor(220, 0, 0), s / 12));
+  // A round mark, as a place on a map is marked; a square cap shows as a block at large sizes.
+  painter.setPen(QPen(QColor(220, 0, 0), s / 12, Qt::SolidLine, Qt::RoundCap));
   painter.drawPoint(QPointF(s * 0.5, s * 0.5));
   return pixmap;
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int side : {16, 32, 48}) icon.addPixmap(ProgramPixmap(side));
-  return icon;
-}
+QIcon ProgramIcon() { return appframe::ProgramIconFrom(&ProgramPixmap); }
 
 }  // namespace carto

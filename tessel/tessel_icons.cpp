@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "appframe/program_icon.h"
+
 namespace tessel {
 
 namespace {
@@ -16,7 +18,8 @@ void DrawTileBlock(QPainter& painter, const QRectF& area) {
     const QRectF tile(area.left() + (i % 2) * w, area.top() + (i / 2) * h, w, h);
     painter.fillRect(tile, kColours[i]);
   }
-  painter.setPen(QPen(Qt::black, area.width() / 16));
+  // Square corners: at the theme's larger sizes a bevelled join shows as a cut corner.
+  painter.setPen(QPen(Qt::black, area.width() / 16, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawRect(area);
   painter.drawLine(QPointF(area.center().x(), area.top()),
                    QPointF(area.center().x(), area.bottom()));
@@ -48,11 +51,7 @@ QPixmap ProgramPixmap(int side) {
   return pixmap;
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int side : {16, 32, 48}) icon.addPixmap(ProgramPixmap(side));
-  return icon;
-}
+QIcon ProgramIcon() { return appframe::ProgramIconFrom(&ProgramPixmap); }
 
 QIcon DocumentIcon() {
   QIcon icon;

@@ -19,6 +19,7 @@ set(allowed_carto editorui appframe mapcore tilecore codepage)
 set(allowed_tilekit mapcore tilecore codepage)
 set(allowed_bench ${layers})
 set(allowed_fuzz tilekit mapcore tilecore codepage)
+set(allowed_packaging tessel carto appframe)
 
 # Folders that must not see Qt.
 set(qt_free codepage tilecore mapcore tilekit fuzz tests/codepage tests/tilecore tests/mapcore tests/tilekit tests/support)
@@ -75,6 +76,7 @@ check_folder(tests/support mapcore)
 check_folder(tests/uisupport editorui)
 check_folder(bench bench)
 check_folder(fuzz fuzz)
+check_folder(packaging packaging)
 
 if(failures)
   message(FATAL_ERROR "Includes that cross the layers:${failures}")

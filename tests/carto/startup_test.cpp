@@ -25,6 +25,15 @@ TEST_F(CartoTest, StartsWithAnEmptyMapAndAnEmptyTileSetAndNoDialog) {
   EXPECT_EQ(frame().windowTitle(), Utf8("제목없음 - carto"));
 }
 
+// The installed icon theme holds the program's picture at these sizes; the window shows the same.
+TEST_F(CartoTest, TheWindowIconComesAtEveryIconThemeSize) {
+  ASSERT_TRUE(Start());
+  const QList<QSize> sizes = frame().windowIcon().availableSizes();
+  for (int side : {16, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  }
+}
+
 TEST_F(CartoTest, MapPaneTakesTwoThirdsAndIsActiveWithTheInfoBarDockedRight) {
   ASSERT_TRUE(Start());
   QSplitter* splitter = frame().Splitter();

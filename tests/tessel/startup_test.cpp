@@ -20,6 +20,15 @@ TEST_F(TesselTest, WithoutAFileTheWindowHasMenu128AndNoDocumentAndAsksNothing) {
   EXPECT_TRUE(runner.titles().isEmpty());
 }
 
+// The installed icon theme holds the program's picture at these sizes; the window shows the same.
+TEST_F(TesselTest, TheWindowIconComesAtEveryIconThemeSize) {
+  ASSERT_TRUE(Start());
+  const QList<QSize> sizes = frame().windowIcon().availableSizes();
+  for (int side : {16, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  }
+}
+
 TEST_F(TesselTest, TheFirstNewAfterAPlainStartShowsTheConfigDialog) {
   ASSERT_TRUE(Start());
   PlanCancel();

@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # A PATH with only what the scripts need, so a real sudo or cmake is never found by accident.
 bin=$work/bin
 mkdir -p "$bin"
-for tool in bash env grep cat dirname mkdir chmod nproc; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
+for tool in bash env grep cat dirname mkdir chmod nproc rm ls touch; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
 stub() { printf '#!%s\n%s\n' "$(command -v bash)" "$2" >"$bin/$1"; chmod +x "$bin/$1"; }
 stub cmake 'echo "cmake $*" >>"$LOG"'
 stub id 'echo "$UID_SEEN"'
@@ -53,6 +53,27 @@ for program in tessel carto tilekit; do
   grep -q "^cmake --build $build --target $program -- " "$work/run-$program" ||
     fail "run.sh $program did not build only $program: $(cat "$work/run-$program")"
 done
+
+# --- package: both package lists, Release without the tests into its own folder, lintian ---
+stub dpkg-query 'echo "dpkg-query $*" >>"$LOG"; echo "install ok installed"'
+stub dpkg-buildflags 'echo "-O2"'
+stub cpack 'echo "cpack $*" >>"$LOG"
+for arg; do [[ $arg == CPACK_OUTPUT_FILE_PREFIX=* ]] && touch "${arg#*=}/tessel_1.0.0_amd64.deb"; done; true'
+stub lintian 'echo "lintian $*" >>"$LOG"; exit "${LINTIAN_STATUS:-0}"'
+mkdir -p "$work/build-pkg" "$work/dist"
+touch "$work/dist/tessel_0.9.0_amd64.deb"
+LOG=$work/package UID_SEEN=1000 BUILD_DIR=$work/build-pkg DIST_DIR=$work/dist PATH=$bin \
+  bash "$top/tools/package.sh" >/dev/null 2>&1 || fail "package.sh failed: $(cat "$work/package")"
+grep -q '^dpkg-query .* lintian$' "$work/package" || fail "package.sh did not ask for lintian"
+grep -q "^cmake -S $top -B $work/build-pkg .*-DCMAKE_BUILD_TYPE=Release .*-DTESSEL_TESTS=OFF" \
+  "$work/package" || fail "package.sh did not configure Release without tests: $(cat "$work/package")"
+grep -q "^cmake --build $work/build-pkg -- " "$work/package" || fail "package.sh did not build"
+grep -q "^cpack -G DEB -D CPACK_OUTPUT_FILE_PREFIX=$work/dist" "$work/package" ||
+  fail "package.sh did not make the package into dist/"
+grep -qx "lintian --fail-on error $work/dist/tessel_1.0.0_amd64.deb" "$work/package" ||
+  fail "package.sh did not have lintian check the new package alone: $(cat "$work/package")"
+LOG=$work/package-refused UID_SEEN=1000 BUILD_DIR=$work/build-pkg DIST_DIR=$work/dist PATH=$bin \
+  LINTIAN_STATUS=1 bash "$top/tools/package.sh" >/dev/null 2>&1 && fail "package.sh passed a package lintian refused"
 
 # --- the build itself never asks for root ---
 grep -n 'sudo\|apt-get' "$top/tools/build.sh" && fail "build.sh asks for root"
