@@ -33,6 +33,13 @@ bool Allocate(Picture& picture, std::int64_t width, std::int64_t height, std::ui
   return true;
 }
 
+// As much of `size` bytes as the file still holds; the rest of `buffer` keeps what it was filled
+// with beforehand, which is how the readers have always taken a short file.
+void ReadAvailable(std::FILE* f, void* buffer, std::size_t size) {
+  const std::size_t got = std::fread(buffer, 1, size, f);
+  static_cast<void>(got);
+}
+
 // Reads a file's bytes in blocks; past the end it gives EOF, as the byte reader would.
 class ByteReader {
  public:
@@ -191,7 +198,7 @@ bool ReadPcx(const std::string& path, Picture& picture) {
   InputFile f = OpenForReading(path);
   if (!f) return false;
   std::uint8_t header[128] = {};
-  std::fread(header, 1, sizeof header, f.get());
+  ReadAvailable(f.get(), header, sizeof header);
   const bool encoded = header[2] != 0;
   const auto bitsPerPixel = static_cast<std::int8_t>(header[3]);
   const std::int64_t width = Le16s(header + 8) - Le16s(header + 4) + 1;
@@ -202,7 +209,7 @@ bool ReadPcx(const std::string& path, Picture& picture) {
   if (encoded)
     DecodePcxRuns(f.get(), picture);
   else
-    std::fread(picture.pixels.data(), 1, picture.pixels.size(), f.get());
+    ReadAvailable(f.get(), picture.pixels.data(), picture.pixels.size());
   ReadPcxPalette(f.get(), picture);
   return true;
 }
@@ -238,7 +245,7 @@ bool ReadBmp(const std::string& path, Picture& picture) {
 
   std::uint8_t quads[1024] = {};
   if (paletteAt == sizeof header || SeekTo(f.get(), paletteAt))
-    std::fread(quads, 1, sizeof quads, f.get());
+    ReadAvailable(f.get(), quads, sizeof quads);
   TakeQuads(quads, 256, picture);
   const auto palette = picture.palette;
   if (!Allocate(picture, width, rows, kMissingByte)) {

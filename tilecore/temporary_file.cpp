@@ -97,7 +97,10 @@ int CreateTemporaryFor(const std::string& target, std::string& temporaryPath) {
     errno = ENAMETOOLONG;
     return -1;
   }
-  const std::string prefix = "." + ShortNameOf(name) + ".";
+  // Appended rather than "." + …: GCC 12 at -O3 warns falsely about inserting in front.
+  std::string prefix(".");
+  prefix += ShortNameOf(name);
+  prefix += '.';
   const std::string folder = FolderOf(target);
   RemoveStaleTemporaries(folder, prefix);
   temporaryPath = target.substr(0, target.size() - name.size()) + prefix +

@@ -111,15 +111,14 @@ MapFigures MapFiguresOf(const mapcore::MapDocument& map, const tilecore::TileSet
 }
 
 std::string EscapedHeader(const std::string& bytes) {
-  return "\"" +
-         HeaderCharacters(bytes,
-                          [](std::string_view utf8, std::optional<unsigned char> byte) {
-                            if (byte) return HexEscape(*byte);
-                            if (utf8.size() == 1)
-                              return EscapedAscii(static_cast<unsigned char>(utf8[0]));
-                            return std::string(utf8);
-                          }) +
-         "\"";
+  std::string quoted(1, '"');
+  quoted += HeaderCharacters(bytes, [](std::string_view utf8, std::optional<unsigned char> byte) {
+    if (byte) return HexEscape(*byte);
+    if (utf8.size() == 1) return EscapedAscii(static_cast<unsigned char>(utf8[0]));
+    return std::string(utf8);
+  });
+  quoted += '"';
+  return quoted;
 }
 
 std::string HeaderUtf8(const std::string& bytes) {

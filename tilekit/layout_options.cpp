@@ -32,11 +32,15 @@ std::string_view Trim(std::string_view s) {
 
 std::string KnownNames() {
   std::string names;
-  for (int code = 0; code < tilecore::kTileFormatItemCount; ++code)
-    names += (names.empty() ? "" : ",") + std::string(tilecore::TileFormatItemName(code));
+  for (int code = 0; code < tilecore::kTileFormatItemCount; ++code) {
+    if (code) names += ',';
+    names += tilecore::TileFormatItemName(code);
+  }
   names += "; map items ";
-  for (int code = 0; code < mapcore::kMapFormatItemCount; ++code)
-    names += (code ? "," : "") + std::string(mapcore::MapFormatItemName(code));
+  for (int code = 0; code < mapcore::kMapFormatItemCount; ++code) {
+    if (code) names += ',';
+    names += mapcore::MapFormatItemName(code);
+  }
   return names;
 }
 

@@ -10,10 +10,9 @@ dist=${DIST_DIR:-$top/dist}
 "$top/tools/install-deps.sh" "$top/tools/package-packages.txt"
 
 # Built as Debian builds its own packages: dpkg-buildflags' hardening (all of it) and its -O2 in
-# place of CMake's Release -O3. Fortified glibc asks for fread's count to be used; the picture
-# readers read into buffers filled beforehand and take a short read as it comes, on purpose.
+# place of CMake's Release -O3.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -Wno-unused-result"
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 # Only what is installed: the tests, benchmarks and fuzz replays are the test command's.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \

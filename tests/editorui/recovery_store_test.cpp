@@ -106,7 +106,7 @@ TEST(RecoveryStoreTest, EntriesKeptForLaterAreOfferedAgainAfterTheTakerEnds) {
 
 // A file whose name is not UTF-8 (here Latin-1 "café") is found again by its bytes.
 TEST(RecoveryStoreTest, TheOriginalPathComesBackByteForByte) {
-  for (const std::string path :
+  for (const std::string& path :
        {std::string("/home/u/town.map"), std::string("/home/u/caf\xE9.map"),
         std::string("/home/u/\xEB\x8F\x84\xEC\x8B\x9C.map")}) {
     TempDir dir;

@@ -29,9 +29,9 @@ Bytes MakePcx(const PcxSpec& spec, const Bytes& data, const Bytes& palette768) {
   put16(10, spec.height - 1);
   out[65] = spec.planes;
   put16(66, spec.bytesPerLine < 0 ? spec.width : spec.bytesPerLine);
-  out.insert(out.end(), data.begin(), data.end());
+  Append(out, data);
   out.push_back(12);
-  out.insert(out.end(), palette768.begin(), palette768.end());
+  Append(out, palette768);
   return out;
 }
 

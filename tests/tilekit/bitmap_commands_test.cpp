@@ -55,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Sets, TilesBmp,
 
 TEST_F(TilekitTest, TilesBmpOfAnEmptySetIsHeadersOnly) {
   // Size, a count of 0 and a palette, read by a layout given by hand.
-  Bytes file{16, 16, 0};
-  file.resize(3 + 1024, 0x40);
+  Bytes file(3 + 1024, 0x40);
+  file[0] = file[1] = 16;
+  file[2] = 0;
   testsupport::WriteBytes(File("empty.til"), file);
   const ProcessResult result =
       Run({"tiles-bmp", "empty.til", "out.bmp", "--layout", "SizeByte,CountByte,PaletteQuad"});

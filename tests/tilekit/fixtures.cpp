@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <span>
 
 #include "mapcore/map_document.h"
 #include "picture_files.h"
@@ -188,8 +189,8 @@ void PutBe32(Bytes& out, std::uint32_t v) {
 Bytes Chunk(const char* type, const Bytes& data) {
   Bytes chunk;
   PutBe32(chunk, static_cast<std::uint32_t>(data.size()));
-  chunk.insert(chunk.end(), type, type + 4);
-  chunk.insert(chunk.end(), data.begin(), data.end());
+  for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<std::uint8_t>(type[i]));
+  testsupport::Append(chunk, data);
   PutBe32(chunk, static_cast<std::uint32_t>(
                      crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
   return chunk;
@@ -214,8 +215,8 @@ Bytes WithDamagedTextChunk(const Bytes& png) {
   Bytes text = Chunk("tEXt", Bytes{'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'x'});
   text.back() ^= 1;
   Bytes damaged(png.begin(), png.begin() + kAfterHeader);
-  damaged.insert(damaged.end(), text.begin(), text.end());
-  damaged.insert(damaged.end(), png.begin() + kAfterHeader, png.end());
+  testsupport::Append(damaged, text);
+  testsupport::Append(damaged, std::span(png).subspan(kAfterHeader));
   return damaged;
 }
 
