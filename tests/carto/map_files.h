@@ -41,8 +41,8 @@ inline Bytes DefaultTileFile(int w, int h, int count, const Bytes& palette6 = Pa
 // A map of w x h cells in the default layout with `tiles` embedded.
 inline Bytes DefaultMapFile(int w, int h, const Bytes& cells, const Bytes& tiles) {
   Bytes out = {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h)};
-  out.insert(out.end(), cells.begin(), cells.end());
-  out.insert(out.end(), tiles.begin(), tiles.end());
+  testsupport::Append(out, cells);
+  testsupport::Append(out, tiles);
   return out;
 }
 

@@ -115,7 +115,7 @@ TEST_F(CartoTest, F6AndShiftF6SwitchPanes) {
 TEST_F(CartoTest, RecentFileListKeepsTheLastFourMapsBetweenRuns) {
   ASSERT_TRUE(Start());
   for (int i = 1; i <= 5; ++i) {
-    const std::string path = dir.File("m" + std::to_string(i) + ".map");
+    const std::string path = dir.File(std::string("m").append(std::to_string(i)).append(".map"));
     PlanPick(path);
     ASSERT_TRUE(map().SaveMapAs());
   }
@@ -123,7 +123,8 @@ TEST_F(CartoTest, RecentFileListKeepsTheLastFourMapsBetweenRuns) {
   appframe::AppProfile profile(Utf8(kAppTitle), kRecentFileCount);
   profile.Load();
   QStringList expected;
-  for (int i = 5; i >= 2; --i) expected << Q(dir.File("m" + std::to_string(i) + ".map"));
+  for (int i = 5; i >= 2; --i)
+    expected << Q(dir.File(std::string("m").append(std::to_string(i)).append(".map")));
   EXPECT_EQ(profile.RecentFiles().Paths(), expected);
   auto settings = profile.OpenSettings();
   EXPECT_EQ(settings->value("Recent File List/File4").toString(), expected[3]);

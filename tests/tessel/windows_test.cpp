@@ -100,7 +100,7 @@ TEST_F(TesselTest, ElevenOpenedFilesLeaveTheNewestTenInTheListAndTheSettings) {
   ASSERT_TRUE(Start());
   QStringList paths;
   for (int i = 1; i <= 11; ++i) {
-    paths << Q(WriteTilePair(dir, "f" + std::to_string(i), 8, 8, {1}, {0}));
+    paths << Q(WriteTilePair(dir, std::string("f").append(std::to_string(i)), 8, 8, {1}, {0}));
     PlanPick(paths.back().toStdString());
     Run(appframe::kFileOpen);
   }
