@@ -36,7 +36,8 @@ CCartoApp::CCartoApp(appframe::ModalRunner& runner)
       printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
   OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
   editorui::AddGridCommand(
-      *this, [this] { return GridShown(); }, [this](bool shown) { ShowGrid(shown); });
+      *this, [this] { return editorui::GridKept(profile_); },
+      [this](bool shown) { ShowGrid(shown); });
 }
 
 CCartoApp::~CCartoApp() {
@@ -67,7 +68,7 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   CCartoView* map = frame_->GetMapView();
   editorui::KeepZoom(*map, profile_, editorui::kMapViewZoomKey);
   editorui::KeepZoom(*frame_->GetTileView(), profile_, editorui::kTileViewZoomKey);
-  ShowGrid(GridShown());
+  ShowGrid(editorui::GridKept(profile_));
   frame_->UpdateCommandUI();
   map->SetFileHandler([this](const mapcore::MapDocument& m, bool succeeded) {
     if (doc_) doc_->FollowMap(m, succeeded);
@@ -134,13 +135,9 @@ bool CCartoApp::OfferRecoveries() {
 
 void CCartoApp::ExitInstance() { profile_.Save(); }
 
-bool CCartoApp::GridShown() const {
-  return profile_.ViewSetting(QString::fromLatin1(editorui::kGridKey), 0) != 0;
-}
-
 // One switch for both panes, kept between runs.
 void CCartoApp::ShowGrid(bool shown) {
-  profile_.SetViewSetting(QString::fromLatin1(editorui::kGridKey), shown ? 1 : 0);
+  editorui::KeepGrid(profile_, shown);
   frame_->GetMapView()->SetGrid(shown);
   frame_->GetTileView()->SetGrid(shown);
 }

@@ -48,7 +48,6 @@ class CCartoApp : public appframe::CommandTarget {
   // Writes the recent-file list, the preview page count and the view settings.
   void ExitInstance();
   // "격자": the grid over both panes.
-  bool GridShown() const;
   void ShowGrid(bool shown);
 
   CMainFrame* MainFrame() const { return frame_.get(); }

@@ -18,7 +18,6 @@
 #include "editorui/tile_drawing.h"
 #include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
-#include "editorui/view_commands.h"
 #include "mapcore/map_user_interface.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_file.h"
@@ -36,7 +35,7 @@ int ClampToInt(std::int64_t value) {
 
 CCartoView::CCartoView(mapcore::MapUserInterface& ui, MapModel& map, editorui::TileSetModel& tiles,
                        editorui::EditHistory& history, TileViewLookup tileView, QWidget* parent)
-    : QAbstractScrollArea(parent),
+    : ZoomableView(parent),
       ui_(ui),
       model_(map),
       map_(map.doc()),
@@ -61,8 +60,6 @@ CCartoView::CCartoView(mapcore::MapUserInterface& ui, MapModel& map, editorui::T
   // Any other step, an undo or a redo closes a stroke first, so that steps never interleave.
   history_.SetBeforeStep([this] { EndStroke(); });
   history_.SetEditInProgress([this] { return stroke_ != nullptr; });
-  editorui::AddZoomCommands(
-      *this, [this] { return zoom_; }, [this](int level) { SetZoom(level); });
 }
 
 CCartoView::~CCartoView() {
@@ -149,12 +146,6 @@ void CCartoView::SetZoom(int level, std::optional<QPoint> anchor) {
   ScrollTo(scroll);
   viewport()->update();
   emit zoomChanged(zoom_);
-}
-
-void CCartoView::SetGrid(bool shown) {
-  if (shown == grid_) return;
-  grid_ = shown;
-  viewport()->update();
 }
 
 void CCartoView::resizeEvent(QResizeEvent* event) {

@@ -16,9 +16,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "appframe/command_target.h"
 #include "carto/cell_canvas.h"
-#include "editorui/view_zoom.h"
+#include "editorui/zoomable_view.h"
 #include "mapcore/map_document.h"
 
 class QPainter;
@@ -43,7 +42,7 @@ namespace carto {
 class MapModel;
 class PaintStrokeCommand;
 
-class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
+class CCartoView : public editorui::ZoomableView {
   Q_OBJECT
 
  public:
@@ -107,12 +106,8 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   // Map size in screen pixels at the zoom level; empty without cells or tiles.
   QSize PixelExtent() const;
 
-  int zoom() const { return zoom_; }
-  // One of editorui::kZoomLevels; the map point at `anchor` (viewport coordinates; the centre
-  // without one) stays where it is on the screen as far as the scroll range allows.
-  void SetZoom(int level, std::optional<QPoint> anchor = std::nullopt);
-  bool gridShown() const { return grid_; }
-  void SetGrid(bool shown);
+  // Without an anchor the map point at the view's centre stays there.
+  void SetZoom(int level, std::optional<QPoint> anchor = std::nullopt) override;
 
   // One tick of the auto-scroll timer; acts only while painting or selecting.
   void AutoScrollTick();
@@ -122,12 +117,6 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   void DrawPage(QPainter& painter, const QRect& page);
   void AttachPrinting(appframe::PrintSupport& printing);
 
- signals:
-  void zoomChanged(int level);
-  // The cell under the pointer and its tile, or the size of the selection being dragged; empty
-  // when the pointer is away.
-  void pointerText(const QString& text);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -136,8 +125,6 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -175,6 +162,7 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   void ArrowMove(std::int64_t next);
   void JumpMove(std::int64_t next);
   void EnsureVisible(std::int64_t index, bool vertical);
+  // The cell under the pointer and its tile, or the size of the selection being dragged.
   void ReportPointer(QPoint point);
 
   mapcore::MapUserInterface& ui_;
@@ -190,9 +178,6 @@ class CCartoView : public QAbstractScrollArea, public appframe::CommandTarget {
   QPoint lastPoint_;          // panning: the pointer on the screen
   bool enterHeld_ = false;
   bool leftHeld_ = false;
-  int zoom_ = 1;
-  bool grid_ = false;
-  editorui::WheelZoom wheel_;
   CellCanvas canvas_;
   QTimer autoScroll_;
 };

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -165,20 +164,6 @@ void CCartoView::ReportPointer(QPoint point) {
                        .arg(index % width)
                        .arg(index / width)
                        .arg(map_.grid.cells()[static_cast<std::size_t>(index)]));
-}
-
-void CCartoView::wheelEvent(QWheelEvent* event) {
-  if (!(event->modifiers() & Qt::ControlModifier)) {
-    QAbstractScrollArea::wheelEvent(event);
-    return;
-  }
-  SetZoom(wheel_.Level(*event, zoom_), event->position().toPoint());
-  event->accept();
-}
-
-bool CCartoView::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::Leave) emit pointerText({});
-  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CCartoView::mouseReleaseEvent(QMouseEvent* event) {

@@ -61,7 +61,7 @@ void CCartoView::paintEvent(QPaintEvent* event) {
   const QRect mapArea(-ScrollPosition(), extent);
   for (const QRect& r : region - QRegion(mapArea)) painter.fillRect(r, Qt::black);
   for (const QRect& r : region& QRegion(mapArea)) DrawCells(painter, r);
-  if (grid_) {
+  if (gridShown()) {
     for (const QRect& r : region)
       editorui::DrawCellGrid(
           painter, r,

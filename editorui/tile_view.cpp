@@ -6,7 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <algorithm>
 #include <limits>
 
@@ -21,7 +20,6 @@
 #include "editorui/tile_remove_command.h"
 #include "editorui/tile_set_model.h"
 #include "editorui/tile_view_hub.h"
-#include "editorui/view_commands.h"
 
 namespace editorui {
 
@@ -51,7 +49,7 @@ CTesselView* ViewAt(const QPoint& globalPos) {
 
 CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, TileViewHub& hub,
                          appframe::MessageService& messages, QWidget* parent)
-    : QAbstractScrollArea(parent),
+    : ZoomableView(parent),
       role_(role),
       owner_(owner),
       model_(owner.Model()),
@@ -68,8 +66,6 @@ CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, TileViewHub& h
   viewport()->setAutoFillBackground(true);
   viewport()->setMouseTracking(true);  // the tile under the pointer, for the status bar
   connect(&model_, &TileSetModel::changed, this, &CTesselView::OnTilesChanged);
-  AddZoomCommands(
-      *this, [this] { return zoom_; }, [this](int level) { SetZoom(level); });
   OnCreate();
 }
 
@@ -150,7 +146,7 @@ void CTesselView::PaintGrid(QPainter& painter, const QRect& area, int scrollY) {
     for (int col = firstCol; col <= lastCol; ++col)
       DrawTile(painter, base + col, col * w, row * h - scrollY, w, h);
   }
-  if (grid_) {
+  if (gridShown()) {
     const int count = model_.count();
     const int fullRows = count / columns_;
     const QPoint origin(0, -scrollY);
@@ -234,12 +230,6 @@ void CTesselView::SetZoom(int level, std::optional<QPoint> anchor) {
   emit zoomChanged(zoom_);
 }
 
-void CTesselView::SetGrid(bool shown) {
-  if (shown == grid_) return;
-  grid_ = shown;
-  viewport()->update();
-}
-
 void CTesselView::ReportPointer(QPoint point) {
   const int tile = TileAt(point);
   if (tile < 0) {
@@ -256,20 +246,6 @@ void CTesselView::ReportPointer(QPoint point) {
 void CTesselView::mouseMoveEvent(QMouseEvent* event) {
   ReportPointer(event->position().toPoint());
   QAbstractScrollArea::mouseMoveEvent(event);
-}
-
-bool CTesselView::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::Leave) emit pointerText({});
-  return QAbstractScrollArea::viewportEvent(event);
-}
-
-void CTesselView::wheelEvent(QWheelEvent* event) {
-  if (!(event->modifiers() & Qt::ControlModifier)) {
-    QAbstractScrollArea::wheelEvent(event);
-    return;
-  }
-  SetZoom(wheel_.Level(*event, zoom_), event->position().toPoint());
-  event->accept();
 }
 
 // --- selection ----------------------------------------------------------------------------

@@ -18,7 +18,7 @@
 
 #include "appframe/command_target.h"
 #include "editorui/tile_view_ids.h"
-#include "editorui/view_zoom.h"
+#include "editorui/zoomable_view.h"
 #include "tilecore/tile_set.h"
 
 class QPainter;
@@ -52,7 +52,7 @@ class TileViewOwner {
   virtual std::unique_ptr<EditStep> RemoveTileStep(int index);
 };
 
-class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
+class CTesselView : public ZoomableView {
   Q_OBJECT
 
  public:
@@ -79,12 +79,8 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   int SlotWidth() const { return TileWidth() * zoom_; }
   int SlotHeight() const { return TileHeight() * zoom_; }
 
-  int zoom() const { return zoom_; }
-  // One of kZoomLevels; the tile at `anchor` (viewport coordinates), or the current tile
-  // without one, keeps its place on the screen as far as the scroll range allows.
-  void SetZoom(int level, std::optional<QPoint> anchor = std::nullopt);
-  bool gridShown() const { return grid_; }
-  void SetGrid(bool shown);
+  // Without an anchor the current tile keeps its row's place.
+  void SetZoom(int level, std::optional<QPoint> anchor = std::nullopt) override;
 
   // Draws tile `index` into (x, y, w, h); a negative w or h means the tile's own. False, with
   // a 2 x 2 mark in white at the rectangle's centre, when the index names no tile.
@@ -112,11 +108,6 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   // The tile under a viewport point, or -1; nothing changes.
   int TileAt(QPoint point) const;
 
- signals:
-  void zoomChanged(int level);
-  // The tile under the pointer and its attribute; empty when the pointer is over none.
-  void pointerText(const QString& text);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -125,8 +116,6 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  bool viewportEvent(QEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
@@ -140,6 +129,8 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   bool MoveTo(int next);
   void AcceptDrop();
   void PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr);
+  // The tile under the pointer and its attribute, for the status bar.
+  void ReportPointer(QPoint point);
 
   TileViewRole role_;
   TileViewOwner& owner_;
@@ -147,14 +138,9 @@ class CTesselView : public QAbstractScrollArea, public appframe::CommandTarget {
   TileViewHub& hub_;
   appframe::MessageService& messages_;
 
-  void ReportPointer(QPoint point);
-
   int currentTile_ = 0;
   int columns_ = 0;
   int gridHeight_ = 0;
-  int zoom_ = 1;
-  bool grid_ = false;
-  WheelZoom wheel_;
 };
 
 }  // namespace editorui

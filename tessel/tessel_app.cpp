@@ -35,7 +35,8 @@ CTesselApp::CTesselApp(appframe::ModalRunner& runner)
       printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
   OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
   editorui::AddGridCommand(
-      *this, [this] { return GridShown(); }, [this](bool shown) { ShowGrid(shown); });
+      *this, [this] { return editorui::GridKept(profile_); },
+      [this](bool shown) { ShowGrid(shown); });
 }
 
 CTesselApp::~CTesselApp() {
@@ -45,7 +46,12 @@ CTesselApp::~CTesselApp() {
 }
 
 std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
-  return std::make_unique<CTesselDoc>(ui_, startUp_, recovery_.get());
+  auto doc = std::make_unique<CTesselDoc>(ui_, startUp_, recovery_.get());
+  if (doc->Recovery()) {
+    QObject::connect(doc->Recovery(), &editorui::RecoveryWriter::writeFailed, frame_.get(),
+                     [this] { frame_->Status()->showMessage(editorui::RecoveryFailedText()); });
+  }
+  return doc;
 }
 
 QWidget* CTesselApp::MakeView(appframe::Document& document) {
@@ -54,14 +60,10 @@ QWidget* CTesselApp::MakeView(appframe::Document& document) {
       new editorui::CTesselView(editorui::TileViewRole::TileEditor, doc, *infoBar_, ui_.messages());
   view->AttachPrinting(printing_);
   editorui::KeepZoom(*view, profile_, editorui::kTileViewZoomKey);
-  view->SetGrid(GridShown());
+  view->SetGrid(editorui::GridKept(profile_));
   QObject::connect(view, &editorui::CTesselView::pointerText, frame_->Status(),
                    &appframe::StatusBar::SetPosition);
   doc.AddView(view);
-  if (doc.Recovery()) {
-    QObject::connect(doc.Recovery(), &editorui::RecoveryWriter::writeFailed, view,
-                     [this] { frame_->Status()->showMessage(editorui::RecoveryFailedText()); });
-  }
   // The bar names the document: a new name (Save As) must show there too.
   QObject::connect(&doc, &appframe::Document::titleChanged, view, [bar = infoBar_.get(), view] {
     if (bar->view == view) bar->Refresh();
@@ -125,13 +127,9 @@ bool CTesselApp::Recover(const editorui::RecoveryEntry& entry) {
 
 void CTesselApp::ExitInstance() { profile_.Save(); }
 
-bool CTesselApp::GridShown() const {
-  return profile_.ViewSetting(QString::fromLatin1(editorui::kGridKey), 0) != 0;
-}
-
 // One switch for every window, kept between runs.
 void CTesselApp::ShowGrid(bool shown) {
-  profile_.SetViewSetting(QString::fromLatin1(editorui::kGridKey), shown ? 1 : 0);
+  editorui::KeepGrid(profile_, shown);
   for (appframe::ChildFrame* child : frame_->ChildFrames()) {
     if (auto* view = qobject_cast<editorui::CTesselView*>(child->View())) view->SetGrid(shown);
   }

@@ -41,7 +41,6 @@ class CTesselApp : public appframe::CommandTarget {
   // Writes the recent-file list, the preview page count and the view settings.
   void ExitInstance();
   // "격자": the grid over every tile window.
-  bool GridShown() const;
   void ShowGrid(bool shown);
 
   CMainFrame* MainFrame() const { return frame_.get(); }

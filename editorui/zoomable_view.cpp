@@ -1,0 +1,34 @@
+#include "editorui/zoomable_view.h"
+
+#include <QWheelEvent>
+
+#include "editorui/view_commands.h"
+
+namespace editorui {
+
+ZoomableView::ZoomableView(QWidget* parent) : QAbstractScrollArea(parent) {
+  AddZoomCommands(
+      *this, [this] { return zoom_; }, [this](int level) { SetZoom(level); });
+}
+
+void ZoomableView::SetGrid(bool shown) {
+  if (shown == grid_) return;
+  grid_ = shown;
+  viewport()->update();
+}
+
+void ZoomableView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  SetZoom(wheel_.Level(*event, zoom_), event->position().toPoint());
+  event->accept();
+}
+
+bool ZoomableView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) emit pointerText({});
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+}  // namespace editorui
