@@ -20,6 +20,7 @@ std::unique_ptr<QSettings> AppProfile::OpenSettings() const {
 void AppProfile::Load() {
   const auto settings = OpenSettings();
   recentFiles_.Load(*settings);
+  fileDialogs_.Load(*settings);
   previewPages_ = settings->value(QLatin1String(kPreviewPagesKey), 0).toInt();
   settings->beginGroup(QLatin1String(kViewGroup));
   for (const QString& name : settings->childKeys()) {
@@ -33,6 +34,7 @@ void AppProfile::Load() {
 void AppProfile::Save() const {
   const auto settings = OpenSettings();
   recentFiles_.Save(*settings);
+  fileDialogs_.Save(*settings);
   if (previewPages_ != 0) settings->setValue(QLatin1String(kPreviewPagesKey), previewPages_);
   settings->beginGroup(QLatin1String(kViewGroup));
   for (auto it = views_.begin(); it != views_.end(); ++it) settings->setValue(it.key(), it.value());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "appframe/file_dialog_memory.h"
 #include "appframe/recent_file_list.h"
 
 class QSettings;
@@ -23,6 +24,7 @@ class AppProfile {
   std::unique_ptr<QSettings> OpenSettings() const;
 
   RecentFileList& RecentFiles() { return recentFiles_; }
+  FileDialogMemory& FileDialogPlaces() { return fileDialogs_; }
   const RecentFileList& RecentFiles() const { return recentFiles_; }
 
   // Pages side by side in print preview; 0 until read or set.
@@ -41,6 +43,7 @@ class AppProfile {
  private:
   QString appTitle_;
   RecentFileList recentFiles_;
+  FileDialogMemory fileDialogs_;
   int previewPages_ = 0;
   QMap<QString, int> views_;
 };

@@ -63,8 +63,13 @@ void CommandActions::Update(QAction* action) {
   const int id = action->property(kIdProperty).toInt();
   const CommandState state = router_.Query(id);
   action->setEnabled(state.enabled);
-  if (const CommandInfo* info = Info(id))
+  if (const CommandInfo* info = Info(id)) {
     action->setStatusTip(state.statusTip.isEmpty() ? StatusPrompt(info->prompt) : state.statusTip);
+    action->setToolTip(state.toolTip.isEmpty() ? TooltipText(info->prompt) : state.toolTip);
+    const QString text = QString::fromUtf8(info->menuText);
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    action->setText(state.menuText.isEmpty() || tab < 0 ? text : state.menuText + text.mid(tab));
+  }
   action->setCheckable(state.checkable);
   if (state.checkable) action->setChecked(state.checked);
 }

@@ -12,8 +12,11 @@ struct CommandState {
   bool enabled = true;
   bool checkable = false;
   bool checked = false;
-  // Replaces the table's status-bar prompt while set (what "실행 취소" would take back).
+  // Replace the table's status-bar prompt, menu text (before its tab) and tooltip while set
+  // (what "실행 취소" would take back).
   QString statusTip;
+  QString menuText;
+  QString toolTip;
 };
 
 class CommandTarget {

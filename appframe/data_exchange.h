@@ -36,10 +36,12 @@ class DataExchange {
   void Check(int id, bool& value);
   // The position of the checked button in the radio group starting at `firstId`; -1: none.
   void Radio(int firstId, std::int32_t& value);
+  // A check of the dialog's own failed: says `message`, goes back to `control` (may be null),
+  // and stops the exchange.
+  void Fail(QWidget* control, const QString& message);
 
  private:
   bool Skip() const { return failed_; }
-  void Fail(QWidget* control, const QString& message);
 
   const DialogControls& controls_;
   bool saving_;

@@ -1,11 +1,9 @@
 #include "appframe/document.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "appframe/command_ids.h"
 #include "appframe/document_manager.h"
 #include "appframe/document_prompts.h"
+#include "appframe/file_names.h"
 #include "appframe/recent_file_list.h"
 
 namespace appframe {
@@ -40,20 +38,17 @@ void Document::SetTitle(const QString& title) {
   emit titleChanged(title_);
 }
 
-void Document::TakePath(const QString& path) {
-  path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
+void Document::TakePath(const QString& path) { path_ = AbsoluteFileName(path); }
 
 void Document::SetPathName(const QString& path) {
   TakePath(path);
-  SetTitle(QFileInfo(path_).fileName());
+  SetTitle(DisplayFileName(FileNamePart(path_)));
   if (manager_ && manager_->RecentFiles()) manager_->RecentFiles()->Add(path_);
 }
 
 bool Document::DoFileSave() {
-  const QFileInfo file(path_);
   // A file that exists but cannot be written is saved under another name, not lost.
-  if (path_.isEmpty() || (file.exists() && !file.isWritable())) return DoSave(QString());
+  if (path_.isEmpty() || (FileExists(path_) && !FileWritable(path_))) return DoSave(QString());
   return DoSave(path_);
 }
 
@@ -77,6 +72,13 @@ bool Document::DoSave(const QString& path) {
         ProposedSavePath(), strings.FileDialogFilter(), strings.DefaultSuffix());
     if (!chosen || chosen->isEmpty()) return false;
     target = *chosen;
+  }
+  // Two windows of one name holding different work: whichever saved last would lose the
+  // other's, without a word.
+  if (Document* other = manager_ ? manager_->FindByPath(target) : nullptr; other && other != this) {
+    manager_->Prompts().Notice(
+        OpenElsewhereNotice(DisplayFileName(FileNamePart(target)), other->GetTitle()));
+    return false;
   }
   if (!OnSaveDocument(target)) return false;
   SetPathName(target);

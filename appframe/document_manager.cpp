@@ -1,12 +1,12 @@
 #include "appframe/document_manager.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <utility>
 
 #include "appframe/command_ids.h"
 #include "appframe/document.h"
 #include "appframe/document_prompts.h"
+#include "appframe/file_names.h"
 #include "appframe/recent_file_list.h"
 
 namespace appframe {
@@ -42,10 +42,13 @@ Document* DocumentManager::NewDocument() {
   std::unique_ptr<Document> document = factory_();
   if (!document) return nullptr;
   document->SetManager(this);
-  // The number is only used up by a document that is kept.
-  document->SetTitle(strings_.UntitledTitle(numberUntitled_ ? untitledCount_ + 1 : 0));
+  // The number is only used up by a document that is kept; one whose title a document already
+  // has (a recovered "Tessel1") is passed over, so that no two windows read alike.
+  int number = numberUntitled_ ? untitledCount_ + 1 : 0;
+  while (numberUntitled_ && TitleInUse(strings_.UntitledTitle(number))) ++number;
+  document->SetTitle(strings_.UntitledTitle(number));
   if (!document->OnNewDocument()) return nullptr;
-  if (numberUntitled_) ++untitledCount_;
+  if (numberUntitled_) untitledCount_ = number;
   return Adopt(std::move(document));
 }
 
@@ -57,7 +60,7 @@ Document* DocumentManager::OpenDocumentFile(const QString& path) {
   std::unique_ptr<Document> document = factory_();
   if (!document) return nullptr;
   document->SetManager(this);
-  document->SetTitle(QFileInfo(path).fileName());
+  document->SetTitle(DisplayFileName(FileNamePart(path)));
   if (!document->OnOpenDocument(path)) return nullptr;
   document->SetPathName(path);
   return Adopt(std::move(document));
@@ -122,13 +125,14 @@ QList<Document*> DocumentManager::Documents() const {
   return list;
 }
 
+bool DocumentManager::TitleInUse(const QString& title) const {
+  return std::any_of(documents_.begin(), documents_.end(),
+                     [&title](const auto& document) { return document->GetTitle() == title; });
+}
+
 Document* DocumentManager::FindByPath(const QString& path) const {
-  const QFileInfo wanted(path);
   for (const auto& document : documents_) {
-    if (document->GetPathName().isEmpty()) continue;
-    const QFileInfo have(document->GetPathName());
-    if (have == wanted || have.absoluteFilePath() == wanted.absoluteFilePath())
-      return document.get();
+    if (SameFile(document->GetPathName(), path)) return document.get();
   }
   return nullptr;
 }

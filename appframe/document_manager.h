@@ -72,6 +72,7 @@ class DocumentManager : public QObject, public CommandTarget {
 
  private:
   Document* Adopt(std::unique_ptr<Document> document);
+  bool TitleInUse(const QString& title) const;
 
   DocumentStrings strings_;
   Factory factory_;

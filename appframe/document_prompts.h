@@ -15,6 +15,8 @@ class DocumentPrompts {
 
   // A question with Yes, No and Cancel.
   virtual Answer AskYesNoCancel(const QString& text) = 0;
+  // A notice with an OK button.
+  virtual void Notice(const QString& text) = 0;
   // The file to open, or nothing when the dialog was cancelled. `filter` in the
   // "Text|*.til|Text|*||" form; `defaultSuffix` (no dot) names the files listed first.
   virtual std::optional<QString> ChooseOpenPath(const QString& filter,
@@ -27,5 +29,7 @@ class DocumentPrompts {
 
 // "변경 내용을 %1에 저장할까요?" with the document's title filled in.
 QString SaveChangesQuestion(const QString& title);
+// Save As refused: the file is the one another window shows.
+QString OpenElsewhereNotice(const QString& fileName, const QString& window);
 
 }  // namespace appframe

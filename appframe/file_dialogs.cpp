@@ -2,8 +2,9 @@
 
 #include <QDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 
+#include "appframe/file_dialog_memory.h"
+#include "appframe/file_names.h"
 #include "appframe/message_service.h"
 #include "appframe/modal_runner.h"
 
@@ -28,10 +29,37 @@ QString FilterWithPattern(const QStringList& filters, const QString& pattern) {
   return {};
 }
 
+// Picture kinds in the order the combined filter lists them.
+const QStringList& PicturePatterns() {
+  static const QStringList kPatterns = {QStringLiteral("*.bmp"), QStringLiteral("*.pcx"),
+                                        QStringLiteral("*.png")};
+  return kPatterns;
+}
+
+// "모든 그림 (*.bmp *.pcx *.png)" when the list offers pictures of more than one kind and
+// nothing else, so that no picture hides behind the wrong filter; otherwise empty.
+QString AllPicturesFilter(const QStringList& filters) {
+  QStringList offered;
+  for (const QString& f : filters) {
+    const qsizetype open = f.lastIndexOf(QLatin1Char('('));
+    for (const QString& pattern : f.mid(open + 1).chopped(1).split(QLatin1Char(' '))) {
+      if (!PicturePatterns().contains(pattern, Qt::CaseInsensitive)) return {};
+      offered << pattern.toLower();
+    }
+  }
+  if (filters.size() < 2) return {};
+  QStringList ordered;
+  for (const QString& pattern : PicturePatterns())
+    if (offered.contains(pattern)) ordered << pattern;
+  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kAllPictures), ordered.join(u' '));
+}
+
 void ApplyNames(QFileDialog& dialog, const FileDialogOptions& options) {
   QStringList filters = NameFiltersFromFilterString(options.filter);
+  const QString all = AllPicturesFilter(filters);
+  if (!all.isEmpty()) filters.prepend(all);
   if (IsWildcard(options.initialName)) {
-    QString match = FilterWithPattern(filters, options.initialName);
+    QString match = all.isEmpty() ? FilterWithPattern(filters, options.initialName) : all;
     if (match.isEmpty()) {
       match = options.initialName;
       filters.prepend(match);
@@ -41,7 +69,7 @@ void ApplyNames(QFileDialog& dialog, const FileDialogOptions& options) {
     return;
   }
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
-  if (!options.initialName.isEmpty()) dialog.selectFile(options.initialName);
+  if (!options.initialName.isEmpty()) dialog.selectFile(ListedName(options.initialName));
 }
 
 void Configure(QFileDialog& dialog, const FileDialogOptions& options) {
@@ -72,19 +100,36 @@ FileDialogs::FileDialogs(MessageService& messages, ModalRunner& runner, QWidget*
     : messages_(messages), runner_(runner), parent_(parent) {}
 
 bool FileDialogs::MayReplace(const QString& path) {
-  if (!QFileInfo::exists(path)) return true;
-  return messages_.Show(QString::fromUtf8(kOverwritePrompt).arg(QFileInfo(path).fileName()),
-                        MessageButtons::YesNo, MessageIcon::Warning);
+  if (!FileExists(path)) return true;
+  return messages_.Show(
+      QString::fromUtf8(kOverwritePrompt).arg(DisplayFileName(FileNamePart(path))),
+      MessageButtons::YesNo, MessageIcon::Warning);
+}
+
+// The folder and filter this kind of dialog was last left at. A proposed name with a folder of
+// its own decides the folder.
+void FileDialogs::Recall(QFileDialog& dialog, const QString& kind,
+                         const FileDialogOptions& options) const {
+  if (!memory_) return;
+  const FileDialogMemory::Place place = memory_->Recall(kind);
+  if (!place.folder.isEmpty() && FolderPart(options.initialName).isEmpty() &&
+      FileExists(place.folder))
+    dialog.setDirectory(ListedName(place.folder));
+  if (!place.filter.isEmpty() && dialog.nameFilters().contains(place.filter))
+    dialog.selectNameFilter(place.filter);
 }
 
 std::optional<QString> FileDialogs::Choose(const FileDialogOptions& options) {
+  const QString kind = FileDialogMemory::KindOf(options.save, options.filter, options.defaultExt);
   FileDialogOptions current = options;
   for (;;) {
     QFileDialog dialog(parent_);
     Configure(dialog, current);
+    Recall(dialog, kind, current);
     if (runner_.Run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
       return std::nullopt;
-    const QString path = dialog.selectedFiles().constFirst();
+    const QString path = ResolveListedName(dialog.selectedFiles().constFirst());
+    if (memory_) memory_->Remember(kind, {FolderPart(path), dialog.selectedNameFilter()});
     if (!options.save || !options.overwritePrompt || MayReplace(path)) return path;
     current.initialName = path;  // "No": back to the dialog with the name kept
   }

@@ -8,10 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 namespace appframe {
 
+class FileDialogMemory;
 class MessageService;
 class ModalRunner;
 
@@ -28,6 +30,8 @@ QStringList NameFiltersFromFilterString(const QString& filter);
 
 // The question asked before an existing file is replaced; %1 is the file name.
 inline constexpr const char* kOverwritePrompt = "%1이(가) 이미 있습니다.\n바꾸시겠습니까?";
+// The filter put first where pictures of several kinds are offered.
+inline constexpr const char* kAllPictures = "모든 그림";
 
 class FileDialogs {
  public:
@@ -35,13 +39,18 @@ class FileDialogs {
   // The chosen full path, or nothing when the user cancelled.
   std::optional<QString> Choose(const FileDialogOptions& options);
   void SetParent(QWidget* parent) { parent_ = parent; }
+  // Where each kind of dialog was left; may be null (every dialog starts afresh). Must outlive
+  // this object.
+  void SetMemory(FileDialogMemory* memory) { memory_ = memory; }
 
  private:
   bool MayReplace(const QString& path);
+  void Recall(QFileDialog& dialog, const QString& kind, const FileDialogOptions& options) const;
 
   MessageService& messages_;
   ModalRunner& runner_;
   QWidget* parent_;
+  FileDialogMemory* memory_ = nullptr;
 };
 
 }  // namespace appframe

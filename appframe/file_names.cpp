@@ -1,6 +1,15 @@
 #include "appframe/file_names.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "codepage/cp949.h"
 
 namespace appframe {
 namespace {
@@ -35,6 +44,17 @@ std::size_t Utf8Length(std::string_view s) {
 
 bool IsEscapedByte(QChar c) {
   return c.unicode() >= kEscapeBase + 0x80 && c.unicode() <= kEscapeBase + 0xFF;
+}
+
+// A run of bytes that are not UTF-8, as Korean text when the code page reads all of it.
+QString DisplayEscapedRun(const std::string& bytes) {
+  const std::string text = codepage::Cp949ToUtf8(bytes);
+  const QString decoded = QString::fromStdString(text);
+  const bool whole = std::none_of(decoded.begin(), decoded.end(), [](QChar c) {
+    return c.unicode() >= codepage::kEscapeBase && c.unicode() <= codepage::kEscapeBase + 0xFF;
+  });
+  if (whole && !decoded.isEmpty()) return decoded;
+  return QString(static_cast<qsizetype>(bytes.size()), QChar::ReplacementCharacter);
 }
 
 }  // namespace
@@ -83,5 +103,83 @@ QStringList ArgumentsFromBytes(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) arguments << FileNameFromBytes(argv[i]);
   return arguments;
 }
+
+QString AbsoluteFileName(const QString& name) {
+  if (name.isEmpty()) return name;
+  const std::filesystem::path path(FileNameBytes(name));
+  std::error_code failed;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+  std::string normal = (failed ? path : absolute).lexically_normal().string();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return FileNameFromBytes(normal);
+}
+
+QString FileNamePart(const QString& path) {
+  return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString FolderPart(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  if (slash < 0) return {};
+  return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+bool FileExists(const QString& path) {
+  struct stat info;
+  return !path.isEmpty() && ::stat(FileNameBytes(path).c_str(), &info) == 0;
+}
+
+bool FileWritable(const QString& path) {
+  return !path.isEmpty() && ::access(FileNameBytes(path).c_str(), W_OK) == 0;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  if (AbsoluteFileName(a) == AbsoluteFileName(b)) return true;
+  std::error_code failed;
+  return std::filesystem::equivalent(FileNameBytes(a), FileNameBytes(b), failed) && !failed;
+}
+
+QString DisplayFileName(const QString& name) {
+  QString shown;
+  std::string run;
+  const auto flush = [&] {
+    if (!run.empty()) shown += DisplayEscapedRun(run);
+    run.clear();
+  };
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const bool paired = i > 0 && name[i - 1].isHighSurrogate();
+    if (IsEscapedByte(name[i]) && !paired) {
+      run += static_cast<char>(name[i].unicode() - kEscapeBase);
+      continue;
+    }
+    flush();
+    shown += name[i];
+  }
+  flush();
+  return shown;
+}
+
+QString ResolveListedName(const QString& path) {
+  if (path.isEmpty() || FileExists(path)) return path;
+  const QString folder = FolderPart(path);
+  const QString wanted = FileNamePart(path);
+  const std::string folderBytes = folder.isEmpty() ? std::string(".") : FileNameBytes(folder);
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folderBytes.c_str()), ::closedir);
+  if (!dir) return path;
+  QString found;
+  int matches = 0;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    if (QString::fromLocal8Bit(entry->d_name) != wanted) continue;
+    found = FileNameFromBytes(entry->d_name);
+    ++matches;
+  }
+  if (matches != 1) return path;
+  return folder.isEmpty()
+             ? found
+             : (folder == QLatin1String("/") ? folder : folder + QLatin1Char('/')) + found;
+}
+
+QString ListedName(const QString& path) { return QString::fromLocal8Bit(FileNameBytes(path)); }
 
 }  // namespace appframe

@@ -105,7 +105,10 @@ Document* MdiMainFrame::ActiveDocument() const {
 
 void MdiMainFrame::OnDocumentAdded(Document* document) {
   connect(document, &Document::titleChanged, this, [this] { UpdateTitles(); });
-  connect(document, &Document::modifiedChanged, this, [this] { UpdateCommandUI(); });
+  connect(document, &Document::modifiedChanged, this, [this] {
+    UpdateTitles();
+    UpdateCommandUI();
+  });
   connect(document, &Document::commandStateChanged, this, [this] { UpdateCommandUI(); });
   OpenWindow(*document);
 }
@@ -175,14 +178,18 @@ void MdiMainFrame::Activate(Document* document) {
 void MdiMainFrame::UpdateTitles() {
   for (Document* document : manager_.Documents()) {
     const QList<ChildFrame*> frames = FramesOf(document);
+    // Qt shows "[*]" as "*" while the window is marked modified, and as nothing otherwise.
     for (int i = 0; i < frames.size(); ++i) {
-      frames[i]->setWindowTitle(frames.size() == 1
-                                    ? document->GetTitle()
-                                    : QStringLiteral("%1:%2").arg(document->GetTitle()).arg(i + 1));
+      frames[i]->setWindowTitle(
+          (frames.size() == 1 ? document->GetTitle()
+                              : QStringLiteral("%1:%2").arg(document->GetTitle()).arg(i + 1)) +
+          QStringLiteral("[*]"));
+      frames[i]->setWindowModified(document->IsModified());
     }
   }
   ChildFrame* active = ActiveChild();
   setWindowTitle(active ? AppTitle() + QStringLiteral(" - ") + active->windowTitle() : AppTitle());
+  setWindowModified(active && active->GetDocument() && active->GetDocument()->IsModified());
 }
 
 void MdiMainFrame::FillWindowList(QMenu& menu) {
@@ -191,7 +198,10 @@ void MdiMainFrame::FillWindowList(QMenu& menu) {
   menu.addSeparator();
   ChildFrame* active = ActiveChild();
   for (int i = 0; i < frames.size(); ++i) {
+    // The title as the window shows it, "[*]" turned into its mark.
     QString title = frames[i]->windowTitle();
+    title.replace(QStringLiteral("[*]"),
+                  frames[i]->isWindowModified() ? QStringLiteral("*") : QString());
     title.replace(QLatin1Char('&'), QLatin1String("&&"));
     const QString label = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
                                 : QStringLiteral("%1 %2").arg(i + 1).arg(title);

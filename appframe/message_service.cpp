@@ -76,4 +76,23 @@ bool QtMessageService::Show(const QString& text, MessageButtons buttons, Message
   return box.clickedButton() == box.button(set.affirmative);
 }
 
+Answer QtMessageService::AskYesNoCancel(const QString& text) {
+  return RunYesNoCancel(caption_, text, runner_, parent_);
+}
+
+Answer RunYesNoCancel(const QString& caption, const QString& text, ModalRunner& runner,
+                      QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, caption, text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  runner.Run(box);
+  // The button pressed, not the run's code: a box closed any other way counts as Cancel.
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
 }  // namespace appframe

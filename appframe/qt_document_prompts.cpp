@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "appframe/file_dialogs.h"
+#include "appframe/message_service.h"
 #include "appframe/modal_runner.h"
 
 namespace appframe {
@@ -13,17 +14,12 @@ QtDocumentPrompts::QtDocumentPrompts(QString caption, ModalRunner& runner, FileD
     : caption_(std::move(caption)), runner_(runner), files_(files), parent_(parent) {}
 
 Answer QtDocumentPrompts::AskYesNoCancel(const QString& text) {
-  QMessageBox box(QMessageBox::Question, caption_, text,
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::Cancel);
+  return RunYesNoCancel(caption_, text, runner_, parent_);
+}
+
+void QtDocumentPrompts::Notice(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, caption_, text, QMessageBox::Ok, parent_);
   runner_.Run(box);
-  // The button pressed, not the run's code: a box closed any other way counts as Cancel.
-  switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
-  }
 }
 
 std::optional<QString> QtDocumentPrompts::ChooseOpenPath(const QString& filter,

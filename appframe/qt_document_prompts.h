@@ -20,6 +20,7 @@ class QtDocumentPrompts final : public DocumentPrompts {
   void SetParent(QWidget* parent) { parent_ = parent; }
 
   Answer AskYesNoCancel(const QString& text) override;
+  void Notice(const QString& text) override;
   std::optional<QString> ChooseOpenPath(const QString& filter,
                                         const QString& defaultSuffix) override;
   std::optional<QString> ChooseSavePath(const QString& proposedPath, const QString& filter,

@@ -1,8 +1,8 @@
 #include "appframe/recent_file_list.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSettings>
+
+#include "appframe/file_names.h"
 
 namespace appframe {
 
@@ -12,8 +12,20 @@ constexpr const char* kGroup = "Recent File List";
 
 QString EntryKey(int index) { return QStringLiteral("File%1").arg(index + 1); }
 
-QString Normalized(const QString& path) {
-  return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+QString Normalized(const QString& path) { return AbsoluteFileName(path); }
+
+// A name that is not UTF-8 is kept as its bytes: the settings file holds text as UTF-8, which
+// cannot carry it.
+QVariant Stored(const QString& path) {
+  const std::string bytes = FileNameBytes(path);
+  if (QString::fromStdString(bytes) == path) return path;
+  return QByteArray::fromStdString(bytes);
+}
+
+QString Restored(const QVariant& value) {
+  if (value.typeId() == QMetaType::QByteArray)
+    return FileNameFromBytes(value.toByteArray().toStdString());
+  return value.toString();
 }
 
 // "/" for "/a/b", "C:/" for "C:/a/b", "//server/share/" for a network path, else nothing.
@@ -53,7 +65,7 @@ void RecentFileList::Load(QSettings& settings) {
   paths_.clear();
   settings.beginGroup(QLatin1String(kGroup));
   for (int i = 0; i < capacity_; ++i) {
-    const QString path = settings.value(EntryKey(i)).toString();
+    const QString path = Restored(settings.value(EntryKey(i)));
     if (!path.isEmpty() && !paths_.contains(path)) paths_.append(path);
   }
   settings.endGroup();
@@ -64,7 +76,7 @@ void RecentFileList::Save(QSettings& settings) const {
   settings.beginGroup(QLatin1String(kGroup));
   for (int i = 0; i < capacity_; ++i) {
     if (i < Count()) {
-      settings.setValue(EntryKey(i), paths_[i]);
+      settings.setValue(EntryKey(i), Stored(paths_[i]));
     } else {
       settings.remove(EntryKey(i));
     }
@@ -73,7 +85,7 @@ void RecentFileList::Save(QSettings& settings) const {
 }
 
 QString RecentFileList::DisplayName(int index, int maxChars) const {
-  return Abbreviate(At(index), maxChars);
+  return Abbreviate(DisplayFileName(At(index)), maxChars);
 }
 
 // The file name itself is never cut: it is what tells the entries apart.

@@ -21,7 +21,10 @@ SdiMainFrame::~SdiMainFrame() { disconnect(qApp, nullptr, this, nullptr); }
 void SdiMainFrame::SetDocument(Document* document) {
   if (document_) disconnect(document_, nullptr, this, nullptr);
   document_ = document;
-  if (document_) connect(document_, &Document::titleChanged, this, [this] { UpdateTitle(); });
+  if (document_) {
+    connect(document_, &Document::titleChanged, this, [this] { UpdateTitle(); });
+    connect(document_, &Document::modifiedChanged, this, &SdiMainFrame::SetModifiedMark);
+  }
   UpdateTitle();
 }
 
@@ -30,8 +33,10 @@ void SdiMainFrame::SetMenu(MenuBarDescription menu, const MenuSections& sections
 }
 
 void SdiMainFrame::UpdateTitle() {
-  setWindowTitle(document_ ? document_->GetTitle() + QStringLiteral(" - ") + AppTitle()
+  // Qt shows "[*]" as "*" while the window is marked modified, and as nothing otherwise.
+  setWindowTitle(document_ ? document_->GetTitle() + QStringLiteral("[*] - ") + AppTitle()
                            : AppTitle());
+  if (document_ && document_->IsModified()) setWindowModified(true);
 }
 
 void SdiMainFrame::AddView(QWidget* view) {
@@ -71,6 +76,8 @@ CommandRouter::Chain SdiMainFrame::Chain() const {
   if (frameFirst_) return {self, view, document_.data(), ApplicationTarget()};
   return {view, document_.data(), self, ApplicationTarget()};
 }
+
+void SdiMainFrame::SetModifiedMark(bool modified) { setWindowModified(modified); }
 
 bool SdiMainFrame::QueryClose() { return !document_ || document_->SaveModified(); }
 

@@ -37,6 +37,9 @@ class SdiMainFrame : public MainFrame {
   void SetActiveView(QWidget* view);
   // Activates the next (or previous) view in the order they were added, giving it the focus.
   void ActivateNextView(bool forward);
+  // The "*" after the document's name in the title. Follows the document's own flag; a frame
+  // whose modified state lives elsewhere sets it itself.
+  void SetModifiedMark(bool modified);
 
  signals:
   void activeViewChanged(QWidget* view);

@@ -49,7 +49,7 @@ struct Window {
 
   Window(int tileSide, int mapSide) {
     tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, owner, bar, messages);
-    map = new carto::CCartoView(ui, mapModel, owner.Model(), owner.History(),
+    map = new carto::CCartoView(ui, messages, mapModel, owner.Model(), owner.History(),
                                 [this] { return tiles; });
     bench::MakeTiles(owner.Model().mutableSet(), tileSide, tileSide, 256);
     owner.Model().Reset();

@@ -63,6 +63,8 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   frame_->SetDocument(doc_);
   ui_.SetParentWindow(frame_.get());
   files_.SetParent(frame_.get());
+  files_.SetMemory(&profile_.FileDialogPlaces());
+  ui_.SetFileDialogMemory(&profile_.FileDialogPlaces());
   prompts_.SetParent(frame_.get());
 
   CCartoView* map = frame_->GetMapView();
@@ -103,7 +105,9 @@ void CCartoApp::StartRecovery() {
         const mapcore::MapDocument& map = frame.Map().doc();
         editorui::RecoveryInfo info;
         if (map.HasFile()) info.originalPath = map.filePath;
-        info.title = appframe::FileNameFromBytes(map.fileName).toStdString();
+        // The question at the next start names the map as its window did.
+        if (const appframe::Document* doc = frame.GetDocument())
+          info.title = doc->GetTitle().toStdString();
         return info;
       });
   QObject::connect(recovery_.get(), &editorui::RecoveryWriter::writeFailed, &frame,

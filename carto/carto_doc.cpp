@@ -19,7 +19,7 @@ void CCartoDoc::FollowMap(const mapcore::MapDocument& map, bool remember) {
   if (remember) {
     SetPathName(path);
   } else {
-    SetTitle(appframe::FileNameFromBytes(map.fileName));
+    SetTitle(appframe::DisplayFileName(appframe::FileNameFromBytes(map.fileName)));
   }
 }
 

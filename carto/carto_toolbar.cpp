@@ -6,6 +6,7 @@
 #include "appframe/command_ids.h"
 #include "appframe/toolbar_builder.h"
 #include "carto/carto_ids.h"
+#include "editorui/undo_pictures.h"
 
 namespace carto {
 
@@ -144,15 +145,23 @@ const Picture kAboutPicture = {  // a question mark in a bubble
 };
 // clang-format on
 
-const std::array<const Picture*, 7> kPictures = {&kNewPicture,  &kOpenPicture,  &kSavePicture,
-                                                 &kCopyPicture, &kPastePicture, &kFillPicture,
+// In button order.
+const std::array<const Picture*, 9> kPictures = {&kNewPicture,
+                                                 &kOpenPicture,
+                                                 &kSavePicture,
+                                                 &editorui::UndoPicture(),
+                                                 &editorui::RedoPicture(),
+                                                 &kCopyPicture,
+                                                 &kPastePicture,
+                                                 &kFillPicture,
                                                  &kAboutPicture};
 
 }  // namespace
 
 std::span<const int> ToolbarButtons128() {
-  static const int kButtons[] = {kFileNew,   kOpenMap,   kSaveMap,  kSeparator, kEditCopy,
-                                 kEditPaste, kSeparator, kFillArea, kSeparator, kAppAbout};
+  static const int kButtons[] = {kFileNew,  kOpenMap,   kSaveMap,  kSeparator, kEditUndo,
+                                 kEditRedo, kSeparator, kEditCopy, kEditPaste, kSeparator,
+                                 kFillArea, kSeparator, kAppAbout};
   return kButtons;
 }
 

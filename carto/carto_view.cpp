@@ -1,7 +1,5 @@
 #include "carto/carto_view.h"
 
-#include <filesystem>
-
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
@@ -13,14 +11,12 @@
 #include "carto/paint_stroke_command.h"
 #include "editorui/edit_history.h"
 #include "editorui/edit_step_names.h"
-#include "editorui/recovery_jobs.h"
+#include "editorui/save_failure.h"
 #include "editorui/status_texts.h"
 #include "editorui/tile_drawing.h"
 #include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 #include "mapcore/map_user_interface.h"
-#include "tilecore/message_id.h"
-#include "tilecore/tile_file.h"
 
 namespace carto {
 
@@ -33,10 +29,12 @@ int ClampToInt(std::int64_t value) {
 
 }  // namespace
 
-CCartoView::CCartoView(mapcore::MapUserInterface& ui, MapModel& map, editorui::TileSetModel& tiles,
-                       editorui::EditHistory& history, TileViewLookup tileView, QWidget* parent)
+CCartoView::CCartoView(mapcore::MapUserInterface& ui, appframe::MessageService& messages,
+                       MapModel& map, editorui::TileSetModel& tiles, editorui::EditHistory& history,
+                       TileViewLookup tileView, QWidget* parent)
     : ZoomableView(parent),
       ui_(ui),
+      messages_(messages),
       model_(map),
       map_(map.doc()),
       tiles_(tiles),
@@ -139,13 +137,21 @@ void CCartoView::OnTilesChanged(const editorui::TileChange& change) {
 void CCartoView::SetZoom(int level, std::optional<QPoint> anchor) {
   level = editorui::KnownZoom(level);
   if (level == zoom_) return;
-  const QPoint at = anchor.value_or(viewport()->rect().center());
+  const QPoint at = anchor.value_or(KeyZoomAnchor());
   const QPoint scroll = editorui::ScrollForZoom(ScrollPosition(), at, zoom_, level);
   zoom_ = level;
   UpdateExtent();
   ScrollTo(scroll);
   viewport()->update();
+  RefreshPointer();
   emit zoomChanged(zoom_);
+}
+
+// The cursor cell stays where it is while it is in sight; otherwise the view's centre does.
+QPoint CCartoView::KeyZoomAnchor() const {
+  const QRect cell = CursorRect(map_.current);
+  if (!cell.isNull() && viewport()->rect().intersects(cell)) return cell.center();
+  return viewport()->rect().center();
 }
 
 void CCartoView::resizeEvent(QResizeEvent* event) {
@@ -153,7 +159,10 @@ void CCartoView::resizeEvent(QResizeEvent* event) {
   UpdateExtent();
 }
 
-void CCartoView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
+void CCartoView::scrollContentsBy(int dx, int dy) {
+  viewport()->scroll(dx, dy);
+  RefreshPointer();
+}
 
 std::int64_t CCartoView::CellFromPoint(QPoint& point, bool moveCursor, std::int64_t* oldCurrent) {
   if (!Usable()) return -1;
@@ -190,80 +199,10 @@ QRect CCartoView::CursorRect(std::int64_t index) const {
 
 // --- commands -----------------------------------------------------------------------------
 
-void CCartoView::AfterFileCommand(bool succeeded) {
-  if (fileHandler_) fileHandler_(map_, succeeded);
-  Redraw();
+void CCartoView::ExportMapBitmap() {
+  map_.ExportMapBitmap(tiles_.set(), ui_);
+  if (map_.saveError) editorui::ReportSaveFailure(messages_, map_.failedSavePath, map_.saveError);
 }
-
-// A new or opened map starts an empty history: its steps could not be taken back over it.
-bool CCartoView::NewMap() {
-  EndStroke();
-  const bool ok = map_.NewMap(tiles_.set(), ui_);
-  if (!ok) return false;
-  history_.Restart();
-  AfterFileCommand(false);
-  return true;
-}
-
-bool CCartoView::OpenMap() {
-  EndStroke();
-  const std::string before = map_.filePath;
-  const bool ok = map_.OpenMap(tiles_.mutableSet(), ui_);
-  // A cancelled dialog changes nothing; anything else has replaced the map.
-  if (ok || map_.filePath != before || !map_.grid.HasCells()) StartOver();
-  AfterFileCommand(ok);
-  return ok;
-}
-
-bool CCartoView::OpenMapFrom(const std::string& path) {
-  EndStroke();
-  const bool ok = map_.OpenMapFrom(path, tiles_.mutableSet(), ui_);
-  StartOver();
-  AfterFileCommand(ok);
-  return ok;
-}
-
-bool CCartoView::RecoverMap(const std::string& mapPath, const std::string& tilePath,
-                            const std::string& originalPath) {
-  EndStroke();
-  bool ok = map_.OpenMapFrom(mapPath, tiles_.mutableSet(), ui_);
-  if (ok && !editorui::EmbedsTileSet(map_.format) && std::filesystem::exists(tilePath))
-    ok = tilecore::LoadTileFile(tiles_.mutableSet(), tilePath, ui_);
-  if (!ok) map_ = mapcore::MapDocument();
-  map_.filePath = map_.fileName = mapcore::kUntitledMap;
-  map_.hasFile = ok && !originalPath.empty();
-  if (map_.hasFile) {
-    map_.filePath = originalPath;
-    map_.fileName = std::filesystem::path(originalPath).filename().string();
-  }
-  StartOver();
-  if (ok) history_.MarkDirty();
-  AfterFileCommand(false);
-  return ok;
-}
-
-void CCartoView::StartOver() {
-  tiles_.Reset();
-  history_.Restart();
-}
-
-bool CCartoView::SaveMap() {
-  EndStroke();
-  const bool ok = map_.SaveMap(tiles_.set(), ui_);
-  if (ok) history_.MarkSaved();
-  AfterFileCommand(ok);
-  return ok;
-}
-
-bool CCartoView::SaveMapAs() {
-  EndStroke();
-  const bool ok = map_.SaveMapAs(tiles_.set(), ui_);
-  if (ok) history_.MarkSaved();
-  AfterFileCommand(ok);
-  return ok;
-}
-
-void CCartoView::ExportMapBitmap() { map_.ExportMapBitmap(tiles_.set(), ui_); }
 
 void CCartoView::ChangeMapFormat() {
   history_.Settle();
@@ -303,12 +242,6 @@ void CCartoView::FillArea() {
   if (!map_.FillArea(tw, th, CurrentTileNumber())) return;
   if (auto step = edit.Finish(QString::fromUtf8(editorui::kStepFill)))
     history_.Push(step.release());
-}
-
-bool CCartoView::AskSaveOnClose() {
-  if (!map_.grid.HasCells() || !map_.modified) return true;
-  if (!ui_.AskYesNo(tilecore::MessageId::SaveMapChanges)) return true;
-  return SaveMap();
 }
 
 // --- printing -----------------------------------------------------------------------------

@@ -23,8 +23,10 @@
 class QPainter;
 
 namespace appframe {
+class MessageService;
 class PrintSupport;
-}
+enum class Answer;
+}  // namespace appframe
 
 namespace editorui {
 class CTesselView;
@@ -55,10 +57,11 @@ class CCartoView : public editorui::ZoomableView {
   static constexpr int kAutoScrollBand = 10;
   static constexpr int kCursorMargin = 2;
 
-  // `ui`, the models and the history must outlive the view. The map starts as an empty 64 x 64
-  // map in the default layout.
-  CCartoView(mapcore::MapUserInterface& ui, MapModel& map, editorui::TileSetModel& tiles,
-             editorui::EditHistory& history, TileViewLookup tileView, QWidget* parent = nullptr);
+  // `ui`, `messages`, the models and the history must outlive the view. The map starts as an
+  // empty 64 x 64 map in the default layout.
+  CCartoView(mapcore::MapUserInterface& ui, appframe::MessageService& messages, MapModel& map,
+             editorui::TileSetModel& tiles, editorui::EditHistory& history, TileViewLookup tileView,
+             QWidget* parent = nullptr);
   ~CCartoView() override;
 
   mapcore::MapDocument& Map() { return map_; }
@@ -67,7 +70,9 @@ class CCartoView : public editorui::ZoomableView {
   Mode mode() const { return mode_; }
   void SetFileHandler(FileHandler handler) { fileHandler_ = std::move(handler); }
 
-  // The map commands. Without a tile view they do nothing and give false.
+  // The map commands. Without a tile view they do nothing and give false. New and open first
+  // ask about unsaved work as the end of the program does; saving a map whose cells depend on a
+  // tile file it does not carry asks about that file too.
   bool NewMap();
   bool OpenMap();
   // Opens the map at `path` as "열기" would after its file dialog (the command line).
@@ -90,10 +95,19 @@ class CCartoView : public editorui::ZoomableView {
   // The map's size or the tile size may have changed: new scroll extent, whole view repainted.
   void Redraw();
 
-  // The end of the program: asks "변경된 파일을 저장할까요?" when the map has cells and
-  // changes. False when the user chose to save and the save did not happen, so nothing is
-  // lost without being asked.
+  // The end of the program: asks "변경된 파일을 저장할까요?" (Yes, No, Cancel) when the map
+  // has cells and changes, or its tile file is not saved. False for Cancel, and when the user
+  // chose to save and the save did not happen, so nothing is lost without being asked.
   bool AskSaveOnClose();
+
+  // Whether the map's cells depend on a tile file (the map does not carry its tiles) whose
+  // tiles differ from the set here.
+  bool TilesUnsaved() const;
+  // The tile set as it is now is the one on disk: new, read whole from a file, or written to
+  // `path` (remembered for the next save when given).
+  void KeepTilesAsSaved(const std::string& path = {});
+  // "타일 저장": asks for a path and writes the tile file and its ".tfx"; a failure says why.
+  bool SaveTilesAs();
 
   // The cell under a client point (clamped into the map), or -1. The point becomes the cell's
   // top-left corner in client coordinates; with `moveCursor` the cell becomes current and
@@ -139,8 +153,17 @@ class CCartoView : public editorui::ZoomableView {
   int CellHeight() const { return TileHeight() * zoom_; }
   bool Usable() const;
   std::int64_t CurrentInside();
+  enum class Tiles { Ask, Save, Leave };
+
   void AfterFileCommand(bool succeeded);
   void StartOver();
+  void ForgetFile();
+  void AfterOpen(bool ok);
+  bool SaveMapWith(bool as, Tiles tiles);
+  appframe::Answer AskAboutTiles();
+  // To the tile file last written, or as SaveTilesAs when there is none.
+  bool SaveTiles();
+  bool SaveTilesTo(const std::string& path);
   void OnCellsChanged(const mapcore::MapRect& cells);
   void OnTilesChanged(const editorui::TileChange& change);
 
@@ -163,9 +186,11 @@ class CCartoView : public editorui::ZoomableView {
   void JumpMove(std::int64_t next);
   void EnsureVisible(std::int64_t index, bool vertical);
   // The cell under the pointer and its tile, or the size of the selection being dragged.
-  void ReportPointer(QPoint point);
+  void ReportPointer(QPoint point) override;
+  QPoint KeyZoomAnchor() const;
 
   mapcore::MapUserInterface& ui_;
+  appframe::MessageService& messages_;
   MapModel& model_;
   mapcore::MapDocument& map_;
   editorui::TileSetModel& tiles_;
@@ -173,6 +198,8 @@ class CCartoView : public editorui::ZoomableView {
   TileViewLookup tileView_;
   FileHandler fileHandler_;
   PaintStrokeCommand* stroke_ = nullptr;  // the stroke in progress, pushed when it ends
+  std::uint64_t savedTiles_ = 0;          // the fingerprint of the tiles as on disk
+  std::string tileFilePath_;              // where the tiles were last written; empty: nowhere
   Mode mode_ = Mode::Idle;
   mapcore::MapPoint anchor_;  // map pixels: top-left of the cell where the selection began
   QPoint lastPoint_;          // panning: the pointer on the screen

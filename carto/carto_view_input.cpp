@@ -49,6 +49,7 @@ void CCartoView::PaintCell(std::int64_t index, std::int64_t oldCurrent) {
     if (!stroke_) stroke_ = new PaintStrokeCommand(model_);
     stroke_->Paint(index, value);
     map_.modified = true;
+    history_.EditProgressed();
   }
   if (changed || oldCurrent != index) InvalidateCursor(oldCurrent, index);
 }

@@ -3,6 +3,7 @@
 #include <QDockWidget>
 #include <QSplitter>
 #include <QToolBar>
+#include <cerrno>
 
 #include "appframe/command_ids.h"
 #include "appframe/document.h"
@@ -16,10 +17,10 @@
 #include "carto/carto_toolbar.h"
 #include "carto/carto_view.h"
 #include "carto/renumber_cells_command.h"
-#include "carto/save_tile_file_command.h"
 #include "carto/tile_commands.h"
 #include "editorui/edit_step_names.h"
 #include "editorui/qt_user_interface.h"
+#include "editorui/save_failure.h"
 #include "editorui/tile_info_bar.h"
 #include "editorui/tile_remove_command.h"
 #include "editorui/tile_view.h"
@@ -37,6 +38,7 @@ CMainFrame::CMainFrame(QWidget* parent)
   // A map file can hold the tile set: every step, of the map or of the tiles, counts.
   connect(&history_, &editorui::EditHistory::stateChanged, this, [this] {
     map_.doc().modified = history_.Modified();
+    SetModifiedMark(history_.Modified());
     UpdateCommandUI();
   });
 }
@@ -73,11 +75,13 @@ bool CMainFrame::OnCreateClient(editorui::CTileInfoBar& bar, editorui::QtUserInt
   splitter_->setObjectName(QStringLiteral("splitter"));
   splitter_->setChildrenCollapsible(false);
   mapView_ = new CCartoView(
-      ui, map_, tiles_, history_, [this] { return GetTileView(); }, splitter_);
+      ui, ui.messages(), map_, tiles_, history_, [this] { return GetTileView(); }, splitter_);
   mapView_->setObjectName(QStringLiteral("CCartoView"));
   tileView_ = new editorui::CTesselView(editorui::TileViewRole::MapEditor, *this, bar,
                                         ui.messages(), splitter_);
   tileView_->setObjectName(QStringLiteral("CTesselView"));
+  // The tile view has set up the empty set it starts with: that set needs no saving.
+  mapView_->KeepTilesAsSaved();
   splitter_->addWidget(mapView_);
   splitter_->addWidget(tileView_);
   splitter_->setStretchFactor(0, 2);
@@ -113,7 +117,7 @@ void CMainFrame::AddMapCommands(editorui::QtUserInterface& ui) {
   editorui::AddUndoCommands(*this, history_);
   OnCommand(kFileNew, [this, &ui] {
     if (!mapView_ || !mapView_->NewMap()) return;
-    NewTileSet(tiles_, ui);
+    if (NewTileSet(tiles_, ui)) mapView_->KeepTilesAsSaved();
   });
   const auto open = [this] {
     if (mapView_) mapView_->OpenMap();
@@ -155,15 +159,25 @@ void CMainFrame::AddTileCommands(editorui::QtUserInterface& ui) {
   using History = editorui::EditHistory;
   using Ui = editorui::QtUserInterface;
   static const Row kRows[] = {
-      {kAddTileFile, [](Tiles& t, History& h, Ui& u) { AddTileFile(t, h, u); }},
       {kLoadPalette, [](Tiles& t, History& h, Ui& u) { LoadPalette(t, h, u); }},
       {kTileFormat, [](Tiles& t, History& h, Ui& u) { ChangeTileFormat(t, h, u); }},
-      {kSaveTiles, [](Tiles& t, History&, Ui& u) { SaveTileFileCommand(t.set(), u); }},
       {kSaveTileBitmap,
-       [](Tiles& t, History&, Ui& u) { tilecore::ExportTileBitmapCommand(t.set(), u); }},
+       [](Tiles& t, History&, Ui& u) {
+         if (const auto failed = tilecore::ExportTileBitmapCommand(t.set(), u))
+           editorui::ReportSaveFailure(u.messages(), *failed, errno);
+       }},
   };
   for (const Row& row : kRows)
     OnCommand(row.id, [this, &ui, row] { row.run(tiles_, history_, ui); });
+  OnCommand(kSaveTiles, [this] {
+    if (mapView_) mapView_->SaveTilesAs();
+  });
+  // Merged into an empty set, the tiles are those of the file just read: nothing to save yet.
+  OnCommand(kAddTileFile, [this, &ui] {
+    const bool wasEmpty = tiles_.count() == 0;
+    AddTileFile(tiles_, history_, ui);
+    if (wasEmpty && tiles_.count() > 0 && mapView_) mapView_->KeepTilesAsSaved();
+  });
 }
 
 }  // namespace carto

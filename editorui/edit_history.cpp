@@ -60,6 +60,13 @@ void EditHistory::MarkSaved() {
   Announce();
 }
 
+void EditHistory::EditProgressed() {
+  // Only the first change of an edit can turn the document modified; the menus need no news of
+  // the others.
+  if (!lastModified_) Announce();
+  emit contentChanged();
+}
+
 void EditHistory::MarkDirty() {
   dirty_ = true;
   Announce();

@@ -39,8 +39,13 @@ class EditHistory : public QUndoStack {
   // a step).
   void MarkDirty();
   // Whether the document differs from its file, as far as the history knows: not at the saved
-  // step, or a change that was forgotten or made without a step.
-  bool Modified() const { return forgotten_ || dirty_ || !isClean(); }
+  // step, a change that was forgotten or made without a step, or an edit still in progress.
+  bool Modified() const {
+    return forgotten_ || dirty_ || !isClean() || (editInProgress_ && editInProgress_());
+  }
+  // The edit in progress changed the document again (a stroke painted a cell): its work so far
+  // must reach the recovery copy like any step's.
+  void EditProgressed();
   std::size_t Bytes() const;
   // Counts the times the history began anew (Restart, Forget): steps of another generation
   // lead back to another state.
@@ -59,6 +64,8 @@ class EditHistory : public QUndoStack {
   void modifiedChanged(bool modified);
   // Anything a menu item shows may differ: can undo, can redo, their texts.
   void stateChanged();
+  // The document's content changed without a new step (an edit in progress went on).
+  void contentChanged();
 
  private:
   void KeepWithinBytes();

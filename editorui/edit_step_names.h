@@ -18,5 +18,8 @@ inline constexpr const char* kStepFill = "채우기";
 
 inline constexpr const char* kUndoPrompt = "실행 취소: %1";
 inline constexpr const char* kRedoPrompt = "다시 실행: %1";
+// The menu items name the step too; the key hint after the tab stays the table's.
+inline constexpr const char* kUndoMenuText = "실행 취소: %1(&U)";
+inline constexpr const char* kRedoMenuText = "다시 실행: %1(&R)";
 
 }  // namespace editorui

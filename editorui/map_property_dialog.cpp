@@ -1,5 +1,8 @@
 #include "editorui/map_property_dialog.h"
 
+#include <QLocale>
+#include <algorithm>
+
 #include "appframe/data_exchange.h"
 #include "editorui/format_dialog_ids.h"
 #include "editorui/format_dialog_templates.h"
@@ -9,6 +12,20 @@
 
 namespace editorui {
 namespace {
+
+constexpr const char* kMapTooLarge =
+    "지도가 너무 큽니다. 가로 칸 수와 세로 칸 수를 곱해 %1을(를) 넘을 수 없습니다.";
+
+// The largest side the layout's size items can write: 255 for a byte, 65535 for a word. A double
+// word, or no size item at all, leaves it to what the map can hold.
+std::int32_t LargestSide(const std::uint8_t* items, int count) {
+  std::int64_t largest = mapcore::kMaxMapCells;
+  for (int i = 0; i < count; ++i) {
+    if (items[i] == mapcore::MapSizeByte) largest = std::min<std::int64_t>(largest, 0xFF);
+    if (items[i] == mapcore::MapSizeWord) largest = std::min<std::int64_t>(largest, 0xFFFF);
+  }
+  return static_cast<std::int32_t>(largest);
+}
 
 std::vector<QString> MapItemTexts() {
   std::vector<QString> texts;
@@ -24,8 +41,9 @@ std::vector<QString> MapItemTexts() {
 CMapPropertyDlg::CMapPropertyDlg(std::string headerText, std::int32_t width, std::int32_t height,
                                  const std::uint8_t* codes, bool sizeLocked,
                                  appframe::MessageService& messages, QWidget* parent)
-    : CLayoutListDlg(kMapPropertyTemplate, MapItemTexts(), {1, mapcore::kMaxMapSide},
-                     std::move(headerText), width, height, codes, sizeLocked, messages, parent) {}
+    : CLayoutListDlg(kMapPropertyTemplate, MapItemTexts(),
+                     {1, static_cast<int>(mapcore::kMaxMapCells)}, std::move(headerText), width,
+                     height, codes, sizeLocked, messages, parent) {}
 
 void CMapPropertyDlg::DoDataExchange(appframe::DataExchange& dx) {
   // A locked size is only shown and comes back as it was passed: an open map may be wider
@@ -36,8 +54,12 @@ void CMapPropertyDlg::DoDataExchange(appframe::DataExchange& dx) {
       dx.Integer(kIdHeight, height);
     }
   } else {
-    dx.Integer(kIdWidth, width, 1, mapcore::kMaxMapSide);
-    dx.Integer(kIdHeight, height, 1, mapcore::kMaxMapSide);
+    const std::int32_t largest = LargestSide(items.data(), itemCount);
+    dx.Integer(kIdWidth, width, 1, largest);
+    dx.Integer(kIdHeight, height, 1, largest);
+    if (dx.saving() && !dx.failed() && !mapcore::IsValidMapSize(width, height))
+      dx.Fail(Control(kIdWidth),
+              QString::fromUtf8(kMapTooLarge).arg(QLocale::c().toString(mapcore::kMaxMapCells)));
   }
   ExchangeHeader(dx);
 }

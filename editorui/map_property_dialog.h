@@ -14,7 +14,8 @@ class CMapPropertyDlg : public CLayoutListDlg {
                   QWidget* parent = nullptr);
 
  protected:
-  // A new size must lie in 1..kMaxMapSide per side; a locked size is not read back.
+  // A new size must fit the layout's size items (a byte 255, a word 65535 per side) and the
+  // map model; a locked size is not read back.
   void DoDataExchange(appframe::DataExchange& dx) override;
 };
 

@@ -1,7 +1,5 @@
 #include "editorui/qt_user_interface.h"
 
-#include <QFileInfo>
-
 #include "appframe/file_names.h"
 #include "editorui/map_property_dialog.h"
 #include "editorui/message_texts.h"
@@ -48,7 +46,7 @@ std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(
   const std::optional<QString> path = files_.Choose(options);
   if (!path) return std::nullopt;
   return tilecore::FileChoice{appframe::FileNameBytes(*path),
-                              appframe::FileNameBytes(QFileInfo(*path).fileName())};
+                              appframe::FileNameBytes(appframe::FileNamePart(*path))};
 }
 
 bool QtUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) {

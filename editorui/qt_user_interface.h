@@ -25,6 +25,8 @@ class QtUserInterface final : public mapcore::MapUserInterface {
 
   void SetParentWindow(QWidget* parent);
   appframe::MessageService& messages() { return messages_; }
+  // Where each kind of file dialog was left (may be null); must outlive this object.
+  void SetFileDialogMemory(appframe::FileDialogMemory* memory) { files_.SetMemory(memory); }
 
   void Notice(const tilecore::Message& message) override;
   bool AskOkCancel(const tilecore::Message& message) override;

@@ -26,6 +26,7 @@ RecoveryWriter::RecoveryWriter(RecoveryStore& store, EditHistory& history, TakeS
     if (history_.Modified()) WriteNow();
   });
   connect(&history_, &EditHistory::stateChanged, this, &RecoveryWriter::OnHistoryChanged);
+  connect(&history_, &EditHistory::contentChanged, this, &RecoveryWriter::OnHistoryChanged);
 }
 
 RecoveryWriter::~RecoveryWriter() { worker_.waitForDone(); }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -190,9 +192,12 @@ void CTesselView::OnTilesChanged(const TileChange& change) {
     case TileChange::Kind::Attr: return;
     case TileChange::Kind::Inserted:
     case TileChange::Kind::Removed: {
+      // Every slot from the first that moved down to the bottom of the view; a first slot
+      // scrolled out above the view moves every visible one.
       const QRect first = SlotRectWithMargin(change.first);
       if (!first.isNull()) {
-        viewport()->update(QRect(0, first.top(), viewport()->width(), viewport()->height()));
+        const int top = std::max(0, first.top());
+        viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
         break;
       }
       [[fallthrough]];
@@ -206,7 +211,10 @@ void CTesselView::resizeEvent(QResizeEvent* event) {
   UpdateLayout();
 }
 
-void CTesselView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
+void CTesselView::scrollContentsBy(int dx, int dy) {
+  viewport()->scroll(dx, dy);
+  RefreshPointer();
+}
 
 // --- zoom, grid and the pointer -------------------------------------------------------------
 
@@ -227,6 +235,7 @@ void CTesselView::SetZoom(int level, std::optional<QPoint> anchor) {
     verticalScrollBar()->setValue(ScrollY() + after.top() + kMargin - wanted);
   }
   viewport()->update();
+  RefreshPointer();
   emit zoomChanged(zoom_);
 }
 
@@ -367,21 +376,33 @@ void CTesselView::AcceptDrop() {
   if (!hub_.pixels || from.GetPixels(hub_.tileNumber) != hub_.pixels ||
       from.width() != TileWidth() || from.height() != TileHeight())
     return;
-  PushInsert(kStepDropTile, hub_.pixels, hub_.attr);
+  if (PushInsert(kStepDropTile, hub_.pixels, hub_.attr)) BecomeActive();
+}
+
+// The receiver of a drop holds the newest step: the next undo must reach its document.
+void CTesselView::BecomeActive() {
+  for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+    auto* window = qobject_cast<QMdiSubWindow*>(widget);
+    if (!window) continue;
+    if (window->mdiArea()) window->mdiArea()->setActiveSubWindow(window);
+    break;
+  }
+  setFocus(Qt::OtherFocusReason);
 }
 
 // --- edits --------------------------------------------------------------------------------
 
 // Appends the tile as one step; the new tile becomes current.
-void CTesselView::PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr) {
+bool CTesselView::PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr) {
   auto* step =
       new TileInsertCommand(QString::fromUtf8(stepName), model_, model_.count(), pixels, attr);
   const int before = model_.count();
   owner_.History().Push(step);  // deleted at once when the set could not take the tile
-  if (model_.count() == before) return;
+  if (model_.count() == before) return false;
   currentTile_ = model_.count() - 1;
   viewport()->update();
   hub_.SetCurrentTile(*this);
+  return true;
 }
 
 void CTesselView::OnDeleteTile() {

@@ -128,9 +128,11 @@ class CTesselView : public ZoomableView {
   void PaintGrid(QPainter& painter, const QRect& area, int scrollY);
   bool MoveTo(int next);
   void AcceptDrop();
-  void PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr);
+  void BecomeActive();
+  // False when the set could not take the tile.
+  bool PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr);
   // The tile under the pointer and its attribute, for the status bar.
-  void ReportPointer(QPoint point);
+  void ReportPointer(QPoint point) override;
 
   TileViewRole role_;
   TileViewOwner& owner_;

@@ -6,17 +6,29 @@
 #include "editorui/edit_step_names.h"
 
 namespace editorui {
+namespace {
+
+// The step goes into the menu item, its tooltip and its status-bar prompt, as Qt's own undo
+// actions name it.
+void Name(appframe::CommandState& state, const char* prompt, const char* menuText,
+          const QString& step) {
+  state.statusTip = QString::fromUtf8(prompt).arg(step);
+  state.toolTip = state.statusTip;
+  state.menuText = QString::fromUtf8(menuText).arg(step);
+}
+
+}  // namespace
 
 void AddUndoCommands(appframe::CommandTarget& target, EditHistory& history) {
   target.OnCommand(appframe::kEditUndo, [&history] { history.Undo(); });
   target.OnCommand(appframe::kEditRedo, [&history] { history.Redo(); });
   target.OnUpdate(appframe::kEditUndo, [&history](appframe::CommandState& state) {
     state.enabled = history.CanUndo();
-    if (state.enabled) state.statusTip = QString::fromUtf8(kUndoPrompt).arg(history.undoText());
+    if (state.enabled) Name(state, kUndoPrompt, kUndoMenuText, history.undoText());
   });
   target.OnUpdate(appframe::kEditRedo, [&history](appframe::CommandState& state) {
     state.enabled = history.CanRedo();
-    if (state.enabled) state.statusTip = QString::fromUtf8(kRedoPrompt).arg(history.redoText());
+    if (state.enabled) Name(state, kRedoPrompt, kRedoMenuText, history.redoText());
   });
 }
 

@@ -9,8 +9,10 @@ std::span<const appframe::CommandInfo> ViewCommandRows() {
   static const appframe::CommandInfo kRows[] = {
       {kViewZoomIn,
        "확대(&I)\tCtrl++",
+       // On a US keyboard "+" is Shift+=: X11 reports it as Plus with Shift still held.
        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
        "타일을 한 단계 크게 보여줍니다.\n확대"},
       {kViewZoomOut,
        "축소(&O)\tCtrl+-",

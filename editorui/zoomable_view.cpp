@@ -1,5 +1,6 @@
 #include "editorui/zoomable_view.h"
 
+#include <QCursor>
 #include <QWheelEvent>
 
 #include "editorui/view_commands.h"
@@ -24,6 +25,11 @@ void ZoomableView::wheelEvent(QWheelEvent* event) {
   }
   SetZoom(wheel_.Level(*event, zoom_), event->position().toPoint());
   event->accept();
+}
+
+void ZoomableView::RefreshPointer() {
+  const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
+  if (viewport()->underMouse() && viewport()->rect().contains(at)) ReportPointer(at);
 }
 
 bool ZoomableView::viewportEvent(QEvent* event) {

@@ -33,6 +33,11 @@ class ZoomableView : public QAbstractScrollArea, public appframe::CommandTarget 
  protected:
   void wheelEvent(QWheelEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  // Reports what is under a point of the viewport.
+  virtual void ReportPointer(QPoint point) = 0;
+  // The view moved under a pointer that stayed (keys scrolled or zoomed): what is under it
+  // now. Nothing while the pointer is elsewhere.
+  void RefreshPointer();
 
   int zoom_ = 1;  // set by SetZoom, which announces it with zoomChanged
 

@@ -45,6 +45,11 @@ class MapDocument {
   // Whether saving writes to filePath rather than asking for a name: set once the map was read
   // from or written to a path, cleared by a new map and for the question of "save as".
   bool hasFile = false;
+  // After a SaveMapTo or ExportMapBitmap whose files could not be written: the path it wrote to
+  // and why (an errno value); 0 after any other outcome. The editors say it: a save must never
+  // fail unseen.
+  std::string failedSavePath;
+  int saveError = 0;
 
   bool HasFile() const { return hasFile; }
 

@@ -1,6 +1,7 @@
 // The file operations of MapDocument: save, save as, open and bitmap export, by path and as
 // commands that ask for the path, and the unsaved-changes question.
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -62,10 +63,17 @@ bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterfac
 }
 
 bool MapDocument::SaveMapTo(const std::string& path, const tilecore::TileSet& tiles) {
+  saveError = 0;
+  failedSavePath.clear();
   if (!grid.HasCells()) return false;
   if (tilecore::FormatFileClashes(path, kFormatExtension)) return false;
   UseFile(path);
-  if (!WriteMapFiles(filePath, grid, format, tiles)) return false;
+  errno = 0;
+  if (!WriteMapFiles(filePath, grid, format, tiles)) {
+    saveError = errno ? errno : EIO;
+    failedSavePath = filePath;
+    return false;
+  }
   modified = false;
   return true;
 }
@@ -118,8 +126,14 @@ bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
 
 void MapDocument::ExportMapBitmap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
   if (!CanExportBitmap(tiles, ui)) return;
+  saveError = 0;
+  failedSavePath.clear();
   const auto choice = ui.ChooseFile(FileRequest(true, "bmp"));
-  if (choice) mapcore::ExportMapBitmap(grid, tiles, choice->path);
+  if (!choice) return;
+  errno = 0;
+  if (mapcore::ExportMapBitmap(grid, tiles, choice->path)) return;
+  saveError = errno ? errno : EIO;
+  failedSavePath = choice->path;
 }
 
 bool MapDocument::ExportMapBitmapTo(const std::string& path, const tilecore::TileSet& tiles,

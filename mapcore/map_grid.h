@@ -17,7 +17,7 @@ namespace mapcore {
 inline constexpr std::uint16_t kEmptyCell = 0xFFFF;
 // Largest map the model holds; anything larger is refused as if memory ran out.
 inline constexpr std::int64_t kMaxMapCells = std::int64_t{1} << 28;
-// Largest width or height the map property dialog accepts.
+// The side of the largest square map the model holds.
 inline constexpr std::int32_t kMaxMapSide = 16384;
 // Width and height of the map at start and of the size a new map is offered with.
 inline constexpr std::int32_t kDefaultMapSide = 64;

@@ -46,7 +46,7 @@ CTesselApp::~CTesselApp() {
 }
 
 std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
-  auto doc = std::make_unique<CTesselDoc>(ui_, startUp_, recovery_.get());
+  auto doc = std::make_unique<CTesselDoc>(ui_, ui_.messages(), startUp_, recovery_.get());
   if (doc->Recovery()) {
     QObject::connect(doc->Recovery(), &editorui::RecoveryWriter::writeFailed, frame_.get(),
                      [this] { frame_->Status()->showMessage(editorui::RecoveryFailedText()); });
@@ -82,6 +82,8 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
   printing_.AddSetupCommand(*this, frame_.get());
   ui_.SetParentWindow(frame_.get());
   files_.SetParent(frame_.get());
+  files_.SetMemory(&profile_.FileDialogPlaces());
+  ui_.SetFileDialogMemory(&profile_.FileDialogPlaces());
   prompts_.SetParent(frame_.get());
 
   OfferRecoveries();

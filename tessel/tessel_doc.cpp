@@ -1,9 +1,12 @@
 #include "tessel/tessel_doc.h"
 
+#include <cerrno>
+
 #include "appframe/file_names.h"
 #include "editorui/edit_step_names.h"
 #include "editorui/recovery_jobs.h"
 #include "editorui/recovery_writer.h"
+#include "editorui/save_failure.h"
 #include "editorui/tile_set_edit_command.h"
 #include "editorui/undo_commands.h"
 #include "tessel/tessel_ids.h"
@@ -16,9 +19,9 @@
 
 namespace tessel {
 
-CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, bool& startUp,
-                       editorui::RecoveryStore* recovery)
-    : ui_(ui), startUp_(startUp) {
+CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, appframe::MessageService& messages,
+                       bool& startUp, editorui::RecoveryStore* recovery)
+    : ui_(ui), messages_(messages), startUp_(startUp) {
   // Until a new layout is chosen or a file read: 16 x 16, 1-byte attributes, no header.
   tilecore::TileFormat& format = model_.mutableSet().format;
   format.width = 16;
@@ -89,14 +92,18 @@ bool CTesselDoc::OnOpenDocument(const QString& path) {
 }
 
 bool CTesselDoc::OnSaveDocument(const QString& path) {
-  const tilecore::TileSaveResult result = SaveTileFilePair(model_.set(), LocalPath(path));
-  // Other failures pass in silence, as the tile editor always did; a name that would overwrite
-  // its own format file is refused with a word, since nothing else would tell why.
-  if (result == tilecore::TileSaveResult::NamedLikeFormatFile)
-    ui_.Notice(tilecore::MessageId::TileFileNamedLikeFormatFile);
-  if (result != tilecore::TileSaveResult::Saved) return false;
-  SetModifiedFlag(false);
-  return true;
+  const std::string local = LocalPath(path);
+  errno = 0;
+  const tilecore::TileSaveResult result = SaveTileFilePair(model_.set(), local);
+  const int error = errno ? errno : EIO;
+  if (result == tilecore::TileSaveResult::Saved) {
+    SetModifiedFlag(false);
+    return true;
+  }
+  // Every failure is said once: a save that fails in silence lets the user believe the work
+  // was kept. The document stays modified.
+  editorui::ReportTileSaveFailure(result, local, error, ui_, messages_);
+  return false;
 }
 
 // A command the tile editor has always counted as a change counts as one even when it changed
@@ -134,7 +141,10 @@ void CTesselDoc::OnLoadPalette() {
   });
 }
 
-void CTesselDoc::OnSaveBitmap() { tilecore::ExportTileBitmapCommand(model_.set(), ui_); }
+void CTesselDoc::OnSaveBitmap() {
+  if (const auto failed = tilecore::ExportTileBitmapCommand(model_.set(), ui_))
+    editorui::ReportSaveFailure(messages_, *failed, errno);
+}
 
 void CTesselDoc::AddView(editorui::CTesselView* view) { views_.append(view); }
 

@@ -17,6 +17,10 @@ namespace tilecore {
 class UserInterface;
 }
 
+namespace appframe {
+class MessageService;
+}
+
 namespace editorui {
 class RecoveryStore;
 class RecoveryWriter;
@@ -28,11 +32,11 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   Q_OBJECT
 
  public:
-  // `ui` must outlive the document. `startUp` is the process's start-up flag: while it is set,
-  // the next OnNewDocument clears it and declines, so the program starts without a document.
-  // While `recovery` (may be null; must outlive the document) is given, unsaved work is kept
-  // there; a document that is destroyed (closed, the program ends) takes its entry with it.
-  CTesselDoc(tilecore::UserInterface& ui, bool& startUp,
+  // `ui` and `messages` must outlive the document. `startUp` is the process's start-up flag: while
+  // it is set, the next OnNewDocument clears it and declines, so the program starts without a
+  // document. While `recovery` (may be null; must outlive the document) is given, unsaved work is
+  // kept there; a document that is destroyed (closed, the program ends) takes its entry with it.
+  CTesselDoc(tilecore::UserInterface& ui, appframe::MessageService& messages, bool& startUp,
              editorui::RecoveryStore* recovery = nullptr);
   ~CTesselDoc() override;
 
@@ -72,6 +76,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   void Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run);
 
   tilecore::UserInterface& ui_;
+  appframe::MessageService& messages_;
   bool& startUp_;
   editorui::TileSetModel model_;
   editorui::EditHistory history_;

@@ -5,6 +5,7 @@
 #include "appframe/button_pictures.h"
 #include "appframe/command_ids.h"
 #include "appframe/toolbar_builder.h"
+#include "editorui/undo_pictures.h"
 #include "tessel/tessel_ids.h"
 
 namespace tessel {
@@ -145,15 +146,22 @@ const Picture kAboutPicture = {
 
 // clang-format on
 
-// In button order: New, Open, Save, Delete tile, Duplicate tile, Print, About.
-const std::array<const Picture*, 7> kPictures = {
-    &kNewPicture,       &kOpenPicture,  &kSavePicture, &kDeletePicture,
-    &kDuplicatePicture, &kPrintPicture, &kAboutPicture};
+// In button order: New, Open, Save, Undo, Redo, Delete tile, Duplicate tile, Print, About.
+const std::array<const Picture*, 9> kPictures = {&kNewPicture,
+                                                 &kOpenPicture,
+                                                 &kSavePicture,
+                                                 &editorui::UndoPicture(),
+                                                 &editorui::RedoPicture(),
+                                                 &kDeletePicture,
+                                                 &kDuplicatePicture,
+                                                 &kPrintPicture,
+                                                 &kAboutPicture};
 
 }  // namespace
 
 std::span<const int> ToolbarButtons128() {
-  static const int kButtons[] = {kFileNew,       kFileOpen,  kFileSave,  kSeparator, kDeleteTile,
+  static const int kButtons[] = {kFileNew,       kFileOpen,  kFileSave,  kSeparator,
+                                 kEditUndo,      kEditRedo,  kSeparator, kDeleteTile,
                                  kDuplicateTile, kSeparator, kFilePrint, kAppAbout};
   return kButtons;
 }

@@ -1,6 +1,7 @@
 #include "tilecore/tile_bitmap.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -125,13 +126,18 @@ bool ExportTileBitmap(const TileSet& set, const std::string& path) {
   return out.Commit();
 }
 
-void ExportTileBitmapCommand(const TileSet& set, UserInterface& ui) {
+std::optional<std::string> ExportTileBitmapCommand(const TileSet& set, UserInterface& ui) {
   const auto choice = ui.ChooseFile({.save = true,
                                      .defaultExt = "bmp",
                                      .initialName = "*.bmp",
                                      .filter = {},
                                      .overwritePrompt = true});
-  if (choice) ExportTileBitmap(set, choice->path);
+  if (!choice) return std::nullopt;
+  errno = 0;
+  if (ExportTileBitmap(set, choice->path)) return std::nullopt;
+  if (!TileBitmapSizeOf(set).Fits()) errno = EFBIG;
+  if (errno == 0) errno = EIO;
+  return choice->path;
 }
 
 }  // namespace tilecore

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace tilecore {
@@ -28,7 +29,9 @@ bool WriteTileBitmap(const TileSet& set, std::FILE* f);
 // Writes the file atomically; false when the picture does not fit a BMP (nothing is written)
 // or the file could not be written.
 bool ExportTileBitmap(const TileSet& set, const std::string& path);
-// The export command: asks for a path, then writes. No message on any path.
-void ExportTileBitmapCommand(const TileSet& set, UserInterface& ui);
+// The export command: asks for a path, then writes. No message on any path: the path chosen but
+// not written comes back (errno tells why; EFBIG for a picture too large for a BMP), nothing
+// when the picture was written or the dialog cancelled.
+std::optional<std::string> ExportTileBitmapCommand(const TileSet& set, UserInterface& ui);
 
 }  // namespace tilecore

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QFileDialog>
+#include <QSettings>
+
+#include "appframe/file_dialog_memory.h"
 #include "appframe/file_dialogs.h"
 #include "appframe/message_service.h"
 #include "uisupport/modal_scripts.h"
@@ -47,14 +51,78 @@ class FileDialogsTest : public ::testing::Test {
 };
 
 TEST_F(FileDialogsTest, OpenWithFilterListSelectsTheInitialNamesFilter) {
-  Touch("a.bmp");
-  runner.Plan(uitest::PickFile(Path("a.bmp"), seen));
+  Touch("a.map");
+  runner.Plan(uitest::PickFile(Path("a.map"), seen));
   const auto path =
-      files.Choose({false, "bmp", "*.bmp", "256 PCX files|*.pcx|256 BMP files|*.bmp||", false});
-  EXPECT_EQ(path, Path("a.bmp"));
-  EXPECT_EQ(seen->nameFilters, QStringList({"256 PCX files (*.pcx)", "256 BMP files (*.bmp)"}));
-  EXPECT_EQ(seen->selectedFilter, "256 BMP files (*.bmp)");
+      files.Choose({false, "map", "*.map", "Tile files|*.til|Map files|*.map||", false});
+  EXPECT_EQ(path, Path("a.map"));
+  EXPECT_EQ(seen->nameFilters, QStringList({"Tile files (*.til)", "Map files (*.map)"}));
+  EXPECT_EQ(seen->selectedFilter, "Map files (*.map)");
   EXPECT_FALSE(seen->save);
+}
+
+// A PNG must not hide behind the BMP filter: every picture is listed first.
+TEST_F(FileDialogsTest, PicturesOfSeveralKindsAreAllListedFirst) {
+  const struct {
+    const char* filter;
+    QStringList expected;
+  } kCases[] = {
+      {"256 PCX files|*.pcx|256 BMP files|*.bmp|256 PNG files|*.png||",
+       {QString::fromUtf8("모든 그림 (*.bmp *.pcx *.png)"), "256 PCX files (*.pcx)",
+        "256 BMP files (*.bmp)", "256 PNG files (*.png)"}},
+      {"256 PCX files|*.pcx|256 BMP files|*.bmp||",
+       {QString::fromUtf8("모든 그림 (*.bmp *.pcx)"), "256 PCX files (*.pcx)",
+        "256 BMP files (*.bmp)"}},
+      {"256 BMP files|*.bmp||", {"256 BMP files (*.bmp)"}},
+      {"256 BMP files|*.bmp|Tiles|*.til||", {"256 BMP files (*.bmp)", "Tiles (*.til)"}},
+  };
+  Touch("a.bmp");
+  for (const auto& c : kCases) {
+    runner.Plan(uitest::PickFile(Path("a.bmp"), seen));
+    files.Choose({false, "bmp", "*.bmp", c.filter, false});
+    EXPECT_EQ(seen->nameFilters, c.expected) << c.filter;
+    EXPECT_EQ(seen->selectedFilter, c.expected.front()) << c.filter;
+  }
+}
+
+// Each kind of dialog opens where it was last left, with the filter last chosen; another kind
+// keeps its own place.
+TEST_F(FileDialogsTest, EachKindOfDialogOpensWhereItWasLeft) {
+  FileDialogMemory memory;
+  files.SetMemory(&memory);
+  QDir(dir.path()).mkdir(QStringLiteral("pictures"));
+  const QString pictures = Path("pictures");
+  Touch("pictures/p.png");
+  Touch("pictures/q.png");
+  const char* kFilter = "256 PCX files|*.pcx|256 BMP files|*.bmp|256 PNG files|*.png||";
+  runner.Plan([&](QDialog& d) {
+    auto& dialog = dynamic_cast<QFileDialog&>(d);
+    dialog.selectNameFilter(QStringLiteral("256 PNG files (*.png)"));
+    uitest::PickFile(pictures + QStringLiteral("/p.png"))(d);
+  });
+  files.Choose({false, "bmp", "*.bmp", kFilter, false});
+  runner.Plan(uitest::PickFile(pictures + QStringLiteral("/q.png"), seen));
+  files.Choose({false, "bmp", "*.bmp", kFilter, false});
+  EXPECT_EQ(seen->folder, pictures);
+  EXPECT_EQ(seen->selectedFilter, "256 PNG files (*.png)");
+  // Tile files kept elsewhere: each kind goes back to its own folder.
+  QDir(dir.path()).mkdir(QStringLiteral("tiles"));
+  runner.Plan(uitest::PickFile(Path("tiles/t.til")));
+  files.Choose({true, "til", "*.til", "", false});
+  runner.Plan(uitest::PickFile(pictures + QStringLiteral("/q.png"), seen));
+  files.Choose({false, "bmp", "*.bmp", kFilter, false});
+  EXPECT_EQ(seen->folder, pictures);
+  runner.Plan(uitest::PickFile(Path("tiles/u.til"), seen));
+  files.Choose({true, "til", "*.til", "", false});
+  EXPECT_EQ(seen->folder, Path("tiles"));
+
+  QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+  memory.Save(settings);
+  FileDialogMemory again;
+  again.Load(settings);
+  const QString kind = FileDialogMemory::KindOf(false, QString::fromUtf8(kFilter), "bmp");
+  EXPECT_EQ(again.Recall(kind).folder, pictures);
+  EXPECT_EQ(again.Recall(kind).filter, "256 PNG files (*.png)");
 }
 
 TEST_F(FileDialogsTest, WildcardInitialNameFiltersWhenThereIsNoList) {

@@ -221,5 +221,35 @@ TEST_F(DocumentFixture, ExitAsksForEveryModifiedDocumentAndCancelStopsThere) {
   EXPECT_EQ(manager.Count(), 0);
 }
 
+// A recovered "Tessel1" is open: the next new document must not read the same.
+TEST_F(DocumentFixture, NewDocumentsSkipTitlesInUse) {
+  ASSERT_TRUE(manager.OpenRecovered(FilePath(QStringLiteral("r.txt"), QStringLiteral("x")), {},
+                                    QStringLiteral("Tessel1")));
+  Document* next = manager.NewDocument();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->GetTitle(), QStringLiteral("Tessel2"));
+  EXPECT_EQ(manager.NewDocument()->GetTitle(), QStringLiteral("Tessel3"));
+}
+
+// Two windows of one name holding different work: the save that came last would silently
+// throw the other's away, so Save As onto the other's file is refused, naming it.
+TEST_F(DocumentFixture, SaveAsOntoAFileOpenInAnotherWindowIsRefused) {
+  const QString taken = FilePath(QStringLiteral("a.til"), QStringLiteral("first"));
+  Document* owner = manager.OpenDocumentFile(taken);
+  Document* other = manager.NewDocument();
+  ASSERT_TRUE(owner && other);
+  Text(other)->Edit(QStringLiteral("second"));
+  prompts.savePaths.push_back(dir.path() + QStringLiteral("/./a.til"));
+  EXPECT_FALSE(other->DoSave(QString()));
+  EXPECT_EQ(Text(other)->saves, 0);
+  EXPECT_EQ(Read(taken), QStringLiteral("first"));
+  EXPECT_TRUE(other->IsModified());
+  ASSERT_EQ(prompts.notices.size(), 1);
+  EXPECT_TRUE(prompts.notices[0].contains(QStringLiteral("\"a.til\"")));
+  // Its own file is no other window's.
+  prompts.savePaths.push_back(taken);
+  EXPECT_TRUE(owner->DoSave(QString()));
+}
+
 }  // namespace
 }  // namespace appframe

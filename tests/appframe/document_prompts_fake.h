@@ -17,6 +17,7 @@ class FakeDocumentPrompts final : public DocumentPrompts {
   std::deque<std::optional<QString>> savePaths;
 
   QStringList questions;
+  QStringList notices;
   QStringList proposedSavePaths;
   QStringList filters;
   QStringList suffixes;
@@ -26,6 +27,7 @@ class FakeDocumentPrompts final : public DocumentPrompts {
     questions << text;
     return Take(answers, Answer::Cancel);
   }
+  void Notice(const QString& text) override { notices << text; }
   std::optional<QString> ChooseOpenPath(const QString& filter, const QString& suffix) override {
     suffixes << suffix;
     ++openRequests;

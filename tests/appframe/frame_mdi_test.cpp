@@ -10,6 +10,7 @@
 
 #include "appframe/command_actions.h"
 #include "frame_fixture.h"
+#include "uisupport/window_title.h"
 #include "window_helpers.h"
 
 namespace appframe {
@@ -89,7 +90,7 @@ TEST_F(MdiFrameTest, ClickingNewInTheMenuOpensAWindowAndSwitchesTheMenuBar) {
   SettleDeletes();
 
   ASSERT_EQ(frame.ChildFrames().size(), 1);
-  EXPECT_EQ(frame.windowTitle(), kAppTitle + QStringLiteral(" - Tessel1"));
+  EXPECT_EQ(uitest::ShownTitle(frame), kAppTitle + QStringLiteral(" - Tessel1"));
   EXPECT_EQ(MenuTitles().size(), 5);
   EXPECT_TRUE(frame.ChildFrames()[0]->View()->hasFocus());
   EXPECT_EQ(frame.ChildFrames()[0]->width(), frame.MdiArea()->viewport()->width() * 3 / 4);
@@ -126,9 +127,9 @@ TEST_F(MdiFrameTest, SecondWindowOnADocumentIsNumberedAndListedInTheWindowMenu) 
 
   ASSERT_EQ(frame.ChildFrames().size(), 2);
   EXPECT_EQ(frame.ChildFrames()[0]->GetDocument(), frame.ChildFrames()[1]->GetDocument());
-  EXPECT_EQ(frame.ChildFrames()[0]->windowTitle(), QStringLiteral("Tessel1:1"));
-  EXPECT_EQ(frame.ChildFrames()[1]->windowTitle(), QStringLiteral("Tessel1:2"));
-  EXPECT_EQ(frame.windowTitle(), kAppTitle + QStringLiteral(" - Tessel1:2"));
+  EXPECT_EQ(uitest::ShownTitle(*frame.ChildFrames()[0]), QStringLiteral("Tessel1:1"));
+  EXPECT_EQ(uitest::ShownTitle(*frame.ChildFrames()[1]), QStringLiteral("Tessel1:2"));
+  EXPECT_EQ(uitest::ShownTitle(frame), kAppTitle + QStringLiteral(" - Tessel1:2"));
   EXPECT_EQ(Items(QStringLiteral("창(&W)")).mid(4),
             (QStringList{QStringLiteral("-"), QStringLiteral("&1 Tessel1:1"),
                          QStringLiteral("&2 Tessel1:2")}));
@@ -140,7 +141,7 @@ TEST_F(MdiFrameTest, SecondWindowOnADocumentIsNumberedAndListedInTheWindowMenu) 
   frame.ChildFrames()[1]->close();
   SettleDeletes();
   ASSERT_EQ(frame.ChildFrames().size(), 1);
-  EXPECT_EQ(frame.ChildFrames()[0]->windowTitle(), QStringLiteral("Tessel1"));
+  EXPECT_EQ(uitest::ShownTitle(*frame.ChildFrames()[0]), QStringLiteral("Tessel1"));
 }
 
 TEST_F(MdiFrameTest, OnlyTheLastWindowOfAModifiedDocumentAsksAndCancelKeepsIt) {
@@ -163,7 +164,7 @@ TEST_F(MdiFrameTest, OnlyTheLastWindowOfAModifiedDocumentAsksAndCancelKeepsIt) {
   SettleDeletes();
   EXPECT_TRUE(watch.isNull());
   EXPECT_EQ(manager.Count(), 0);
-  EXPECT_EQ(frame.windowTitle(), kAppTitle);
+  EXPECT_EQ(uitest::ShownTitle(frame), kAppTitle);
   EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("view gone before its document"),
                                        QStringLiteral("view gone before its document")}));
 }
@@ -177,7 +178,7 @@ TEST_F(MdiFrameTest, ClosingTheDocumentClosesAllItsWindowsBeforeItGoes) {
   frame.Execute(kFileClose);
   SettleDeletes();
   ASSERT_EQ(frame.ChildFrames().size(), 1);
-  EXPECT_EQ(frame.ChildFrames()[0]->windowTitle(), QStringLiteral("Tessel2"));
+  EXPECT_EQ(uitest::ShownTitle(*frame.ChildFrames()[0]), QStringLiteral("Tessel2"));
   EXPECT_EQ(manager.Count(), 1);
   EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("view gone before its document"),
                                        QStringLiteral("view gone before its document")}));

@@ -10,6 +10,7 @@
 #include "appframe/sdi_main_frame.h"
 #include "document_fake.h"
 #include "document_prompts_fake.h"
+#include "uisupport/window_title.h"
 #include "window_helpers.h"
 
 namespace appframe {
@@ -56,9 +57,9 @@ struct SdiTest : ::testing::Test {
 };
 
 TEST_F(SdiTest, TitleIsTheUntitledDocumentThenTheProgram) {
-  EXPECT_EQ(frame.windowTitle(), QStringLiteral("제목없음 - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame), QStringLiteral("제목없음 - carto"));
   frame.GetDocument()->SetTitle(QStringLiteral("world.map"));
-  EXPECT_EQ(frame.windowTitle(), QStringLiteral("world.map - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame), QStringLiteral("world.map - carto"));
 }
 
 TEST_F(SdiTest, CommandGoesToTheActiveViewUnlessTheFrameComesFirst) {

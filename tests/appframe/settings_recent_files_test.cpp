@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "appframe/app_profile.h"
+#include "appframe/file_names.h"
 #include "appframe/recent_file_list.h"
 
 namespace appframe {
@@ -118,6 +119,26 @@ TEST_F(ProfileFixture, ShorterListRemovesStaleEntriesAndUnsetPagesAreNotWritten)
   EXPECT_FALSE(raw.contains(QStringLiteral("Recent File List/File2")));
   EXPECT_FALSE(raw.contains(QStringLiteral("Recent File List/File3")));
   EXPECT_FALSE(raw.contains(QStringLiteral("Settings/PreviewPages")));
+}
+
+// The settings file holds text as UTF-8: a name that is not UTF-8 is kept as its bytes, and
+// a name that is keeps the plain text form other programs (and older settings) read.
+TEST_F(ProfileFixture, NamesThatAreNotUtf8KeepTheirBytesBetweenRuns) {
+  const std::string names[] = {"/m/k\xB0\xA1.til", "/m/caf\xE9.til",
+                               "/m/\xED\x83\x80\xEC\x9D\xBC.til", "/m/plain.til"};
+  {
+    AppProfile profile(kTitle, 10);
+    for (const std::string& name : names) profile.RecentFiles().Add(FileNameFromBytes(name));
+    profile.Save();
+  }
+  AppProfile again(kTitle, 10);
+  again.Load();
+  ASSERT_EQ(again.RecentFiles().Count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(FileNameBytes(again.RecentFiles().At(i)), names[3 - i]);
+  EXPECT_EQ(again.RecentFiles().DisplayName(3), QString::fromUtf8("/m/k가.til"));
+  QSettings ini(IniPath(), QSettings::IniFormat);
+  EXPECT_EQ(ini.value(QStringLiteral("Recent File List/File1")).toString(),
+            QStringLiteral("/m/plain.til"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The map editor's saves on a disk that fails: each passes in silence, the map stays modified
-// under its name, and the folder is left exactly as it was (earlier files, no temporary file).
+// The map editor's saves on a disk that fails: each says once which file it could not write and
+// why, the map stays modified under its name, and the folder is left exactly as it was (earlier
+// files, no temporary file).
 
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "mapcore/map_bitmap.h"
 #include "tilecore/tile_bitmap.h"
 #include "uisupport/failing_saves.h"
+#include "uisupport/window_title.h"
 
 namespace carto::test {
 namespace {
@@ -67,7 +69,7 @@ class CartoSave : public CartoTest {
 class CartoOnFailingDisk : public CartoSave,
                            public ::testing::WithParamInterface<uitest::SaveCase> {};
 
-TEST_P(CartoOnFailingDisk, SaveFailsQuietlyAndKeepsTheMapModified) {
+TEST_P(CartoOnFailingDisk, SaveFailsWithOneMessageAndKeepsTheMapModified) {
   const SaveKind& kind = kSaves[GetParam().kind];
   OpenChanged();
   testsupport::FailingDisk disk(GetParam().fault, dir.path(), dir.File(kind.failing),
@@ -75,6 +77,7 @@ TEST_P(CartoOnFailingDisk, SaveFailsQuietlyAndKeepsTheMapModified) {
   disk.Arrange();
   const testsupport::FolderRecord before = testsupport::RecordOf(dir.path());
   const std::vector<QString> said = uitest::PlanSaveDialogs(runner, seen, dir.path(), kind.picked);
+  PlanAnswer(QMessageBox::Ok);
 
   disk.Run([&] { return Run(kind.command); });
 
@@ -82,9 +85,9 @@ TEST_P(CartoOnFailingDisk, SaveFailsQuietlyAndKeepsTheMapModified) {
   EXPECT_TRUE(frame().isVisible());
   EXPECT_TRUE(doc().modified);
   EXPECT_EQ(doc().filePath, dir.File("m.map"));
-  EXPECT_EQ(frame().windowTitle(), Utf8("m.map - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("m.map - carto"));
   EXPECT_EQ(Cell(2, 0), 1);
-  EXPECT_EQ(SeenTexts(), said);
+  uitest::ExpectDialogsThenOneFailure(SeenTexts(), said, kind.failing, GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CartoOnFailingDisk,

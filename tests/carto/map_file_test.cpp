@@ -7,6 +7,7 @@
 #include "carto_fixture.h"
 #include "fifo.h"
 #include "map_files.h"
+#include "uisupport/window_title.h"
 
 namespace carto::test {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(CartoTest, NewMapTakesSizeAndLayoutThenAsksForTheTileLayout) {
   EXPECT_EQ(doc().grid.height(), 7);
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 0);
   EXPECT_EQ(tiles().TileWidth(), 8);
-  EXPECT_EQ(frame().windowTitle(), Utf8("제목없음 - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("제목없음 - carto"));
 }
 
 TEST_F(CartoTest, NewMapCancelledChangesNothingAndAsksNoTileLayout) {
@@ -75,7 +76,7 @@ TEST_F(CartoTest, OpenReadsMapAndEmbeddedTilesAndTitlesTheWindow) {
   EXPECT_EQ(cells, (std::vector<std::uint16_t>{0, 1, 255, 1, 0, 255}));
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 2);
   EXPECT_EQ(tiles().TileWidth(), 2);
-  EXPECT_EQ(frame().windowTitle(), Utf8("town.map - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("town.map - carto"));
 }
 
 TEST_F(CartoTest, OpenWithoutFormatFileAsksForTheLayoutByHand) {
@@ -92,14 +93,16 @@ TEST_F(CartoTest, OpenWithoutFormatFileAsksForTheLayoutByHand) {
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 2);
 }
 
-TEST_F(CartoTest, OpenWithoutFormatFileAnsweredNoLeavesAnEmptyViewNamedAfterTheFile) {
+// The title names what is shown: an empty map, not the file that could not be read.
+TEST_F(CartoTest, OpenWithoutFormatFileAnsweredNoLeavesAnEmptyUntitledView) {
   const std::string path = WriteSmallMap(dir, "bare", false);
   ASSERT_TRUE(Start());
   PlanPick(path);
   PlanAnswer(QMessageBox::No);
   Run(kOpenMap);
   EXPECT_FALSE(doc().grid.HasCells());
-  EXPECT_EQ(doc().fileName, "bare.map");
+  EXPECT_FALSE(doc().HasFile());
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("제목없음 - carto"));
   // Keys and clicks on a map without cells do nothing.
   QTest::keyClick(&map(), Qt::Key_Right);
   QTest::mouseClick(map().viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
@@ -129,7 +132,7 @@ TEST_F(CartoTest, FileNameOnTheCommandLineOpensThatMap) {
   ASSERT_TRUE(Start({Q(path)}));
   EXPECT_EQ(doc().grid.width(), 3);
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 2);
-  EXPECT_EQ(frame().windowTitle(), Utf8("arg.map - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("arg.map - carto"));
 }
 
 // The README starts the editor as `run.sh carto town.map`: a name relative to the working
@@ -140,7 +143,7 @@ TEST_F(CartoTest, FileNameOnTheCommandLineIsTheMapsPathRelativeOrNot) {
   std::filesystem::current_path(dir.path());
   for (const std::string& name : {std::string("arg.map"), std::string("./arg.map"), path}) {
     ASSERT_TRUE(Start({Q(name)})) << name;
-    EXPECT_EQ(frame().windowTitle(), Utf8("arg.map - carto")) << name;
+    EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("arg.map - carto")) << name;
     EXPECT_EQ(doc().filePath, path) << name;
     doc().grid.Set(2, 0, 1);
     doc().modified = true;
@@ -209,7 +212,7 @@ TEST_F(CartoTest, SaveAsAlwaysAsksAndACancelKeepsTheName) {
   Run(appframe::kFileSaveAs);
   EXPECT_EQ(ReadBytes(second), ReadBytes(path));
   EXPECT_EQ(doc().fileName, "second.map");
-  EXPECT_EQ(frame().windowTitle(), Utf8("second.map - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("second.map - carto"));
 }
 
 TEST_F(CartoTest, FailedSaveKeepsTheMapChangedAndAsksAgainAtTheEnd) {
@@ -219,11 +222,17 @@ TEST_F(CartoTest, FailedSaveKeepsTheMapChangedAndAsksAgainAtTheEnd) {
   doc().modified = true;
   std::filesystem::remove(dir.File("keep.mfx"));
   std::filesystem::create_directory(dir.File("keep.mfx"));  // the format file cannot be written
+  PlanAnswer(QMessageBox::Ok);
   Run(kSaveMap);
   EXPECT_TRUE(doc().modified);
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("keep.mfx")));
-  PlanAnswer(QMessageBox::Yes);  // the save fails again: the window stays
+  ASSERT_EQ(SeenTexts().size(), 1u);
+  EXPECT_EQ(SeenTexts()[0],
+            Utf8("keep.mfx 파일을 저장하지 못했습니다.\n그 이름의 폴더가 있습니다."));
+  PlanAnswer(QMessageBox::Yes);  // the save fails again, says so once more, and the window stays
+  PlanAnswer(QMessageBox::Ok);
   EXPECT_FALSE(frame().close());
+  EXPECT_EQ(SeenTexts().size(), 3u);
 }
 
 TEST_F(CartoTest, SaveToAMissingFolderKeepsTheEarlierNameAndFile) {
@@ -232,11 +241,14 @@ TEST_F(CartoTest, SaveToAMissingFolderKeepsTheEarlierNameAndFile) {
   ASSERT_TRUE(Start({Q(path)}));
   doc().modified = true;
   PlanPick(dir.File("no/such/folder.map"));
+  PlanAnswer(QMessageBox::Ok);
   Run(appframe::kFileSaveAs);
+  EXPECT_EQ(SeenTexts(),
+            std::vector<QString>{Utf8("folder.map 파일을 저장하지 못했습니다.\n폴더가 없습니다.")});
   EXPECT_EQ(doc().filePath, path);
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_TRUE(doc().modified);
-  EXPECT_EQ(frame().windowTitle(), Utf8("stay.map - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("stay.map - carto"));
 }
 
 TEST_F(CartoTest, MapFormatChangeCancelledStillMarksTheMapChanged) {
@@ -256,20 +268,25 @@ TEST_F(CartoTest, QuittingWithChangesAsksAndYesSaves) {
   EXPECT_TRUE(std::filesystem::exists(dir.File("last.map")));
 }
 
-// Esc is no answer to "save changes?": the question stays until a button is pressed.
-TEST_F(CartoTest, QuittingWithChangesEscapeNeitherSavesNorDrops) {
+// Esc is Cancel: back to the map, nothing saved and nothing dropped.
+TEST_F(CartoTest, QuittingWithChangesEscapeGoesBackToTheMap) {
   ASSERT_TRUE(Start());
   doc().modified = true;
-  bool stayedOpen = false;
-  runner.Plan([&](QDialog& box) {
-    QTest::keyClick(&box, Qt::Key_Escape);
-    stayedOpen = box.isVisible();
-    uitest::Answer(QMessageBox::Yes, seen)(box);
-  });
-  PlanPick(dir.File("last.map"));
-  EXPECT_TRUE(frame().close());
-  EXPECT_TRUE(stayedOpen);
-  EXPECT_TRUE(std::filesystem::exists(dir.File("last.map")));
+  runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+  EXPECT_FALSE(frame().close());
+  EXPECT_TRUE(frame().isVisible());
+  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(CartoTest, QuittingWithChangesAnsweredCancelGoesBackToTheMap) {
+  ASSERT_TRUE(Start());
+  doc().modified = true;
+  PlanAnswer(QMessageBox::Cancel);
+  EXPECT_FALSE(frame().close());
+  EXPECT_TRUE(doc().modified);
+  ASSERT_EQ(seen->size(), 1u);
+  EXPECT_EQ(seen->at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
 TEST_F(CartoTest, QuittingWithChangesAnsweredNoDropsThem) {

@@ -2,6 +2,7 @@
 // pointer, the keys and the wheel zoom, the level is kept between runs, the grid, and what the
 // status bar says about the pointer.
 
+#include <QCursor>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -153,7 +154,7 @@ TEST_F(MapZoomTest, TheKeysStepThroughTheLevelsAndCtrlZeroGoesBackToOne) {
       {Qt::CTRL | Qt::Key_Equal, 2},
       {Qt::CTRL | Qt::Key_Plus, 3},
       {Qt::CTRL | Qt::SHIFT | Qt::Key_Equal, 4},
-      {Qt::CTRL | Qt::Key_Equal, 6},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, 6},  // "Ctrl++" as X11 reports it on a US keyboard
       {Qt::CTRL | Qt::Key_Equal, 8},
       {Qt::CTRL | Qt::Key_Equal, 8},
       {Qt::CTRL | Qt::Key_Minus, 6},
@@ -286,6 +287,46 @@ TEST_F(MapZoomTest, EnteringTheMapViewSaysHowToPaintSelectAndPick) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(port(), &leave);
   EXPECT_EQ(frame().Status()->ShownMessage(), appframe::StatusBar::IdleText());
+}
+
+// The keys zoom about the cursor cell while it is in sight, so it stays where the eye is; out
+// of sight, about the view's centre.
+TEST_F(MapZoomTest, KeysZoomAboutTheCursorCellWhenItIsInSight) {
+  map().ScrollTo({0, 0});
+  Press(At(2, 3, 1));
+  Release(At(2, 3, 1));
+  const QPoint before = map().CursorRect(doc().current).center();
+  Run(editorui::kViewZoomIn);
+  EXPECT_LE((map().CursorRect(doc().current).center() - before).manhattanLength(), 2);
+
+  map().ScrollTo({40 * kTile * 2, 40 * kTile * 2});  // the cursor cell far out of sight
+  const QPoint centre = map().viewport()->rect().center();
+  const QPoint mapPoint = (map().ScrollPosition() + centre) / 2;
+  Run(editorui::kViewZoomIn);
+  EXPECT_LE(((map().ScrollPosition() + centre) / 3 - mapPoint).manhattanLength(), 1);
+}
+
+// Keys that scroll or zoom move the map under a pointer that stays: the status bar follows.
+TEST_F(MapZoomTest, ThePointersCellIsNamedAgainAfterTheKeysMoveTheMap) {
+  map().ScrollTo({0, 0});
+  const QPoint pointer = At(3, 2, 1);
+  QCursor::setPos(port()->mapToGlobal(pointer));
+  Settle();
+  ASSERT_TRUE(port()->underMouse());
+  EXPECT_EQ(Position(), QString::fromUtf8(editorui::kCellUnderPointer).arg(3).arg(2).arg(65535));
+  Run(editorui::kViewZoomIn);
+  QPoint at = pointer;
+  std::int64_t cell = map().CellFromPoint(at, false);
+  EXPECT_EQ(
+      Position(),
+      QString::fromUtf8(editorui::kCellUnderPointer).arg(cell % 64).arg(cell / 64).arg(65535));
+  QTest::keyClick(&map(), Qt::Key_PageDown);
+  at = pointer;
+  const std::int64_t below = map().CellFromPoint(at, false);
+  ASSERT_GT(below / 64, cell / 64);
+  EXPECT_EQ(
+      Position(),
+      QString::fromUtf8(editorui::kCellUnderPointer).arg(below % 64).arg(below / 64).arg(65535));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "appframe/status_bar.h"
 #include "carto/carto_strings.h"
 #include "carto_fixture.h"
+#include "uisupport/window_title.h"
 
 namespace carto::test {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(CartoTest, StartsWithAnEmptyMapAndAnEmptyTileSetAndNoDialog) {
   EXPECT_EQ(tiles().Tiles().format.height, 32);
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 0);
   EXPECT_TRUE(runner.titles().isEmpty());
-  EXPECT_EQ(frame().windowTitle(), Utf8("제목없음 - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("제목없음 - carto"));
 }
 
 // The installed icon theme holds the program's picture at these sizes; the window shows the same.
@@ -70,8 +71,8 @@ TEST_F(CartoTest, ToolbarHoldsItsButtonsInOrderWithTooltips) {
   for (QAction* action : frame().ToolBar()->actions())
     tips << (action->isSeparator() ? QStringLiteral("-") : action->toolTip());
   EXPECT_EQ(tips, (QStringList{Utf8("새 파일"), Utf8("지도열기"), Utf8("지도저장"), "-",
-                               Utf8("선택영역 복사"), Utf8("선택영역 붙여넣기"), "-",
-                               Utf8("채우기"), "-", Utf8("정보")}));
+                               Utf8("실행 취소"), Utf8("다시 실행"), "-", Utf8("선택영역 복사"),
+                               Utf8("선택영역 붙여넣기"), "-", Utf8("채우기"), "-", Utf8("정보")}));
   EXPECT_EQ(frame().ToolBar()->iconSize(), QSize(16, 15));
 }
 

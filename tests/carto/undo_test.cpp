@@ -243,13 +243,16 @@ TEST_F(CartoUndoTest, TheEditMenuBeginsWithUndoAndRedoAndThePromptNamesTheStep) 
   ASSERT_NE(edit, nullptr);
   const QList<QAction*> items = edit->actions();
   ASSERT_GE(items.size(), 3);
-  EXPECT_EQ(items[0]->text(), Utf8("실행 취소(&U)\tCtrl+Z"));
+  // The items name the step they take back or do again, as the status-bar prompt does.
+  EXPECT_EQ(items[0]->text(), Utf8("실행 취소: 채우기(&U)\tCtrl+Z"));
   EXPECT_EQ(items[1]->text(), Utf8("다시 실행(&R)\tCtrl+Y"));
   EXPECT_TRUE(items[2]->isSeparator());
   frame().UpdateCommandUI();
   EXPECT_EQ(items[0]->statusTip(), Utf8("실행 취소: 채우기"));
   EXPECT_FALSE(items[1]->isEnabled());
   Run(appframe::kEditUndo);
+  EXPECT_EQ(items[0]->text(), Utf8("실행 취소(&U)\tCtrl+Z"));
+  EXPECT_EQ(items[1]->text(), Utf8("다시 실행: 채우기(&R)\tCtrl+Y"));
   EXPECT_EQ(items[1]->statusTip(), Utf8("다시 실행: 채우기"));
 }
 

@@ -107,33 +107,58 @@ TEST_F(MapPropertyDialogTest, EnterInASizeEditConfirmsAfterValidation) {
   EXPECT_EQ(d->height, 20);
 }
 
-TEST_F(MapPropertyDialogTest, SizeMustFitTheMapModel) {
+// The size must fit the layout's size item (a byte 255, a word 65535 per side) and the map
+// model (2^28 cells in all, which a double word or a layout without a size item leaves as the
+// only bound). A map of 20000 x 100 cells needs a word.
+TEST_F(MapPropertyDialogTest, SizeMustFitTheLayoutsSizeItemAndTheMapModel) {
+  const std::uint8_t byteCodes[] = {0, 4, 3, 0xFF};
+  const std::uint8_t wordCodes[] = {1, 5, 0xFF};
+  const std::uint8_t dwordCodes[] = {2, 5, 0xFF};
+  const std::uint8_t noSizeCodes[] = {5, 0xFF};
+  const QString tooLarge = QString::fromUtf8(
+      "지도가 너무 큽니다. 가로 칸 수와 세로 칸 수를 곱해 268435456을(를) 넘을 수 없습니다.");
   struct Case {
-    int edit;
-    const char* typed;
+    const std::uint8_t* codes;
+    const char* width;
+    const char* height;
+    QString refusal;  // empty: accepted
   };
-  const Case cases[] = {{kIdWidth, "0"}, {kIdWidth, "16385"}, {kIdHeight, "-1"}, {kIdHeight, "0"}};
+  const Case cases[] = {
+      {byteCodes, "256", "1", QString::fromUtf8("1와(과) 255 사이의 정수를 입력하십시오.")},
+      {byteCodes, "255", "255", {}},
+      {byteCodes, "0", "1", QString::fromUtf8("1와(과) 255 사이의 정수를 입력하십시오.")},
+      {wordCodes, "65536", "1", QString::fromUtf8("1와(과) 65535 사이의 정수를 입력하십시오.")},
+      {wordCodes, "20000", "100", {}},
+      {wordCodes, "20000", "20000", tooLarge},
+      {dwordCodes, "70000", "1", {}},
+      {dwordCodes, "1", "-1", QString::fromUtf8("1와(과) 268435456 사이의 정수를 입력하십시오.")},
+      {dwordCodes, "16385", "16384", tooLarge},
+      {noSizeCodes, "268435456", "1", {}},
+  };
   for (const Case& c : cases) {
-    auto d = Make();
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    auto d = std::make_unique<CMapPropertyDlg>("", 64, 48, c.codes, false, messages);
+    const std::size_t before = seen->size();
     Run(
         *d,
         [&] {
-          uitest::Retype(Edit(*d, c.edit), c.typed);
+          uitest::Retype(Edit(*d, kIdWidth), c.width);
+          uitest::Retype(Edit(*d, kIdHeight), c.height);
           Press(*d, appframe::kIdOk);
-          EXPECT_EQ(d->focusWidget(), Edit(*d, c.edit)) << c.typed;
+          if (c.refusal.isEmpty()) return;
+          EXPECT_TRUE(d->isVisible());
           Press(*d, appframe::kIdCancel);
         },
-        1);
-    EXPECT_EQ(seen->back().text, QString::fromUtf8("1와(과) 16384 사이의 정수를 입력하십시오."));
+        c.refusal.isEmpty() ? 0 : 1);
+    if (c.refusal.isEmpty()) {
+      EXPECT_EQ(seen->size(), before);
+      EXPECT_EQ(d->width, QString(c.width).toInt());
+      EXPECT_EQ(d->height, QString(c.height).toInt());
+    } else {
+      ASSERT_EQ(seen->size(), before + 1);
+      EXPECT_EQ(seen->back().text, c.refusal);
+    }
   }
-  auto d = Make();
-  Run(*d, [&] {
-    uitest::Retype(Edit(*d, kIdWidth), "16384");
-    uitest::Retype(Edit(*d, kIdHeight), "1");
-    Press(*d, appframe::kIdOk);
-  });
-  EXPECT_EQ(d->width, 16384);
-  EXPECT_EQ(d->height, 1);
 }
 
 TEST_F(MapPropertyDialogTest, SpinButtonsStayWithinTheMapSizes) {

@@ -50,7 +50,7 @@ TEST_F(QtUserInterfaceTest, ChooseFileGivesPathAndName) {
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->path, picture.toStdString());
   EXPECT_EQ(choice->name, "그림.bmp");
-  EXPECT_EQ(dialog->selectedFilter, "256 BMP files (*.bmp)");
+  EXPECT_EQ(dialog->selectedFilter, QString::fromUtf8("모든 그림 (*.bmp *.pcx)"));
   runner.Plan([](QDialog& d) { d.reject(); });
   EXPECT_FALSE(ui.ChooseFile({true, "til", "*.til", "", true}));
 }

@@ -1,6 +1,7 @@
 // The tile view at a zoom level: slots and clicks scale, tiles stay crisp, the anchor tile keeps
 // its place, the grid shows, and the tile under the pointer is reported.
 
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -111,6 +112,39 @@ TEST_F(TileViewZoomTest, ThePointerReportsTheTileAndItsAttributeInHex) {
   EXPECT_EQ(reports.last().first().toString(), text(3, "FFFFFFFF"));
   move({50, 40});  // slot 15: no tile
   EXPECT_EQ(reports.last().first().toString(), QString());
+}
+
+// Records what a widget is asked to paint.
+class PaintedArea : public QObject {
+ public:
+  explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion area;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// A tile removed above the visible rows moves every visible slot: all of them repaint, at any
+// level, or a band of the old tiles stays on the screen.
+TEST_F(TileViewZoomTest, RemovingATileAboveTheVisibleRowsRepaintsEveryVisibleSlot) {
+  FakeDocument& doc = AddDocument(8, 8, 200);
+  CTesselView& view = AddView(&doc, 130, 150);
+  Show();
+  for (int level : {3, 8}) {
+    SCOPED_TRACE(level);
+    view.SetZoom(level);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    QCoreApplication::processEvents();
+    PaintedArea painted(view.viewport());
+    doc.history.Push(doc.RemoveTileStep(0).release());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE((QRegion(view.viewport()->rect()) - painted.area).isEmpty())
+        << "painted " << painted.area.boundingRect().height() << " of " << view.viewport()->height()
+        << " rows of pixels";
+  }
 }
 
 }  // namespace

@@ -53,9 +53,10 @@ TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
   auto dialog = std::make_shared<uitest::SeenFileDialog>();
   runner.Plan(uitest::PickFile(Q(bmp), dialog));
   Run(kAddPicture);
-  EXPECT_EQ(dialog->nameFilters, (QStringList{QStringLiteral("256 PCX files (*.pcx)"),
-                                              QStringLiteral("256 BMP files (*.bmp)"),
-                                              QStringLiteral("256 PNG files (*.png)")}));
+  EXPECT_EQ(dialog->nameFilters,
+            (QStringList{
+                Utf8("모든 그림 (*.bmp *.pcx *.png)"), QStringLiteral("256 PCX files (*.pcx)"),
+                QStringLiteral("256 BMP files (*.bmp)"), QStringLiteral("256 PNG files (*.png)")}));
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 4);
   EXPECT_EQ(Set().tiles.GetPixels(2)[0], 7);
   EXPECT_EQ(Set().tiles.GetPixels(3)[63], 9);

@@ -1,6 +1,7 @@
 // New, open, save, save as, close and exit, and every rule of the modified flag.
 #include "appframe/file_names.h"
 #include "tessel_fixture.h"
+#include "uisupport/window_title.h"
 
 namespace tessel::test {
 namespace {
@@ -33,11 +34,17 @@ TEST_F(TesselTest, NewDocumentsAreNumberedOnlyWhenKept) {
   EXPECT_EQ(frame().ChildFrames().size(), 2);
 }
 
+// An empty set in a layout that needs tiles cannot be written: said once, nothing written.
 TEST_F(TesselTest, ABrandNewDocumentCannotBeSavedEmptyAndClosesWithoutAQuestion) {
   ASSERT_TRUE(Start());
   NewDocument();
   PlanPick(dir.File("empty.til"));
+  PlanAnswer(QMessageBox::Ok);
   Run(appframe::kFileSave);
+  EXPECT_EQ(SeenTexts(),
+            std::vector<QString>{Utf8("empty.til 파일을 저장하지 못했습니다.\n"
+                                      "타일이 하나도 없어 이 파일 형식으로는 쓸 수 없습니다.")});
+  seen->clear();
   EXPECT_FALSE(testsupport::Exists(dir.File("empty.til")));
   EXPECT_FALSE(testsupport::Exists(dir.File("empty.tfx")));
   EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("Tessel1"));
@@ -73,7 +80,7 @@ TEST_F(TesselTest, SaveAsTakesTheNewNameAndLeavesTheOldFiles) {
   EXPECT_EQ(ReadBytes(dir.File("b.til")), DefaultLayoutFile(8, 8, {1, 2, 1}, {0, 5, 0}));
   EXPECT_EQ(ReadBytes(path), DefaultLayoutFile(8, 8, {1, 2}, {0, 5}));
   EXPECT_EQ(app->Profile().RecentFiles().At(0), Q(dir.File("b.til")));
-  EXPECT_EQ(frame().windowTitle(), Utf8(kAppTitle) + QStringLiteral(" - b.til"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8(kAppTitle) + QStringLiteral(" - b.til"));
 }
 
 // An empty set whose layout starts with a size item cannot be written: nothing is replaced
@@ -85,15 +92,19 @@ TEST_F(TesselTest, AFailedSaveKeepsTheEarlierFilesAndTheFlag) {
   QTest::keyClick(ActiveView(), Qt::Key_Delete);
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 0);
   ASSERT_TRUE(ActiveDoc()->IsModified());
+  PlanAnswer(QMessageBox::Ok);
   Run(appframe::kFileSave);
   EXPECT_TRUE(ActiveDoc()->IsModified());
   EXPECT_EQ(ReadBytes(path), DefaultLayoutFile(8, 8, {1}, {0}));
   EXPECT_EQ(ReadBytes(dir.File("a.tfx")), DefaultFormatFile());
-  // Closing then asks; Yes tries to save, fails, and the window stays.
+  // Closing then asks; Yes tries to save, fails, says so again, and the window stays.
   PlanAnswer(QMessageBox::Yes);
+  PlanAnswer(QMessageBox::Ok);
   Run(appframe::kFileClose);
   EXPECT_EQ(manager().Count(), 1);
-  EXPECT_EQ(seen->back().text, Utf8("변경 내용을 a.til에 저장할까요?"));
+  ASSERT_EQ(SeenTexts().size(), 4u);
+  EXPECT_EQ(SeenTexts()[2], Utf8("변경 내용을 a.til에 저장할까요?"));
+  EXPECT_TRUE(SeenTexts()[3].startsWith(Utf8("a.til 파일을 저장하지 못했습니다.")));
 }
 
 // A tile file named like its own format file would overwrite it: refused, and said so.

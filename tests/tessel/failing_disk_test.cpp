@@ -1,6 +1,6 @@
-// The tile editor's saves on a disk that fails: the save passes in silence as every failed
-// save of this editor does, the window stays open, the document stays modified under its
-// name, and the folder is left exactly as it was (earlier files, no temporary file).
+// The tile editor's saves on a disk that fails: the save says once which file it could not
+// write and why, the window stays open, the document stays modified under its name, and the
+// folder is left exactly as it was (earlier files, no temporary file).
 
 #include <vector>
 
@@ -49,7 +49,7 @@ class TesselSave : public TesselTest {
 class TesselOnFailingDisk : public TesselSave,
                             public ::testing::WithParamInterface<uitest::SaveCase> {};
 
-TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
+TEST_P(TesselOnFailingDisk, SaveFailsWithOneMessageAndKeepsTheDocumentModified) {
   const SaveKind& kind = kSaves[GetParam().kind];
   OpenChanged();
   const auto size = kind.largestIsBitmap
@@ -60,6 +60,7 @@ TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
   disk.Arrange();
   const testsupport::FolderRecord before = testsupport::RecordOf(dir.path());
   const std::vector<QString> said = uitest::PlanSaveDialogs(runner, seen, dir.path(), kind.picked);
+  PlanAnswer(QMessageBox::Ok);
 
   disk.Run([&] { return Run(kind.command); });
 
@@ -68,7 +69,7 @@ TEST_P(TesselOnFailingDisk, SaveFailsQuietlyAndKeepsTheDocumentModified) {
   EXPECT_TRUE(ActiveDoc()->IsModified());
   EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("a.til"));
   EXPECT_EQ(ActiveDoc()->GetTileCount(), 3);
-  EXPECT_EQ(SeenTexts(), said);
+  uitest::ExpectDialogsThenOneFailure(SeenTexts(), said, kind.failing, GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TesselOnFailingDisk,

@@ -93,11 +93,12 @@ TEST_F(TesselTest, ToolbarButtonsAreInOrderWithTheirOwnImagesAndTooltips) {
   ASSERT_TRUE(Start());
   appframe::CommandActions& actions = frame().Actions();
   const std::vector<std::pair<int, const char*>> expected = {
-      {appframe::kFileNew, "새 파일"}, {appframe::kFileOpen, "열기"},
-      {appframe::kFileSave, "저장"},   {appframe::kSeparator, ""},
-      {kDeleteTile, "타일 삭제"},      {kDuplicateTile, "타일 복제"},
-      {appframe::kSeparator, ""},      {appframe::kFilePrint, "인쇄"},
-      {appframe::kAppAbout, "정보"}};
+      {appframe::kFileNew, "새 파일"},    {appframe::kFileOpen, "열기"},
+      {appframe::kFileSave, "저장"},      {appframe::kSeparator, ""},
+      {appframe::kEditUndo, "실행 취소"}, {appframe::kEditRedo, "다시 실행"},
+      {appframe::kSeparator, ""},         {kDeleteTile, "타일 삭제"},
+      {kDuplicateTile, "타일 복제"},      {appframe::kSeparator, ""},
+      {appframe::kFilePrint, "인쇄"},     {appframe::kAppAbout, "정보"}};
   const QList<QAction*> buttons = frame().ToolBar()->actions();
   ASSERT_EQ(buttons.size(), static_cast<qsizetype>(expected.size()));
   QList<QImage> images;

@@ -2,6 +2,7 @@
 // new-document request.
 #include "fifo.h"
 #include "tessel_fixture.h"
+#include "uisupport/window_title.h"
 
 namespace tessel::test {
 namespace {
@@ -13,7 +14,7 @@ const QStringList kMenu129 = {Utf8("파일(&F)"), Utf8("명령들.."), Utf8("보
 TEST_F(TesselTest, WithoutAFileTheWindowHasMenu128AndNoDocumentAndAsksNothing) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(frame().isVisible());
-  EXPECT_EQ(frame().windowTitle(), Utf8(kAppTitle));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8(kAppTitle));
   EXPECT_EQ(manager().Count(), 0);
   EXPECT_TRUE(frame().ChildFrames().isEmpty());
   EXPECT_EQ(MenuTitles(), kMenu128);
@@ -46,7 +47,7 @@ TEST_F(TesselTest, AFileNameOpensThatFileWithMenu129) {
   EXPECT_EQ(ActiveDoc()->GetTileCount(), 3);
   EXPECT_FALSE(ActiveDoc()->IsModified());
   EXPECT_EQ(MenuTitles(), kMenu129);
-  EXPECT_EQ(frame().windowTitle(), Utf8(kAppTitle) + QStringLiteral(" - start.til"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8(kAppTitle) + QStringLiteral(" - start.til"));
 }
 
 TEST_F(TesselTest, AfterStartingWithAFileTheFirstNewDoesNothingAndTheSecondAsks) {

@@ -2,6 +2,7 @@
 // the bytes the document was opened from; redone, the bytes the edit gave.
 #include <QCheckBox>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "appframe/command_actions.h"
 
@@ -240,6 +241,51 @@ TEST_F(UndoTest, OpeningAndSavingAreNoSteps) {
   EXPECT_EQ(ActiveDoc()->History().count(), 1);
   frame().UpdateCommandUI();
   EXPECT_TRUE(frame().Actions().Action(appframe::kEditUndo)->isEnabled());
+}
+
+// The drop's receiver holds the newest step: Ctrl+Z right after it must take that step back,
+// not one of the window the drag began in.
+TEST_F(UndoTest, UndoRightAfterADropTakesBackTheDrop) {
+  StartWithThreeTiles();
+  CTesselDoc* a = ActiveDoc();
+  CTesselDoc* b = Open(WriteTilePair(dir, "b", 8, 8, {9}, {0}));
+  ASSERT_TRUE(a && b);
+  DuplicateTile2(*this);  // b is active: a step in b first
+  Run(appframe::kWindowTileHorz);
+  a->Views().front()->setFocus();
+  Settle();
+  ASSERT_EQ(ActiveDoc(), a);
+  DuplicateTile2(*this);  // and one in a, which would be undone wrongly
+  QTest::mousePress(a->Views().front()->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
+  QTest::mouseRelease(b->Views().front()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  Settle();
+  ASSERT_EQ(b->GetTileCount(), 3);
+  EXPECT_EQ(ActiveDoc(), b);
+  Run(appframe::kEditUndo);
+  EXPECT_EQ(b->GetTileCount(), 2);
+  EXPECT_EQ(a->GetTileCount(), 4);
+}
+
+// The menu item and the toolbar button name the step they take back or do again.
+TEST_F(UndoTest, UndoAndRedoNameTheirStepInMenuToolbarAndTooltip) {
+  StartWithThreeTiles();
+  QAction* undo = frame().Actions().Action(appframe::kEditUndo);
+  QAction* redo = frame().Actions().Action(appframe::kEditRedo);
+  EXPECT_EQ(undo->text(), Utf8("실행 취소(&U)\tCtrl+Z"));
+  EXPECT_FALSE(undo->isEnabled());
+  DuplicateTile2(*this);
+  EXPECT_EQ(undo->text(), Utf8("실행 취소: 타일 복제(&U)\tCtrl+Z"));
+  EXPECT_EQ(undo->toolTip(), Utf8("실행 취소: 타일 복제"));
+  Run(appframe::kEditUndo);
+  EXPECT_EQ(undo->text(), Utf8("실행 취소(&U)\tCtrl+Z"));
+  EXPECT_EQ(redo->text(), Utf8("다시 실행: 타일 복제(&R)\tCtrl+Y"));
+  EXPECT_EQ(redo->toolTip(), Utf8("다시 실행: 타일 복제"));
+  QToolBar* bar = frame().ToolBar();
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(bar->actions().contains(undo));
+  EXPECT_TRUE(bar->actions().contains(redo));
+  EXPECT_FALSE(bar->widgetForAction(undo)->isEnabled());
+  EXPECT_TRUE(bar->widgetForAction(redo)->isEnabled());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "appframe/menu_builder.h"
 #include "appframe/print_support.h"
 #include "tessel_fixture.h"
+#include "uisupport/window_title.h"
 
 namespace tessel::test {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(TesselTest, ASecondWindowShowsTheSameSetAndClosesWithoutAsking) {
   Run(appframe::kWindowNew);
   const QList<appframe::ChildFrame*> frames = frame().FramesOf(doc);
   ASSERT_EQ(frames.size(), 2);
-  EXPECT_EQ(frames[0]->windowTitle(), QStringLiteral("a.til:1"));
-  EXPECT_EQ(frames[1]->windowTitle(), QStringLiteral("a.til:2"));
+  EXPECT_EQ(uitest::ShownTitle(*frames[0]), QStringLiteral("a.til:1"));
+  EXPECT_EQ(uitest::ShownTitle(*frames[1]), QStringLiteral("a.til:2"));
   EXPECT_EQ(&ViewOf(frames[0])->Tiles(), &ViewOf(frames[1])->Tiles());
   EXPECT_EQ(doc->Views().size(), 2);
 
@@ -53,7 +54,7 @@ TEST_F(TesselTest, ASecondWindowShowsTheSameSetAndClosesWithoutAsking) {
   EXPECT_TRUE(seen->empty());
   EXPECT_EQ(manager().Count(), 1);
   EXPECT_EQ(frame().FramesOf(doc).size(), 1);
-  EXPECT_EQ(frame().FramesOf(doc).front()->windowTitle(), QStringLiteral("a.til"));
+  EXPECT_EQ(uitest::ShownTitle(*frame().FramesOf(doc).front()), QStringLiteral("a.til*"));
   EXPECT_EQ(doc->Views().size(), 1);
 }
 

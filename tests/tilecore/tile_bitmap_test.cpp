@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "fake_user_interface.h"
@@ -101,7 +102,7 @@ TEST(TileBitmap, CommandWritesWhereTheUserChose) {
   MakeTiles(set, 2, 2, 3);
   FakeUserInterface ui;
   ui.ChooseNext(dir.File("t.bmp"));
-  ExportTileBitmapCommand(set, ui);
+  EXPECT_EQ(ExportTileBitmapCommand(set, ui), std::nullopt);
   EXPECT_EQ(ReadBytes(dir.File("t.bmp")), Export(set));
   EXPECT_TRUE(ui.fileRequests.at(0).save);
   EXPECT_TRUE(ui.fileRequests.at(0).overwritePrompt);
@@ -206,9 +207,13 @@ TEST(TileBitmap, RefusedExportWritesNoFile) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   FakeUserInterface ui;
   ui.ChooseNext(path);
-  ExportTileBitmapCommand(set, ui);
+  errno = 0;
+  EXPECT_EQ(ExportTileBitmapCommand(set, ui), path) << "the editors say why";
+  EXPECT_EQ(errno, EFBIG);
   EXPECT_FALSE(Exists(path));
   EXPECT_TRUE(ui.shown.empty());
+  ui.CancelNextFile();
+  EXPECT_EQ(ExportTileBitmapCommand(set, ui), std::nullopt);
 }
 
 TEST(TileBitmapDeathTest, EmptySetOfWideTilesExportsWithinAFewMegabytes) {

@@ -67,4 +67,25 @@ inline std::vector<QString> PlanSaveDialogs(uitest::ScriptedModalRunner& runner,
   return said;
 }
 
+// What a failed save said: the dialogs planned, then one message naming the file it could not
+// write and why. A read-only folder, or a size limit that the larger data file meets first,
+// stops the data file before its format file is tried, so there either of the pair may be
+// named.
+inline void ExpectDialogsThenOneFailure(std::vector<QString> texts,
+                                        const std::vector<QString>& said, const char* failing,
+                                        testsupport::DiskFault fault) {
+  ASSERT_EQ(texts.size(), said.size() + 1);
+  const QString failure = texts.back();
+  texts.pop_back();
+  EXPECT_EQ(texts, said);
+  const QString named = failure.left(failure.indexOf(QLatin1Char(' ')));
+  const QString wanted = QString::fromUtf8(failing);
+  const bool eitherOfThePair = fault == testsupport::DiskFault::ReadOnlyFolder ||
+                               fault == testsupport::DiskFault::FillsHalfway;
+  EXPECT_TRUE(named == wanted || (eitherOfThePair && named.chopped(3) == wanted.chopped(3)))
+      << failure.toStdString();
+  EXPECT_TRUE(failure.contains(QString::fromUtf8(" 파일을 저장하지 못했습니다.\n")))
+      << failure.toStdString();
+}
+
 }  // namespace uitest

@@ -50,6 +50,7 @@ struct SeenFileDialog {
   QString selectedFilter;
   QString defaultSuffix;
   bool save = false;
+  QString folder;  // the folder it opened in
 };
 inline Script PickFile(QString path, std::shared_ptr<SeenFileDialog> seen = nullptr) {
   return [path, seen](QDialog& dialog) {
@@ -57,8 +58,12 @@ inline Script PickFile(QString path, std::shared_ptr<SeenFileDialog> seen = null
     if (!files) return;
     if (seen) {
       auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      *seen = {name ? name->text() : QString(), files->nameFilters(), files->selectedNameFilter(),
-               files->defaultSuffix(), files->acceptMode() == QFileDialog::AcceptSave};
+      *seen = {name ? name->text() : QString(),
+               files->nameFilters(),
+               files->selectedNameFilter(),
+               files->defaultSuffix(),
+               files->acceptMode() == QFileDialog::AcceptSave,
+               files->directory().absolutePath()};
     }
     files->selectFile(path);
     dialog.accept();  // the Open or Save button

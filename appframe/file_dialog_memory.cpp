@@ -1,0 +1,62 @@
+#include "appframe/file_dialog_memory.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "appframe/file_names.h"
+
+namespace appframe {
+namespace {
+
+constexpr const char* kGroup = "FileDialogs";
+
+// A folder that is not UTF-8 is kept as its bytes, as the recent-file list keeps its names.
+QVariant StoredFolder(const QString& folder) {
+  const std::string bytes = FileNameBytes(folder);
+  if (QString::fromStdString(bytes) == folder) return folder;
+  return QByteArray::fromStdString(bytes);
+}
+
+QString RestoredFolder(const QVariant& value) {
+  if (value.typeId() == QMetaType::QByteArray)
+    return FileNameFromBytes(value.toByteArray().toStdString());
+  return value.toString();
+}
+
+}  // namespace
+
+QString FileDialogMemory::KindOf(bool save, const QString& filter, const QString& defaultExt) {
+  static const QRegularExpression kPattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+  QString kind = save ? QStringLiteral("Save") : QStringLiteral("Open");
+  bool any = false;
+  for (const auto& match : kPattern.globalMatch(filter)) {
+    kind += QLatin1Char('_') + match.captured(1).toLower();
+    any = true;
+  }
+  if (!any && !defaultExt.isEmpty()) kind += QLatin1Char('_') + defaultExt.toLower();
+  return kind;
+}
+
+void FileDialogMemory::Load(QSettings& settings) {
+  settings.beginGroup(QLatin1String(kGroup));
+  for (const QString& kind : settings.childGroups()) {
+    settings.beginGroup(kind);
+    places_[kind] = {RestoredFolder(settings.value(QStringLiteral("Folder"))),
+                     settings.value(QStringLiteral("Filter")).toString()};
+    settings.endGroup();
+  }
+  settings.endGroup();
+}
+
+void FileDialogMemory::Save(QSettings& settings) const {
+  settings.beginGroup(QLatin1String(kGroup));
+  for (auto it = places_.begin(); it != places_.end(); ++it) {
+    settings.beginGroup(it.key());
+    settings.setValue(QStringLiteral("Folder"), StoredFolder(it->folder));
+    settings.setValue(QStringLiteral("Filter"), it->filter);
+    settings.endGroup();
+  }
+  settings.endGroup();
+}
+
+}  // namespace appframe

@@ -1,0 +1,202 @@
+// The map view's file commands: new, open, save, recovery, and the tile file a map's cells
+// depend on when the map does not carry its tiles. Nothing unsaved goes without a question
+// whose Cancel leads back to the map, and a save that fails says why.
+
+#include <cerrno>
+#include <filesystem>
+
+#include "appframe/message_service.h"
+#include "carto/carto_view.h"
+#include "carto/tile_set_fingerprint.h"
+#include "editorui/edit_history.h"
+#include "editorui/message_texts.h"
+#include "editorui/recovery_jobs.h"
+#include "editorui/save_failure.h"
+#include "editorui/tile_set_model.h"
+#include "mapcore/map_user_interface.h"
+#include "tilecore/message_id.h"
+#include "tilecore/tile_file.h"
+#include "tilecore/tile_format.h"
+
+namespace carto {
+namespace {
+
+constexpr const char* kSaveTilesQuestion =
+    "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일에는 아직 저장되지 않았습니다.\n"
+    "타일 파일도 저장할까요?";
+constexpr const char* kSaveTilesToQuestion =
+    "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일 %1에는 아직 저장되지 않았습니다.\n"
+    "타일 파일도 저장할까요?";
+
+}  // namespace
+
+void CCartoView::AfterFileCommand(bool succeeded) {
+  if (fileHandler_) fileHandler_(map_, succeeded);
+  Redraw();
+}
+
+void CCartoView::StartOver() {
+  tiles_.Reset();
+  history_.Restart();
+}
+
+// The title names what is shown: after a failed open that is an empty, untitled map.
+void CCartoView::ForgetFile() {
+  map_.filePath = map_.fileName = mapcore::kUntitledMap;
+  map_.hasFile = false;
+}
+
+// --- the tile file beside the map -------------------------------------------------------------
+
+bool CCartoView::TilesUnsaved() const {
+  return !editorui::EmbedsTileSet(map_.format) &&
+         TileSetFingerprint(tiles_.set()) != savedTiles_;
+}
+
+void CCartoView::KeepTilesAsSaved(const std::string& path) {
+  savedTiles_ = TileSetFingerprint(tiles_.set());
+  if (!path.empty()) tileFilePath_ = path;
+}
+
+bool CCartoView::SaveTilesTo(const std::string& path) {
+  errno = 0;
+  const tilecore::TileSaveResult result = tilecore::SaveTileFilePair(tiles_.set(), path);
+  const int error = errno ? errno : EIO;
+  if (result == tilecore::TileSaveResult::Saved) {
+    KeepTilesAsSaved(path);
+    return true;
+  }
+  editorui::ReportTileSaveFailure(result, path, error, ui_, messages_);
+  return false;
+}
+
+bool CCartoView::SaveTilesAs() {
+  const auto choice = ui_.ChooseFile({.save = true,
+                                      .defaultExt = "til",
+                                      .initialName = "*.til",
+                                      .filter = {},
+                                      .overwritePrompt = true});
+  return choice && SaveTilesTo(choice->path);
+}
+
+bool CCartoView::SaveTiles() {
+  return tileFilePath_.empty() ? SaveTilesAs() : SaveTilesTo(tileFilePath_);
+}
+
+appframe::Answer CCartoView::AskAboutTiles() {
+  const QString question =
+      tileFilePath_.empty()
+          ? QString::fromUtf8(kSaveTilesQuestion)
+          : QString::fromUtf8(kSaveTilesToQuestion)
+                .arg(QString::fromStdString(std::filesystem::path(tileFilePath_).filename()));
+  return messages_.AskYesNoCancel(question);
+}
+
+// --- map files -----------------------------------------------------------------------------
+
+// Before the map is replaced or the program ends. Yes saves what is unsaved of the map and of
+// the tile file its cells depend on; a failed or cancelled save keeps the map, as Cancel does.
+bool CCartoView::AskSaveOnClose() {
+  EndStroke();
+  const bool mapChanged = map_.grid.HasCells() && map_.modified;
+  const bool tilesChanged = TilesUnsaved();
+  if (!mapChanged && !tilesChanged) return true;
+  const QString question =
+      QString::fromStdString(editorui::KoreanText(tilecore::MessageId::SaveMapChanges));
+  switch (messages_.AskYesNoCancel(question)) {
+    case appframe::Answer::Yes:
+      if (mapChanged) return SaveMapWith(false, tilesChanged ? Tiles::Save : Tiles::Leave);
+      return SaveTiles();
+    case appframe::Answer::No: return true;
+    case appframe::Answer::Cancel: break;
+  }
+  return false;
+}
+
+// A new or opened map starts an empty history: its steps could not be taken back over it.
+bool CCartoView::NewMap() {
+  if (!AskSaveOnClose()) return false;
+  // Asked above: the data core's own question must not come a second time.
+  const bool wasModified = std::exchange(map_.modified, false);
+  if (!map_.NewMap(tiles_.set(), ui_)) {
+    map_.modified = wasModified;
+    return false;
+  }
+  history_.Restart();
+  AfterFileCommand(false);
+  return true;
+}
+
+bool CCartoView::OpenMap() {
+  if (!AskSaveOnClose()) return false;
+  const std::string before = map_.filePath;
+  const bool ok = map_.OpenMap(tiles_.mutableSet(), ui_);
+  // A cancelled dialog changes nothing; anything else has replaced the map.
+  if (ok || map_.filePath != before || !map_.grid.HasCells()) AfterOpen(ok);
+  AfterFileCommand(ok);
+  return ok;
+}
+
+bool CCartoView::OpenMapFrom(const std::string& path) {
+  EndStroke();
+  const bool ok = map_.OpenMapFrom(path, tiles_.mutableSet(), ui_);
+  AfterOpen(ok);
+  AfterFileCommand(ok);
+  return ok;
+}
+
+void CCartoView::AfterOpen(bool ok) {
+  if (!ok) ForgetFile();
+  StartOver();
+  if (ok && editorui::EmbedsTileSet(map_.format)) KeepTilesAsSaved();
+}
+
+bool CCartoView::RecoverMap(const std::string& mapPath, const std::string& tilePath,
+                            const std::string& originalPath) {
+  EndStroke();
+  bool ok = map_.OpenMapFrom(mapPath, tiles_.mutableSet(), ui_);
+  if (ok && !editorui::EmbedsTileSet(map_.format) && std::filesystem::exists(tilePath))
+    ok = tilecore::LoadTileFile(tiles_.mutableSet(), tilePath, ui_);
+  if (!ok) map_ = mapcore::MapDocument();
+  ForgetFile();
+  map_.hasFile = ok && !originalPath.empty();
+  if (map_.hasFile) {
+    map_.filePath = originalPath;
+    map_.fileName = std::filesystem::path(originalPath).filename().string();
+  }
+  // A recovered tile set is unsaved work too, unlike one read from a map that carries it.
+  StartOver();
+  if (ok) history_.MarkDirty();
+  AfterFileCommand(false);
+  return ok;
+}
+
+bool CCartoView::SaveMap() { return SaveMapWith(false, Tiles::Ask); }
+
+bool CCartoView::SaveMapAs() { return SaveMapWith(true, Tiles::Ask); }
+
+// The map first, then the tile file its cells depend on: each is written whole or not at all.
+bool CCartoView::SaveMapWith(bool as, Tiles tiles) {
+  EndStroke();
+  if (tiles == Tiles::Ask && TilesUnsaved()) {
+    switch (AskAboutTiles()) {
+      case appframe::Answer::Yes: tiles = Tiles::Save; break;
+      case appframe::Answer::No: tiles = Tiles::Leave; break;
+      case appframe::Answer::Cancel: return false;
+    }
+  }
+  const bool ok = as ? map_.SaveMapAs(tiles_.set(), ui_) : map_.SaveMap(tiles_.set(), ui_);
+  if (ok) {
+    history_.MarkSaved();
+    if (editorui::EmbedsTileSet(map_.format)) KeepTilesAsSaved();
+  } else if (map_.saveError) {
+    const std::string& path = map_.failedSavePath;
+    editorui::ReportSaveFailure(
+        messages_, editorui::FailedFileOfPair(path, tilecore::FormatFileName(path, ".mfx")),
+        map_.saveError);
+  }
+  AfterFileCommand(ok);
+  return ok && (tiles != Tiles::Save || SaveTiles());
+}
+
+}  // namespace carto

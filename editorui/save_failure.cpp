@@ -1,0 +1,91 @@
+#include "editorui/save_failure.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "appframe/file_names.h"
+#include "appframe/message_service.h"
+#include "tilecore/message_id.h"
+#include "tilecore/tile_format.h"
+#include "tilecore/user_interface.h"
+
+namespace editorui {
+namespace {
+
+struct Reason {
+  int error;
+  const char* text;
+};
+
+// clang-format off
+constexpr Reason kReasons[] = {
+    {ENOSPC,       "디스크에 남은 공간이 없습니다."},
+    {EDQUOT,       "디스크 사용 한도를 넘었습니다."},
+    {EACCES,       "파일이나 폴더에 쓸 권한이 없습니다."},
+    {EPERM,        "파일이나 폴더에 쓸 권한이 없습니다."},
+    {EROFS,        "읽기 전용 디스크입니다."},
+    {EISDIR,       "그 이름의 폴더가 있습니다."},
+    {ENOENT,       "폴더가 없습니다."},
+    {ENOTDIR,      "경로 가운데 폴더가 아닌 것이 있습니다."},
+    {ENAMETOOLONG, "파일 이름이 너무 깁니다."},
+    {ELOOP,        "심볼릭 링크가 끝없이 이어집니다."},
+    {EIO,          "디스크에 쓰는 중에 입출력 오류가 났습니다."},
+    {EFBIG,        "파일이 너무 큽니다."},
+};
+// clang-format on
+
+constexpr const char* kEmptySet = "타일이 하나도 없어 이 파일 형식으로는 쓸 수 없습니다.";
+constexpr const char* kSaveFailed = "%1 파일을 저장하지 못했습니다.\n%2";
+
+bool InTheWay(const std::string& path) {
+  std::error_code failed;
+  const auto status = std::filesystem::status(path, failed);
+  if (failed || !std::filesystem::exists(status)) return false;
+  return !std::filesystem::is_regular_file(status) || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+QString SaveFailureReason(int error) {
+  for (const Reason& reason : kReasons) {
+    if (reason.error == error) return QString::fromUtf8(reason.text);
+  }
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString EmptySetReason() { return QString::fromUtf8(kEmptySet); }
+
+QString SaveFailedText(const std::string& path, const QString& reason) {
+  const QString name = appframe::DisplayFileName(
+      appframe::FileNamePart(appframe::FileNameFromBytes(path)));
+  return QString::fromUtf8(kSaveFailed).arg(name, reason);
+}
+
+void ReportSaveFailure(appframe::MessageService& messages, const std::string& path, int error) {
+  messages.Notice(SaveFailedText(path, SaveFailureReason(error)));
+}
+
+void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& path, int error,
+                           tilecore::UserInterface& ui, appframe::MessageService& messages) {
+  using Result = tilecore::TileSaveResult;
+  switch (result) {
+    case Result::Saved: break;
+    case Result::NamedLikeFormatFile:
+      ui.Notice(tilecore::MessageId::TileFileNamedLikeFormatFile);
+      break;
+    case Result::EmptySet: messages.Notice(SaveFailedText(path, EmptySetReason())); break;
+    case Result::DataFileFailed: ReportSaveFailure(messages, path, error); break;
+    case Result::FormatFileFailed:
+      ReportSaveFailure(messages, tilecore::FormatFileName(path, ".tfx"), error);
+      break;
+  }
+}
+
+std::string FailedFileOfPair(const std::string& dataPath, const std::string& formatPath) {
+  return !InTheWay(dataPath) && InTheWay(formatPath) ? formatPath : dataPath;
+}
+
+}  // namespace editorui
