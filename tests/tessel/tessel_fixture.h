@@ -58,6 +58,7 @@ class TesselTest : public ::testing::Test {
       frame().activateWindow();
       QApplication::setActiveWindow(&frame());
       EXPECT_TRUE(QTest::qWaitForWindowActive(&frame()));
+      Settle();  // the offer of earlier work follows the window
     }
     return started;
   }
