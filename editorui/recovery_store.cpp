@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kInfoExt = ".json";
 constexpr const char* kLockExt = ".lock";
+constexpr const char* kOfferLock = ".offer.lock";
 
 constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
@@ -82,6 +83,23 @@ int MakeOwnLock(int folderFd, const std::string& owner) {
     return -1;
   }
   return fd;
+}
+
+// The offer's lock file, removed by whoever holds it when the offer ends: a taker that locked a
+// file already unlinked (or replaced) finds it is no longer the one at the name, and tries again.
+int LockOffer(int folderFd) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int fd = LockAt(folderFd, kOfferLock, O_CREAT);
+    if (fd < 0) return -1;  // another copy is offering
+    struct stat held {
+    }, named{};
+    if (::fstat(fd, &held) == 0 &&
+        ::fstatat(folderFd, kOfferLock, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+      return fd;
+    ::close(fd);
+  }
+  return -1;
 }
 
 std::string ExtensionOf(const std::string& name) {
@@ -188,9 +206,8 @@ bool RecoveryStore::WriteInfo(const std::string& base, const RecoveryInfo& info)
 
 std::vector<RecoveryEntry> RecoveryStore::TakeOrphans(const RecoveryFiles& files) {
   if (!ok()) return {};
-  // The folder itself is the offer lock, so it leaves no file behind.
-  if (!offering_ && ::flock(folderFd_, LOCK_EX | LOCK_NB) != 0) return {};  // being offered
-  offering_ = true;
+  if (offerFd_ < 0) offerFd_ = LockOffer(folderFd_);
+  if (offerFd_ < 0) return {};  // another copy is offering them
   std::set<std::string> names;
   std::set<std::string> owners;
   for (const std::string& file : NamesIn(folderFd_)) {
@@ -222,7 +239,7 @@ std::vector<RecoveryEntry> RecoveryStore::TakeOrphans(const RecoveryFiles& files
 }
 
 void RecoveryStore::FinishOffer() {
-  if (!offering_) return;
+  if (offerFd_ < 0) return;
   std::set<std::string> withEntries;
   for (const std::string& file : NamesIn(folderFd_)) {
     const std::string ext = ExtensionOf(file);
@@ -241,8 +258,9 @@ void RecoveryStore::FinishOffer() {
     if (fd >= 0) ::close(fd);
   }
   goneOwners_.clear();
-  ::flock(folderFd_, LOCK_UN);
-  offering_ = false;
+  ::unlinkat(folderFd_, kOfferLock, 0);
+  ::close(offerFd_);
+  offerFd_ = -1;
 }
 
 void RecoveryStore::Remove(const std::string& base) { Remove(std::vector<std::string>{base}); }

@@ -5,9 +5,9 @@
 //
 // Every process holds a lock file of its own in the folder for as long as it runs; an entry
 // whose owner's lock is free (or gone) belongs to a process that is gone. One process at a time
-// offers such entries: it holds a lock on the folder itself from TakeOrphans until FinishOffer, so
+// offers such entries: it holds the folder's offer lock from TakeOrphans until FinishOffer, so
 // two copies starting together never offer the same work, and a running copy's entries are
-// never offered at all. Only two descriptors stay open however many owners have gone.
+// never offered at all. At most three descriptors stay open however many owners have gone.
 //
 // The folder is trusted only when it is the user's own: a link to a folder of someone else, or
 // a link to a folder others may write to, is refused, and a folder reached through a link keeps
@@ -66,8 +66,7 @@ class RecoveryStore {
   std::string owner_;  // this process: its id and a random part, so a reused id is no owner
   int folderFd_ = -1;
   int lockFd_ = -1;
-  bool offering_ =
-      false;  // the folder's lock is ours: this process offers the gone owners' entries
+  int offerFd_ = -1;  // held while this process offers the gone owners' entries
   int nextEntry_ = 0;
   std::vector<std::string> goneOwners_;  // seen by the offer, their lock files may go
 };

@@ -9,6 +9,7 @@
 #include "appframe/status_bar.h"
 #include "editorui/recovery_question.h"
 #include "editorui/recovery_store.h"
+#include "editorui/recovery_writer.h"
 #include "failing_disk.h"
 #include "tessel_fixture.h"
 #include "uisupport/recovery_scripts.h"
@@ -78,8 +79,8 @@ TEST_F(TesselHostileRecoveryTest, WhatCanBeReadIsRecoveredAndTheRestIsKept) {
   Settle();
 
   runner.Plan(uitest::AnswerRecovery({}, rows = uitest::NewRecoveryLog()));
-  ASSERT_TRUE(Start());  // the three new entries and the three damaged ones
-  EXPECT_EQ(rows->size(), 6u);
+  ASSERT_TRUE(Start());  // the damaged three; the recovered work went with the normal end
+  EXPECT_EQ(rows->size(), 3u);
 }
 
 TEST_F(TesselHostileRecoveryTest, AThousandEntriesUnderATightDescriptorLimitAreOneDialog) {

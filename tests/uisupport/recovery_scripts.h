@@ -3,6 +3,7 @@
 // Escape; what the rows showed is noted for the test.
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
