@@ -13,14 +13,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <variant>
 
 #include "appframe/file_names.h"
 #include "appframe/korean_qt_texts.h"
 #include "appframe/modal_runner.h"
 #include "carto/carto_app.h"
-#include "carto/main_frame.h"
-#include "tessel/main_frame.h"
 #include "tessel/tessel_app.h"
 
 namespace {
@@ -43,28 +40,28 @@ class ExitAfterFirstPaint final : public QObject {
   bool seen_ = false;
 };
 
-// What main() of the editors does before the event loop; the window that shows, or null.
-QWidget* StartTessel(const QStringList& arguments, appframe::ModalRunner& runner,
-                     std::unique_ptr<tessel::CTesselApp>& app) {
+// What main() of the editors does before the event loop; false when the start ended.
+bool StartTessel(const QStringList& arguments, appframe::ModalRunner& runner,
+                 std::unique_ptr<tessel::CTesselApp>& app) {
   app = std::make_unique<tessel::CTesselApp>(runner);
-  return app->InitInstance(arguments) ? app->MainFrame() : nullptr;
+  return app->InitInstance(arguments);
 }
 
-QWidget* StartCarto(const QStringList& arguments, appframe::ModalRunner& runner,
-                    std::unique_ptr<carto::CCartoApp>& app) {
+bool StartCarto(const QStringList& arguments, appframe::ModalRunner& runner,
+                std::unique_ptr<carto::CCartoApp>& app) {
   app = std::make_unique<carto::CCartoApp>(runner);
-  return app->InitInstance(arguments) ? app->MainFrame() : nullptr;
+  return app->InitInstance(arguments);
 }
 
 // The yardstick: the same window size as the editors, nothing in it.
-QWidget* StartBare(std::unique_ptr<QMainWindow>& window) {
+bool StartBare(std::unique_ptr<QMainWindow>& window) {
   window = std::make_unique<QMainWindow>();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     window->resize(area.width() * 3 / 4, area.height() * 3 / 4);
   }
   window->show();
-  return window.get();
+  return true;
 }
 
 }  // namespace
@@ -83,14 +80,14 @@ int main(int argc, char** argv) {
   std::unique_ptr<QMainWindow> bare;
   ExitAfterFirstPaint exit;
   application.installEventFilter(&exit);
-  QWidget* window = nullptr;
+  bool started = false;
   if (std::strcmp(program, "window") == 0) {
-    window = StartBare(bare);
+    started = StartBare(bare);
   } else {
     appframe::InstallKoreanQtTexts(application);
-    window = std::strcmp(program, "tessel") == 0 ? StartTessel(arguments, runner, tesselApp)
-                                                 : StartCarto(arguments, runner, cartoApp);
+    started = std::strcmp(program, "tessel") == 0 ? StartTessel(arguments, runner, tesselApp)
+                                                  : StartCarto(arguments, runner, cartoApp);
   }
-  if (!window) return 1;
+  if (!started) return 1;
   return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "tessel/tessel_app.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -44,6 +46,9 @@ CTesselApp::~CTesselApp() {
   // Windows go before the documents they show.
   frame_.reset();
   manager_.CloseAllDocuments();
+  // No event loop runs after this: the documents, with their recovery writers' threads, go
+  // now rather than never.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
