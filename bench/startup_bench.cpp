@@ -1,5 +1,7 @@
 // Start-up to the first paint, each run a whole process (startup_probe): the tile editor, the
-// map editor opening a 512 x 512 map, and a bare QMainWindow as the yardstick. Each process has
+// map editor opening a 512 x 512 map, and a bare QMainWindow as the yardstick, also with a
+// menu and a status message (the first text drawn loads a font, which the bare window never
+// pays and every editor window does). Each process has
 // settings and a recovery folder of its own, empty, as on a first start. Offscreen unless the
 // environment names a platform.
 #include <benchmark/benchmark.h>
@@ -66,10 +68,16 @@ void StartUp(benchmark::State& state, std::vector<std::string> words) {
 }
 
 void BM_BareMainWindow(benchmark::State& state) { StartUp(state, {"window"}); }
+void BM_MainWindowWithText(benchmark::State& state) { StartUp(state, {"window-text"}); }
 void BM_Tessel(benchmark::State& state) { StartUp(state, {"tessel"}); }
 void BM_CartoMap512(benchmark::State& state) { StartUp(state, {"carto", Map512()}); }
 
 BENCHMARK(BM_BareMainWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5);
+BENCHMARK(BM_MainWindowWithText)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)

@@ -3,13 +3,17 @@
 //   startup_probe tessel [FILE]   the tile editor
 //   startup_probe carto [MAP]     the map editor
 //   startup_probe window          a bare QMainWindow, the yardstick
+//   startup_probe window-text     the same with a menu and a status message: it loads a font,
+//                                 as every window that shows text must
 // The exit status is 0 once the window was painted, 1 when the start failed.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -53,9 +57,13 @@ bool StartCarto(const QStringList& arguments, appframe::ModalRunner& runner,
   return app->InitInstance(arguments);
 }
 
-// The yardstick: the same window size as the editors, nothing in it.
-bool StartBare(std::unique_ptr<QMainWindow>& window) {
+// The yardstick: the same window size as the editors, nothing in it (or just some text).
+bool StartBare(std::unique_ptr<QMainWindow>& window, bool withText) {
   window = std::make_unique<QMainWindow>();
+  if (withText) {
+    window->menuBar()->addMenu(QStringLiteral("File"));
+    window->statusBar()->showMessage(QStringLiteral("Ready"));
+  }
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     window->resize(area.width() * 3 / 4, area.height() * 3 / 4);
@@ -81,8 +89,8 @@ int main(int argc, char** argv) {
   ExitAfterFirstPaint exit;
   application.installEventFilter(&exit);
   bool started = false;
-  if (std::strcmp(program, "window") == 0) {
-    started = StartBare(bare);
+  if (std::strncmp(program, "window", 6) == 0) {
+    started = StartBare(bare, std::strcmp(program, "window-text") == 0);
   } else {
     appframe::InstallKoreanQtTexts(application);
     started = std::strcmp(program, "tessel") == 0 ? StartTessel(arguments, runner, tesselApp)
