@@ -11,16 +11,4 @@ export BUILD_DIR=${BUILD_DIR:-$top/build-test}
 export CMAKE_EXTRA_ARGS="-DTESSEL_SANITIZE=${TESSEL_SANITIZE:-ON} ${CMAKE_EXTRA_ARGS:-}"
 "$top/tools/install-deps.sh"
 "$top/tools/build.sh"
-cd "$BUILD_DIR"
-export QT_QPA_PLATFORM=offscreen
-if ctest --output-on-failure -j"$(nproc)" "$@"; then exit 0; fi
-failed_log=Testing/Temporary/LastTestsFailed.log
-[[ -f "$failed_log" ]] || exit 1
-mapfile -t failed < <(cut -d: -f2- "$failed_log")
-mapfile -t flaky < <(bash "$top/tools/lsan_flake.sh" "$BUILD_DIR" "${failed[@]}")
-if ((${#flaky[@]} == 0 || ${#flaky[@]} != ${#failed[@]})); then exit 1; fi
-echo "tools/test.sh: LeakSanitizer's tracer crashed at exit (google/sanitizers#1353) in:"
-printf '  %s\n' "${flaky[@]}"
-echo "tools/test.sh: running them once more; a second failure fails the run."
-pattern=$(printf '%s\n' "${flaky[@]}" | sed 's/[][\.*^$+?(){}|]/\\&/g' | paste -sd'|')
-ctest --output-on-failure -R "^(${pattern})\$"
+QT_QPA_PLATFORM=offscreen exec bash "$top/tools/run_ctest.sh" "$BUILD_DIR" "$@"
