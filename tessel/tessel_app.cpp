@@ -124,9 +124,14 @@ bool CTesselApp::Recover(const editorui::RecoveryEntry& entry) {
   if (!entry.Recoverable()) return false;
   QString title = QString::fromStdString(entry.info.title);
   if (title.isEmpty()) title = manager_.Strings().UntitledTitle(0);
-  auto* doc = static_cast<CTesselDoc*>(
-      manager_.OpenRecovered(QString::fromStdString(entry.base + editorui::kRecoveryTileExt),
-                             appframe::FileNameFromBytes(entry.info.originalPath), title));
+  const QString original = appframe::FileNameFromBytes(entry.info.originalPath);
+  // The same file opened from the command line gives way, unless it was changed meanwhile.
+  if (appframe::Document* open = original.isEmpty() ? nullptr : manager_.FindByPath(original)) {
+    if (open->IsModified()) return false;
+    manager_.CloseDocument(open);
+  }
+  auto* doc = static_cast<CTesselDoc*>(manager_.OpenRecovered(
+      QString::fromStdString(entry.base + editorui::kRecoveryTileExt), original, title));
   // Without a writer of its own the work has no other copy: the old entry stays.
   if (!doc || !doc->Recovery()) return false;
   doc->Recovery()->Adopt(entry.base);

@@ -72,6 +72,19 @@ TEST_F(TesselRecoveryTest, KilledWorkIsRecoveredUnderItsPathAndSavedByteForByte)
   EXPECT_FALSE(doc->IsModified());
 }
 
+// The offer follows the window, so the file named on the command line is open by then: the
+// recovered work takes its place instead of standing beside it under the same name.
+TEST_F(TesselRecoveryTest, RecoveringTheFileNamedOnTheCommandLineReplacesIt) {
+  const std::string path = WriteStartFile();
+  EditInKilledChild(path);
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Recover}));
+  ASSERT_TRUE(Start({Q(path)}));
+  ASSERT_EQ(manager().Count(), 1);
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  EXPECT_EQ(ActiveDoc()->GetPathName(), Q(path));
+  EXPECT_EQ(ActiveDoc()->Model().set().tiles.GetAttr(0), 77u);
+}
+
 TEST_F(TesselRecoveryTest, DeleteRemovesTheWorkAndLaterKeepsItForTheNextStart) {
   const std::string path = WriteStartFile();
   EditInKilledChild(path);
