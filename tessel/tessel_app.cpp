@@ -45,9 +45,15 @@ CTesselApp::CTesselApp(appframe::ModalRunner& runner)
 CTesselApp::~CTesselApp() {
   // Windows go before the documents they show.
   frame_.reset();
+  // A normal end: each document's recovery entry goes, and its writer's thread ends now, not
+  // with a deletion that may wait for an event loop that no longer runs.
+  for (appframe::Document* document : manager_.Documents()) {
+    if (editorui::RecoveryWriter* writer = static_cast<CTesselDoc*>(document)->Recovery()) {
+      writer->Discard();
+      writer->Wait();
+    }
+  }
   manager_.CloseAllDocuments();
-  // No event loop runs after this: the documents, with their recovery writers' threads, go
-  // now rather than never.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
