@@ -8,6 +8,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QThreadPool>
 
 #include "appframe/app_profile.h"
 #include "appframe/command_ids.h"
@@ -30,12 +31,20 @@ int PagesOf(QPrintPreviewWidget::ViewMode mode) {
 }  // namespace
 
 PrintSupport::PrintSupport(DialogRunner runner, AppProfile* profile, QObject* parent)
-    : QObject(parent),
-      runner_(std::move(runner)),
-      profile_(profile),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : QObject(parent), runner_(std::move(runner)), profile_(profile) {}
 
-PrintSupport::~PrintSupport() = default;
+PrintSupport::~PrintSupport() { EndHelperThreads(); }
+
+// Made at the first print: it asks the printing system for its printers, which a start need not
+// wait for.
+QPrinter& PrintSupport::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+// Drawing at printer resolution scales and converts images on the global pool's threads; they
+// are ended here instead of lingering until they expire, so none is alive at exit.
+void PrintSupport::EndHelperThreads() { QThreadPool::globalInstance()->waitForDone(); }
 
 int PrintSupport::Run(QDialog& dialog) { return runner_ ? runner_(dialog) : dialog.exec(); }
 
@@ -55,14 +64,16 @@ bool PrintSupport::PrintPage(QPrinter& printer, const DrawCallback& draw) {
 
 bool PrintSupport::Print(QWidget* parent, const DrawCallback& draw, bool askFirst) {
   if (askFirst) {
-    QPrintDialog dialog(printer_.get(), parent);
+    QPrintDialog dialog(&Printer(), parent);
     if (Run(dialog) != QDialog::Accepted) return false;
   }
-  return PrintPage(*printer_, draw);
+  const bool printed = PrintPage(Printer(), draw);
+  EndHelperThreads();
+  return printed;
 }
 
 void PrintSupport::Preview(QWidget* parent, const DrawCallback& draw) {
-  QPrintPreviewDialog dialog(printer_.get(), parent);
+  QPrintPreviewDialog dialog(&Printer(), parent);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
           [&draw](QPrinter* printer) { PrintPage(*printer, draw); });
   auto* widget = dialog.findChild<QPrintPreviewWidget*>();
@@ -76,10 +87,11 @@ void PrintSupport::Preview(QWidget* parent, const DrawCallback& draw) {
   if (widget && profile_ && PagesOf(widget->viewMode()) != pagesBefore) {
     profile_->SetPreviewPages(PagesOf(widget->viewMode()));
   }
+  EndHelperThreads();
 }
 
 void PrintSupport::PageSetup(QWidget* parent) {
-  QPageSetupDialog dialog(printer_.get(), parent);
+  QPageSetupDialog dialog(&Printer(), parent);
   Run(dialog);
 }
 

@@ -34,7 +34,8 @@ class PrintSupport : public QObject {
                         QObject* parent = nullptr);
   ~PrintSupport() override;
 
-  QPrinter& Printer() { return *printer_; }
+  // The printer, made at its first use.
+  QPrinter& Printer();
 
   // Prints the drawing on one page of `printer`. False when the printer could not start.
   static bool PrintPage(QPrinter& printer, const DrawCallback& draw);
@@ -57,10 +58,11 @@ class PrintSupport : public QObject {
 
  private:
   int Run(QDialog& dialog);
+  static void EndHelperThreads();
 
   DialogRunner runner_;
   AppProfile* profile_;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> printer_;  // null until the first print
 };
 
 }  // namespace appframe

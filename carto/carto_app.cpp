@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "appframe/command_ids.h"
 #include "appframe/document_strings.h"
@@ -79,10 +80,7 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
       [map = QPointer<CCartoView>(map)] { return !map || map->AskSaveOnClose(); });
 
   StartRecovery();
-  const bool recovered = OfferRecoveries();
-  // A file named on the command line replaces the recovered map only after its question.
-  if (!arguments.isEmpty() && (!recovered || map->AskSaveOnClose()))
-    map->OpenMapFrom(appframe::FileNameBytes(arguments.first()));
+  if (!arguments.isEmpty()) map->OpenMapFrom(appframe::FileNameBytes(arguments.first()));
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -90,6 +88,8 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   }
   frame_->show();
   map->setFocus(Qt::OtherFocusReason);
+  // The window comes first; earlier work is offered once the event loop runs.
+  QTimer::singleShot(0, frame_.get(), [this] { OfferRecoveries(); });
   return true;
 }
 
@@ -115,26 +115,33 @@ void CCartoApp::StartRecovery() {
 }
 
 bool CCartoApp::OfferRecoveries() {
+  const std::vector<editorui::RecoveryEntry> entries =
+      store_.TakeOrphans(editorui::MapRecoveryFiles());
+  const std::vector<editorui::RecoveryAnswer> answers = editorui::AskRecoveries(
+      entries, QString::fromUtf8(kAppTitle), /*oneAtATime=*/true, runner_, frame_.get());
   bool recovered = false;
-  for (const editorui::RecoveryEntry& entry : store_.TakeOrphans()) {
-    if (recovered) break;  // one map at a time: the rest wait for the next start
-    switch (editorui::AskRecover(entry.info, QString::fromUtf8(kAppTitle), runner_, frame_.get())) {
-      case editorui::RecoveryAnswer::Recover:
-        recovered = frame_->GetMapView()->RecoverMap(entry.base + editorui::kRecoveryMapExt,
-                                                     entry.base + editorui::kRecoveryTileExt,
-                                                     entry.info.originalPath);
-        if (recovered) {
-          // The work is in this process's own entry before the old one goes.
-          recovery_->WriteNow();
-          recovery_->Wait();
-          editorui::RecoveryStore::Remove(entry.base);
-        }
-        break;
-      case editorui::RecoveryAnswer::Delete: editorui::RecoveryStore::Remove(entry.base); break;
-      case editorui::RecoveryAnswer::Later: break;
-    }
+  std::vector<std::string> doomed;
+  for (std::size_t k = 0; k < answers.size(); ++k) {
+    if (answers[k] == editorui::RecoveryAnswer::Recover && !recovered)
+      recovered = Recover(entries[k]);
+    if (answers[k] == editorui::RecoveryAnswer::Delete) doomed.push_back(entries[k].base);
   }
+  editorui::RecoveryStore::Remove(doomed);
+  store_.FinishOffer();
   return recovered;
+}
+
+bool CCartoApp::Recover(const editorui::RecoveryEntry& entry) {
+  CCartoView* map = frame_->GetMapView();
+  // The map shown (one named on the command line) gives way only after its own question.
+  if (!entry.Recoverable() || !recovery_ || !map->AskSaveOnClose()) return false;
+  if (!map->RecoverMap(entry.base + editorui::kRecoveryMapExt,
+                       entry.base + editorui::kRecoveryTileExt, entry.info.originalPath))
+    return false;
+  recovery_->Adopt(entry.base);
+  recovery_->WriteNow();
+  recovery_->Wait();
+  return true;
 }
 
 void CCartoApp::ExitInstance() { profile_.Save(); }

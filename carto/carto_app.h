@@ -40,9 +40,9 @@ class CCartoApp : public appframe::CommandTarget {
   // program's name): a file name is opened as a map, as "열기" would open it. False ends the
   // start.
   bool InitInstance(const QStringList& arguments);
-  // Offers each recovery a gone process left, before the command line is carried out; the
-  // first one recovered becomes the map, and any after it wait for the next start. True when a
-  // map was recovered.
+  // Offers in one dialog the work gone processes left; runs once the window is shown. One map
+  // can be recovered: it replaces the map shown (after its question, when modified), and the
+  // rest wait for the next start. True when a map was recovered.
   bool OfferRecoveries();
   editorui::RecoveryWriter* Recovery() const { return recovery_.get(); }
   // Writes the recent-file list, the preview page count and the view settings.
@@ -71,6 +71,7 @@ class CCartoApp : public appframe::CommandTarget {
   CCartoDoc* doc_ = nullptr;
   std::unique_ptr<CMainFrame> frame_;
   void StartRecovery();
+  bool Recover(const editorui::RecoveryEntry& entry);
 
   editorui::RecoveryStore store_{"carto"};
   std::unique_ptr<editorui::RecoveryWriter> recovery_;

@@ -19,6 +19,7 @@ std::shared_ptr<const tilecore::TileSet> CopyOf(const tilecore::TileSet& set) {
 }
 
 bool WriteTiles(const tilecore::TileSet& set, const std::string& base) {
+  for (const char* ext : {kRecoveryTileExt, kRecoveryTileFormatExt}) DropNonFile(base + ext);
   tilecore::PendingTilePair pending;
   return WriteTileFilePair(set, base + kRecoveryTileExt, pending) ==
              tilecore::TileSaveResult::Saved &&
@@ -26,6 +27,12 @@ bool WriteTiles(const tilecore::TileSet& set, const std::string& base) {
 }
 
 }  // namespace
+
+RecoveryFiles TileRecoveryFiles() { return {{kRecoveryTileExt, kRecoveryTileFormatExt}, {}}; }
+
+RecoveryFiles MapRecoveryFiles() {
+  return {{kRecoveryMapExt, kRecoveryMapFormatExt}, {kRecoveryTileExt, kRecoveryTileFormatExt}};
+}
 
 bool EmbedsTileSet(const mapcore::MapFormat& format) {
   const auto items = format.UsedItems();
@@ -46,6 +53,7 @@ RecoveryWriter::Job MapRecoveryJob(const mapcore::MapGrid& grid, const mapcore::
   const bool beside = !EmbedsTileSet(format) && tiles.tiles.GetCount() > 0;
   return [copy, map, format, beside](const std::string& base) {
     if (beside && !WriteTiles(*copy, base)) return false;
+    for (const char* ext : {kRecoveryMapExt, kRecoveryMapFormatExt}) DropNonFile(base + ext);
     mapcore::PendingMapPair pending;
     return mapcore::WriteMapFilePair(base + kRecoveryMapExt, *map, format, *copy, pending) &&
            !tilecore::CommitAll({&*pending.map, &*pending.format});

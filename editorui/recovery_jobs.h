@@ -16,7 +16,13 @@ class TileSet;
 namespace editorui {
 
 inline constexpr const char* kRecoveryTileExt = ".til";
+inline constexpr const char* kRecoveryTileFormatExt = ".tfx";
 inline constexpr const char* kRecoveryMapExt = ".map";
+inline constexpr const char* kRecoveryMapFormatExt = ".mfx";
+
+// The files of a tile editor's entry, and of a map editor's (its tile set beside it or not).
+RecoveryFiles TileRecoveryFiles();
+RecoveryFiles MapRecoveryFiles();
 
 // A tile set as base.til and base.tfx. An empty job when the copy could not be had.
 RecoveryWriter::Job TileSetRecoveryJob(const tilecore::TileSet& set);

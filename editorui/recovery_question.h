@@ -1,11 +1,12 @@
 #pragma once
-// The question that offers a crashed process's unsaved work back at start. Its buttons are the
-// box's Yes (recover, the default), Discard (delete) and Cancel (later, also Escape), so scripts
-// answer it like any other box.
+// The offer of a gone process's unsaved work at start: one dialog for every entry (see
+// recovery_dialog.h), run through the program's modal runner so scripts answer it like any
+// other dialog.
 
 #include <QString>
+#include <vector>
 
-#include "editorui/recovery_store.h"
+#include "editorui/recovery_entry.h"
 
 class QWidget;
 
@@ -17,14 +18,14 @@ namespace editorui {
 
 enum class RecoveryAnswer { Recover, Delete, Later };
 
-// "저장하지 않은 작업이 남아 있습니다: town.map (12:41). 복구하시겠습니까?", with the time of the
-// last write in local time.
-QString RecoveryQuestionText(const RecoveryInfo& info);
-
 // The status bar's word for a recovery file that could not be written.
 QString RecoveryFailedText();
+// The message for an entry whose files could not be read when 복구 was chosen; it is kept.
+QString RecoveryNotReadText(const QString& name);
 
-RecoveryAnswer AskRecover(const RecoveryInfo& info, const QString& caption,
-                          appframe::ModalRunner& runner, QWidget* parent);
+// An answer per entry, in their order; nothing is asked when there are none.
+std::vector<RecoveryAnswer> AskRecoveries(const std::vector<RecoveryEntry>& entries,
+                                          const QString& caption, bool oneAtATime,
+                                          appframe::ModalRunner& runner, QWidget* parent);
 
 }  // namespace editorui

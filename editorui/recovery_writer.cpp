@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "editorui/edit_history.h"
 
@@ -47,18 +49,24 @@ void RecoveryWriter::WriteNow() {
   info.pid = ::getpid();
   info.time = std::time(nullptr);
   written_ = true;
-  worker_.start([this, job = std::move(job), info = std::move(info), base = base_] {
-    const bool ok = job && job(base) && store_.WriteInfo(base, info);
-    QMetaObject::invokeMethod(
-        this, [this, ok] { Finished(ok); }, Qt::QueuedConnection);
-  });
+  worker_.start(
+      [this, job = std::move(job), info = std::move(info), base = base_, adopted = adopted_] {
+        const bool ok = job && job(base) && store_.WriteInfo(base, info);
+        if (ok && !adopted.empty()) RecoveryStore::Remove(adopted);
+        QMetaObject::invokeMethod(
+            this, [this, ok] { Finished(ok); }, Qt::QueuedConnection);
+      });
 }
 
 void RecoveryWriter::Discard() {
   timer_.stop();
   written_ = false;
-  worker_.start([base = base_] { RecoveryStore::Remove(base); });
+  std::vector<std::string> doomed{base_};
+  if (!adopted_.empty()) doomed.push_back(std::exchange(adopted_, {}));
+  worker_.start([doomed = std::move(doomed)] { RecoveryStore::Remove(doomed); });
 }
+
+void RecoveryWriter::Adopt(std::string base) { adopted_ = std::move(base); }
 
 void RecoveryWriter::Wait() {
   worker_.waitForDone();
@@ -66,7 +74,9 @@ void RecoveryWriter::Wait() {
 }
 
 void RecoveryWriter::Finished(bool ok) {
+  lastOk_ = ok;
   if (ok) {
+    adopted_.clear();
     failureShown_ = false;
   } else if (!failureShown_) {
     failureShown_ = true;

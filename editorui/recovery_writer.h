@@ -40,6 +40,12 @@ class RecoveryWriter : public QObject {
   void WriteNow();
   // Drops the entry: the document was saved, closed without saving, or the program ends.
   void Discard();
+  // This entry takes the place of an older one (the entry a document was recovered from):
+  // `base` goes once this entry has been written in full, or when it is discarded, never
+  // before, so a failed write (a full disk) loses nothing.
+  void Adopt(std::string base);
+  // Whether the last write finished and succeeded (after Wait).
+  bool Written() const { return lastOk_; }
   // Blocks until the worker has done everything asked so far (exit, tests).
   void Wait();
   const std::string& base() const { return base_; }
@@ -63,6 +69,8 @@ class RecoveryWriter : public QObject {
   QThreadPool worker_;
   bool written_ = false;  // the entry may exist on disk
   bool failureShown_ = false;
+  bool lastOk_ = false;
+  std::string adopted_;  // an older entry that goes once this one is written
 };
 
 }  // namespace editorui

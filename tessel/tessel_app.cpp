@@ -1,7 +1,10 @@
 #include "tessel/tessel_app.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "appframe/child_frame.h"
 #include "appframe/command_ids.h"
@@ -42,7 +45,16 @@ CTesselApp::CTesselApp(appframe::ModalRunner& runner)
 CTesselApp::~CTesselApp() {
   // Windows go before the documents they show.
   frame_.reset();
+  // A normal end: each document's recovery entry goes, and its writer's thread ends now, not
+  // with a deletion that may wait for an event loop that no longer runs.
+  for (appframe::Document* document : manager_.Documents()) {
+    if (editorui::RecoveryWriter* writer = static_cast<CTesselDoc*>(document)->Recovery()) {
+      writer->Discard();
+      writer->Wait();
+    }
+  }
   manager_.CloseAllDocuments();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
@@ -86,7 +98,6 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
   ui_.SetFileDialogMemory(&profile_.FileDialogPlaces());
   prompts_.SetParent(frame_.get());
 
-  OfferRecoveries();
   if (!arguments.isEmpty()) {
     if (!manager_.OpenDocumentFile(arguments.first())) return false;
   } else {
@@ -98,32 +109,42 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
     frame_->resize(area.width() * 3 / 4, area.height() * 3 / 4);
   }
   frame_->show();
+  // The window comes first; earlier work is offered once the event loop runs.
+  QTimer::singleShot(0, frame_.get(), [this] { OfferRecoveries(); });
   return true;
 }
 
 void CTesselApp::OfferRecoveries() {
-  for (const editorui::RecoveryEntry& entry : recovery_->TakeOrphans()) {
-    switch (editorui::AskRecover(entry.info, QString::fromUtf8(kAppTitle), runner_, frame_.get())) {
-      case editorui::RecoveryAnswer::Recover:
-        if (Recover(entry)) editorui::RecoveryStore::Remove(entry.base);
-        break;
-      case editorui::RecoveryAnswer::Delete: editorui::RecoveryStore::Remove(entry.base); break;
-      case editorui::RecoveryAnswer::Later: break;
-    }
+  const std::vector<editorui::RecoveryEntry> entries =
+      recovery_->TakeOrphans(editorui::TileRecoveryFiles());
+  const std::vector<editorui::RecoveryAnswer> answers = editorui::AskRecoveries(
+      entries, QString::fromUtf8(kAppTitle), /*oneAtATime=*/false, runner_, frame_.get());
+  std::vector<std::string> doomed;
+  for (std::size_t k = 0; k < answers.size(); ++k) {
+    if (answers[k] == editorui::RecoveryAnswer::Recover) Recover(entries[k]);
+    if (answers[k] == editorui::RecoveryAnswer::Delete) doomed.push_back(entries[k].base);
   }
+  editorui::RecoveryStore::Remove(doomed);
+  recovery_->FinishOffer();
 }
 
 bool CTesselApp::Recover(const editorui::RecoveryEntry& entry) {
-  auto* doc = static_cast<CTesselDoc*>(
-      manager_.OpenRecovered(QString::fromStdString(entry.base + editorui::kRecoveryTileExt),
-                             appframe::FileNameFromBytes(entry.info.originalPath),
-                             QString::fromStdString(entry.info.title)));
-  if (!doc) return false;
-  // The work is in this process's own entry before the old one goes.
-  if (doc->Recovery()) {
-    doc->Recovery()->WriteNow();
-    doc->Recovery()->Wait();
+  if (!entry.Recoverable()) return false;
+  QString title = QString::fromStdString(entry.info.title);
+  if (title.isEmpty()) title = manager_.Strings().UntitledTitle(0);
+  const QString original = appframe::FileNameFromBytes(entry.info.originalPath);
+  // The same file opened from the command line gives way, unless it was changed meanwhile.
+  if (appframe::Document* open = original.isEmpty() ? nullptr : manager_.FindByPath(original)) {
+    if (open->IsModified()) return false;
+    manager_.CloseDocument(open);
   }
+  auto* doc = static_cast<CTesselDoc*>(manager_.OpenRecovered(
+      QString::fromStdString(entry.base + editorui::kRecoveryTileExt), original, title));
+  // Without a writer of its own the work has no other copy: the old entry stays.
+  if (!doc || !doc->Recovery()) return false;
+  doc->Recovery()->Adopt(entry.base);
+  doc->Recovery()->WriteNow();
+  doc->Recovery()->Wait();
   return true;
 }
 

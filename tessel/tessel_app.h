@@ -36,7 +36,7 @@ class CTesselApp : public appframe::CommandTarget {
   // without the program's own name): a file name opens that tile file, otherwise the start-up
   // request for a new document is made (and declined). False ends the start.
   bool InitInstance(const QStringList& arguments);
-  // Offers each recovery a gone process left, before the command line is carried out.
+  // Offers in one dialog the work gone processes left; runs once the window is shown.
   void OfferRecoveries();
   // Writes the recent-file list, the preview page count and the view settings.
   void ExitInstance();
@@ -56,6 +56,7 @@ class CTesselApp : public appframe::CommandTarget {
  private:
   std::unique_ptr<appframe::Document> MakeDocument();
   QWidget* MakeView(appframe::Document& document);
+  // Opens the entry's work as a document whose own entry replaces it once written.
   bool Recover(const editorui::RecoveryEntry& entry);
 
   appframe::ModalRunner& runner_;

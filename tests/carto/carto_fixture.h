@@ -59,6 +59,7 @@ class CartoTest : public ::testing::Test {
     app = std::make_unique<CCartoApp>(runner);
     const bool started = app->InitInstance(arguments);
     if (started) {
+      Settle();  // the offer of earlier work follows the window
       frame().resize(900, 700);
       frame().activateWindow();
       QApplication::setActiveWindow(&frame());

@@ -7,6 +7,7 @@
 #include "editorui/recovery_writer.h"
 #include "map_files.h"
 #include "uisupport/killed_child.h"
+#include "uisupport/recovery_scripts.h"
 
 namespace carto::test {
 namespace {
@@ -43,10 +44,12 @@ TEST_F(CartoRecoveryTest, ChildPaintsUntilKilled) {
 TEST_F(CartoRecoveryTest, KilledPaintingIsRecoveredAndSavedWhereTheMapWas) {
   const std::string path = WriteSmallMap(dir, "town");
   PaintInKilledChild(path);
-  PlanAnswer(QMessageBox::Yes);
+  auto rows = uitest::NewRecoveryLog();
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Recover}, rows));
   ASSERT_TRUE(Start());
-  ASSERT_EQ(SeenTexts().size(), 1u);
-  EXPECT_TRUE(SeenTexts()[0].startsWith(Utf8("저장하지 않은 작업이 남아 있습니다: town.map (")));
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ(rows->front().name, QStringLiteral("town.map"));
+  EXPECT_EQ(rows->front().original, Q(path));
   EXPECT_TRUE(doc().modified);
   EXPECT_EQ(doc().filePath, path);
   EXPECT_EQ(Cell(0, 0), 1);
@@ -56,15 +59,39 @@ TEST_F(CartoRecoveryTest, KilledPaintingIsRecoveredAndSavedWhereTheMapWas) {
   EXPECT_FALSE(doc().modified);
 }
 
-TEST_F(CartoRecoveryTest, AFileOnTheCommandLineOpensAfterTheQuestion) {
+// The window comes with the command line's map; the offer follows, and 나중에 keeps that map.
+TEST_F(CartoRecoveryTest, AFileOnTheCommandLineStaysWhenTheWorkIsLeftForLater) {
   const std::string path = WriteSmallMap(dir, "town");
   const std::string other = WriteSmallMap(dir, "other");
   PaintInKilledChild(path);
-  PlanAnswer(QMessageBox::Cancel);  // later
+  auto rows = uitest::NewRecoveryLog();
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Later}, rows));
   ASSERT_TRUE(Start({Q(other)}));
-  EXPECT_EQ(SeenTexts().size(), 1u);
+  EXPECT_EQ(rows->size(), 1u);
   EXPECT_EQ(doc().filePath, other);
   EXPECT_FALSE(doc().modified);
+}
+
+// 복구 replaces the command line's map, which has nothing unsaved, and one map is recovered at
+// a time: the other entry waits for the next start.
+TEST_F(CartoRecoveryTest, 복구ReplacesAnUnchangedMapAndTheRestWait) {
+  const std::string path = WriteSmallMap(dir, "town");
+  const std::string other = WriteSmallMap(dir, "other");
+  PaintInKilledChild(path);
+  PaintInKilledChild(path);
+  runner.Plan(uitest::AnswerRecovery(
+      {editorui::RecoveryAnswer::Recover, editorui::RecoveryAnswer::Recover}));
+  ASSERT_TRUE(Start({Q(other)}));
+  EXPECT_EQ(doc().filePath, path);
+  EXPECT_TRUE(doc().modified);
+  EXPECT_EQ(Cell(0, 0), 1);
+  app.reset();
+  Settle();
+  auto rows = uitest::NewRecoveryLog();
+  // The one left; the recovered map's own entry went with the normal end.
+  runner.Plan(uitest::AnswerRecovery({}, rows));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(rows->size(), 1u);
 }
 
 }  // namespace

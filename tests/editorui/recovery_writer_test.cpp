@@ -101,6 +101,8 @@ TEST_F(RecoveryWriterTest, AMapWritesItsTileSetBesideOrInside) {
   }
 }
 
+// The disk fills up (a file size limit stands for it: a link to /dev/full in the folder would
+// be replaced, as any link there is).
 TEST_F(RecoveryWriterTest, AFullDiskIsToldOnceAndLeavesTheUsersFilesAlone) {
   const std::string user = dir_.File("user");
   std::filesystem::create_directory(user);
@@ -108,18 +110,66 @@ TEST_F(RecoveryWriterTest, AFullDiskIsToldOnceAndLeavesTheUsersFilesAlone) {
   const auto before = testsupport::RecordOf(user);
   RecoveryWriter& writer = Writer();
   QSignalSpy failed(&writer, &RecoveryWriter::writeFailed);
-  testsupport::FailingDisk disk(testsupport::DiskFault::FullDevice, store_.folder(),
-                                writer.base() + ".til");
-  disk.Arrange();
-  for (int k = 0; k < 3; ++k) {
-    history_.MarkDirty();  // editing goes on
-    EXPECT_TRUE(writer.Pending());
-    writer.WriteNow();
-    writer.Wait();
-  }
+  testsupport::UnderFileSizeLimit(16, [&] {
+    for (int k = 0; k < 3; ++k) {
+      history_.MarkDirty();  // editing goes on
+      EXPECT_TRUE(writer.Pending());
+      writer.WriteNow();
+      writer.Wait();
+    }
+    return true;
+  });
   EXPECT_EQ(failed.count(), 1);
+  EXPECT_FALSE(writer.Written());
   EXPECT_FALSE(Exists(writer.base() + ".json"));
   EXPECT_EQ(testsupport::DifferencesOf(before, testsupport::RecordOf(user)), "");
+}
+
+// The entry a document was recovered from goes only once the new one is on disk.
+TEST_F(RecoveryWriterTest, AnAdoptedEntryGoesOnlyAfterAWriteThatSucceeded) {
+  const std::string old = store_.folder() + "/999999_00000000000000aa-1";
+  for (const char* ext : {".json", ".til", ".tfx"}) testsupport::WriteBytes(old + ext, {1});
+  RecoveryWriter& writer = Writer();
+  writer.Adopt(old);
+  history_.MarkDirty();
+  testsupport::UnderFileSizeLimit(16, [&] {
+    writer.WriteNow();
+    writer.Wait();
+    return true;
+  });
+  for (const char* ext : {".json", ".til", ".tfx"}) EXPECT_TRUE(Exists(old + ext)) << ext;
+  writer.WriteNow();
+  writer.Wait();
+  EXPECT_TRUE(writer.Written());
+  for (const char* ext : {".json", ".til", ".tfx"}) EXPECT_FALSE(Exists(old + ext)) << ext;
+}
+
+TEST_F(RecoveryWriterTest, AnAdoptedEntryGoesWithADiscard) {
+  const std::string old = store_.folder() + "/999999_00000000000000aa-1";
+  testsupport::WriteBytes(old + ".til", {1});
+  Writer().Adopt(old);
+  history_.MarkDirty();
+  Writer().Discard();
+  Writer().Wait();
+  EXPECT_FALSE(Exists(old + ".til"));
+}
+
+// A link planted where the entry's files go is replaced, never written through.
+TEST_F(RecoveryWriterTest, ALinkInTheEntrysPlaceIsNotWrittenThrough) {
+  const std::string outside = dir_.File("outside");
+  testsupport::WriteBytes(outside, {7, 7});
+  RecoveryWriter& writer = Writer();
+  for (const char* ext : {".json", ".til", ".tfx"})
+    std::filesystem::create_symlink(outside, writer.base() + ext);
+  history_.MarkDirty();
+  writer.WriteNow();
+  writer.Wait();
+  EXPECT_TRUE(writer.Written());
+  EXPECT_EQ(ReadBytes(outside), testsupport::Bytes({7, 7}));
+  for (const char* ext : {".json", ".til", ".tfx"})
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(writer.base() + ext)))
+        << ext;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "failing_disk.h"
 #include "tessel_fixture.h"
 #include "uisupport/killed_child.h"
+#include "uisupport/recovery_scripts.h"
 
 namespace tessel::test {
 namespace {
@@ -54,13 +55,12 @@ TEST_F(TesselRecoveryTest, ChildEditsUntilKilled) {
 TEST_F(TesselRecoveryTest, KilledWorkIsRecoveredUnderItsPathAndSavedByteForByte) {
   const std::string path = WriteStartFile();
   EditInKilledChild(path);
-  auto log = uitest::NewLog();
-  runner.Plan(uitest::Answer(QMessageBox::Yes, log));
+  auto rows = uitest::NewRecoveryLog();
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Recover}, rows));
   ASSERT_TRUE(Start());
-  ASSERT_EQ(log->size(), 1u);
-  EXPECT_TRUE(log->front().text.startsWith(Utf8("저장하지 않은 작업이 남아 있습니다: town.til (")))
-      << log->front().text.toStdString();
-  EXPECT_TRUE(log->front().text.endsWith(Utf8("). 복구하시겠습니까?")));
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ(rows->front().name, QStringLiteral("town.til"));
+  EXPECT_EQ(rows->front().original, Q(path));
   ASSERT_EQ(manager().Count(), 1);
   CTesselDoc* doc = ActiveDoc();
   EXPECT_TRUE(doc->IsModified());
@@ -72,15 +72,28 @@ TEST_F(TesselRecoveryTest, KilledWorkIsRecoveredUnderItsPathAndSavedByteForByte)
   EXPECT_FALSE(doc->IsModified());
 }
 
+// The offer follows the window, so the file named on the command line is open by then: the
+// recovered work takes its place instead of standing beside it under the same name.
+TEST_F(TesselRecoveryTest, RecoveringTheFileNamedOnTheCommandLineReplacesIt) {
+  const std::string path = WriteStartFile();
+  EditInKilledChild(path);
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Recover}));
+  ASSERT_TRUE(Start({Q(path)}));
+  ASSERT_EQ(manager().Count(), 1);
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  EXPECT_EQ(ActiveDoc()->GetPathName(), Q(path));
+  EXPECT_EQ(ActiveDoc()->Model().set().tiles.GetAttr(0), 77u);
+}
+
 TEST_F(TesselRecoveryTest, DeleteRemovesTheWorkAndLaterKeepsItForTheNextStart) {
   const std::string path = WriteStartFile();
   EditInKilledChild(path);
-  runner.Plan(uitest::Answer(QMessageBox::Cancel));
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Later}));
   ASSERT_TRUE(Start());
   EXPECT_EQ(manager().Count(), 0);
   app.reset();
   Settle();
-  runner.Plan(uitest::Answer(QMessageBox::Discard));
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Delete}));
   ASSERT_TRUE(Start());
   EXPECT_EQ(manager().Count(), 0);
   EXPECT_EQ(runner.titles().size(), 2);

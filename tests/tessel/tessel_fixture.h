@@ -54,6 +54,7 @@ class TesselTest : public ::testing::Test {
     app = std::make_unique<CTesselApp>(runner);
     const bool started = app->InitInstance(arguments);
     if (started) {
+      Settle();  // the offer of earlier work follows the window
       frame().resize(900, 700);
       frame().activateWindow();
       QApplication::setActiveWindow(&frame());
