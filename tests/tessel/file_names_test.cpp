@@ -14,6 +14,7 @@
 #include "editorui/recovery_writer.h"
 #include "tessel_fixture.h"
 #include "uisupport/killed_child.h"
+#include "uisupport/recovery_scripts.h"
 
 namespace tessel::test {
 namespace {
@@ -106,8 +107,11 @@ TEST_P(FileNamesTest, RecoveredWorkIsSavedToTheFileItCameFrom) {
   uitest::RunUntilWrittenThenKill(
       test, {{kChildVariable, QString::fromLatin1(QByteArray::fromStdString(path).toHex())},
              {kStateVariable, Q(stateDir.path())}});
-  PlanAnswer(QMessageBox::Yes);
+  auto rows = uitest::NewRecoveryLog();
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Recover}, rows));
   ASSERT_TRUE(Start());
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ(rows->front().name, Utf8(GetParam().title));
   CTesselDoc* doc = ActiveDoc();
   ASSERT_TRUE(doc);
   EXPECT_EQ(appframe::FileNameBytes(doc->GetPathName()), path);
