@@ -10,18 +10,6 @@ namespace {
 
 constexpr const char* kGroup = "FileDialogs";
 
-// A folder that is not UTF-8 is kept as its bytes, as the recent-file list keeps its names.
-QVariant StoredFolder(const QString& folder) {
-  const std::string bytes = FileNameBytes(folder);
-  if (QString::fromStdString(bytes) == folder) return folder;
-  return QByteArray::fromStdString(bytes);
-}
-
-QString RestoredFolder(const QVariant& value) {
-  if (value.typeId() == QMetaType::QByteArray)
-    return FileNameFromBytes(value.toByteArray().toStdString());
-  return value.toString();
-}
 
 }  // namespace
 
@@ -41,7 +29,7 @@ void FileDialogMemory::Load(QSettings& settings) {
   settings.beginGroup(QLatin1String(kGroup));
   for (const QString& kind : settings.childGroups()) {
     settings.beginGroup(kind);
-    places_[kind] = {RestoredFolder(settings.value(QStringLiteral("Folder"))),
+    places_[kind] = {FileNameFromSetting(settings.value(QStringLiteral("Folder"))),
                      settings.value(QStringLiteral("Filter")).toString()};
     settings.endGroup();
   }
@@ -52,7 +40,7 @@ void FileDialogMemory::Save(QSettings& settings) const {
   settings.beginGroup(QLatin1String(kGroup));
   for (auto it = places_.begin(); it != places_.end(); ++it) {
     settings.beginGroup(it.key());
-    settings.setValue(QStringLiteral("Folder"), StoredFolder(it->folder));
+    settings.setValue(QStringLiteral("Folder"), FileNameSetting(it->folder));
     settings.setValue(QStringLiteral("Filter"), it->filter);
     settings.endGroup();
   }

@@ -104,6 +104,18 @@ QStringList ArgumentsFromBytes(int argc, const char* const* argv) {
   return arguments;
 }
 
+QVariant FileNameSetting(const QString& name) {
+  const std::string bytes = FileNameBytes(name);
+  if (QString::fromStdString(bytes) == name) return name;
+  return QByteArray::fromStdString(bytes);
+}
+
+QString FileNameFromSetting(const QVariant& value) {
+  if (value.typeId() == QMetaType::QByteArray)
+    return FileNameFromBytes(value.toByteArray().toStdString());
+  return value.toString();
+}
+
 QString AbsoluteFileName(const QString& name) {
   if (name.isEmpty()) return name;
   const std::filesystem::path path(FileNameBytes(name));

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace appframe {
 
 QString FileNameFromBytes(std::string_view bytes);
 std::string FileNameBytes(const QString& name);
+
+// A name as the settings keep it: text while it is UTF-8 (as older settings and other programs
+// read it), its bytes otherwise, which the settings file's UTF-8 text could not carry.
+QVariant FileNameSetting(const QString& name);
+QString FileNameFromSetting(const QVariant& value);
 
 // The program's arguments after its own name, each read as FileNameFromBytes reads it.
 QStringList ArgumentsFromBytes(int argc, const char* const* argv);

@@ -14,19 +14,6 @@ QString EntryKey(int index) { return QStringLiteral("File%1").arg(index + 1); }
 
 QString Normalized(const QString& path) { return AbsoluteFileName(path); }
 
-// A name that is not UTF-8 is kept as its bytes: the settings file holds text as UTF-8, which
-// cannot carry it.
-QVariant Stored(const QString& path) {
-  const std::string bytes = FileNameBytes(path);
-  if (QString::fromStdString(bytes) == path) return path;
-  return QByteArray::fromStdString(bytes);
-}
-
-QString Restored(const QVariant& value) {
-  if (value.typeId() == QMetaType::QByteArray)
-    return FileNameFromBytes(value.toByteArray().toStdString());
-  return value.toString();
-}
 
 // "/" for "/a/b", "C:/" for "C:/a/b", "//server/share/" for a network path, else nothing.
 QString RootOf(const QString& path) {
@@ -65,7 +52,7 @@ void RecentFileList::Load(QSettings& settings) {
   paths_.clear();
   settings.beginGroup(QLatin1String(kGroup));
   for (int i = 0; i < capacity_; ++i) {
-    const QString path = Restored(settings.value(EntryKey(i)));
+    const QString path = FileNameFromSetting(settings.value(EntryKey(i)));
     if (!path.isEmpty() && !paths_.contains(path)) paths_.append(path);
   }
   settings.endGroup();
@@ -76,7 +63,7 @@ void RecentFileList::Save(QSettings& settings) const {
   settings.beginGroup(QLatin1String(kGroup));
   for (int i = 0; i < capacity_; ++i) {
     if (i < Count()) {
-      settings.setValue(EntryKey(i), Stored(paths_[i]));
+      settings.setValue(EntryKey(i), FileNameSetting(paths_[i]));
     } else {
       settings.remove(EntryKey(i));
     }

@@ -2,7 +2,6 @@
 // depend on when the map does not carry its tiles. Nothing unsaved goes without a question
 // whose Cancel leads back to the map, and a save that fails says why.
 
-#include <cerrno>
 #include <filesystem>
 
 #include "appframe/message_service.h"
@@ -59,15 +58,9 @@ void CCartoView::KeepTilesAsSaved(const std::string& path) {
 }
 
 bool CCartoView::SaveTilesTo(const std::string& path) {
-  errno = 0;
-  const tilecore::TileSaveResult result = tilecore::SaveTileFilePair(tiles_.set(), path);
-  const int error = errno ? errno : EIO;
-  if (result == tilecore::TileSaveResult::Saved) {
-    KeepTilesAsSaved(path);
-    return true;
-  }
-  editorui::ReportTileSaveFailure(result, path, error, ui_, messages_);
-  return false;
+  if (!editorui::SaveTileFileOrSay(tiles_.set(), path, ui_, messages_)) return false;
+  KeepTilesAsSaved(path);
+  return true;
 }
 
 bool CCartoView::SaveTilesAs() {

@@ -68,6 +68,10 @@ void ReportSaveFailure(appframe::MessageService& messages, const std::string& pa
   messages.Notice(SaveFailedText(path, SaveFailureReason(error)));
 }
 
+namespace {
+
+// What a tile save that did not write says: `path` is the data file, `error` the errno value
+// taken right after the save.
 void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& path, int error,
                            tilecore::UserInterface& ui, appframe::MessageService& messages) {
   using Result = tilecore::TileSaveResult;
@@ -82,6 +86,18 @@ void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& p
       ReportSaveFailure(messages, tilecore::FormatFileName(path, ".tfx"), error);
       break;
   }
+}
+
+}  // namespace
+
+bool SaveTileFileOrSay(const tilecore::TileSet& set, const std::string& path,
+                       tilecore::UserInterface& ui, appframe::MessageService& messages) {
+  errno = 0;
+  const tilecore::TileSaveResult result = tilecore::SaveTileFilePair(set, path);
+  const int error = errno ? errno : EIO;
+  if (result == tilecore::TileSaveResult::Saved) return true;
+  ReportTileSaveFailure(result, path, error, ui, messages);
+  return false;
 }
 
 std::string FailedFileOfPair(const std::string& dataPath, const std::string& formatPath) {

@@ -25,10 +25,10 @@ QString EmptySetReason();
 QString SaveFailedText(const std::string& path, const QString& reason);
 void ReportSaveFailure(appframe::MessageService& messages, const std::string& path, int error);
 
-// What a tile save that did not write says: `path` is the data file, `error` the errno value
-// taken right after the save. Nothing for Saved.
-void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& path, int error,
-                           tilecore::UserInterface& ui, appframe::MessageService& messages);
+// Writes the tile file and its ".tfx" at `path`; true when both were written, otherwise says
+// why, once.
+bool SaveTileFileOrSay(const tilecore::TileSet& set, const std::string& path,
+                       tilecore::UserInterface& ui, appframe::MessageService& messages);
 
 // Of a data file and its format file, the one a failed save of the pair most likely stopped
 // at: the format file when it is in the way (a folder, a file that may not be written).

@@ -92,18 +92,11 @@ bool CTesselDoc::OnOpenDocument(const QString& path) {
 }
 
 bool CTesselDoc::OnSaveDocument(const QString& path) {
-  const std::string local = LocalPath(path);
-  errno = 0;
-  const tilecore::TileSaveResult result = SaveTileFilePair(model_.set(), local);
-  const int error = errno ? errno : EIO;
-  if (result == tilecore::TileSaveResult::Saved) {
-    SetModifiedFlag(false);
-    return true;
-  }
   // Every failure is said once: a save that fails in silence lets the user believe the work
   // was kept. The document stays modified.
-  editorui::ReportTileSaveFailure(result, local, error, ui_, messages_);
-  return false;
+  if (!editorui::SaveTileFileOrSay(model_.set(), LocalPath(path), ui_, messages_)) return false;
+  SetModifiedFlag(false);
+  return true;
 }
 
 // A command the tile editor has always counted as a change counts as one even when it changed

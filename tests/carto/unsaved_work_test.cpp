@@ -151,6 +151,18 @@ TEST_F(UnsavedWorkTest, ATileFileLeftUnsavedIsAskedAboutAtTheEnd) {
   EXPECT_EQ(ReadBytes(dir.File("renumbered.tfx")), kTileFormatFile);
 }
 
+// Recovered work brings its tile set from the recovery copy: that set is on no tile file yet, so
+// the end of the program asks about it.
+TEST_F(UnsavedWorkTest, ARecoveredTileSetCountsAsUnsaved) {
+  const std::string path = WriteSeparateMap();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(map().RecoverMap(path, dir.File("sep.til"), path));
+  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 3);
+  EXPECT_TRUE(map().TilesUnsaved());
+  PlanAnswer(QMessageBox::Cancel);
+  EXPECT_FALSE(frame().close());
+}
+
 // Once written by "저장" of the tile menu, the tile file is where the next map save puts them,
 // and the question names it.
 TEST_F(UnsavedWorkTest, TheTileFileLastWrittenIsTheOneSavedWithTheMap) {
