@@ -11,6 +11,7 @@
 #include "mapcore/map_format_file.h"
 #include "mapcore/map_layout_fields.h"
 #include "tilecore/atomic_file.h"
+#include "tilecore/folder_lock.h"
 #include "tilecore/format_file_clash.h"
 #include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
@@ -96,19 +97,30 @@ bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
   HeaderLengths lengths;
   grid.SetSize(-1, -1);
   const std::string formatPath = tilecore::FormatFileName(filePath, kFormatExtension);
-  if (!ReadMapFormatFile(formatPath, format, tiles.format, lengths)) {
-    if (!ui.AskYesNo(tilecore::MessageId::NoMapFormatFile)) return false;
-    MapLayoutFields fields = DefaultMapLayoutFields();
-    if (!ui.EditMapLayout(fields, false)) return false;
-    grid.SetSize(fields.width, fields.height);
-    // Only the list is taken: the header text comes from the file itself.
-    format.items = fields.items;
-    format.itemCount = std::max<std::int8_t>(fields.itemCount, 0);
-    lengths.map = HeaderLengthOf(fields);
-    tilecore::EditTileFormat(tiles.format, tilecore::LayoutMode::ChangeLayout, ui);
-    lengths.tile = tiles.format.HeaderLength();
+  {
+    // Held while both files are read, so that no save puts one of them in place meanwhile;
+    // never while the user is asked.
+    const tilecore::FolderLocks locks =
+        tilecore::LockFiles({filePath, formatPath}, tilecore::LockMode::Shared);
+    if (ReadMapFormatFile(formatPath, format, tiles.format, lengths))
+      return ReadMapData(tiles, lengths, ui);
   }
+  if (!ui.AskYesNo(tilecore::MessageId::NoMapFormatFile)) return false;
+  MapLayoutFields fields = DefaultMapLayoutFields();
+  if (!ui.EditMapLayout(fields, false)) return false;
+  grid.SetSize(fields.width, fields.height);
+  // Only the list is taken: the header text comes from the file itself.
+  format.items = fields.items;
+  format.itemCount = std::max<std::int8_t>(fields.itemCount, 0);
+  lengths.map = HeaderLengthOf(fields);
+  tilecore::EditTileFormat(tiles.format, tilecore::LayoutMode::ChangeLayout, ui);
+  lengths.tile = tiles.format.HeaderLength();
+  const tilecore::FolderLocks locks = tilecore::LockFiles({filePath}, tilecore::LockMode::Shared);
+  return ReadMapData(tiles, lengths, ui);
+}
 
+bool MapDocument::ReadMapData(tilecore::TileSet& tiles, const HeaderLengths& lengths,
+                              MapUserInterface& ui) {
   const tilecore::InputFile f = tilecore::OpenForReading(filePath);
   if (!f) return false;
   const bool ok = ReadMapFile(f.get(), grid, format, tiles, lengths.map, lengths.tile, ui);
