@@ -231,9 +231,23 @@ bool AtomicFile::Rename() {
   return true;
 }
 
+// An export replaces its earlier file by exchanging the two names, then removes the earlier
+// one: a rename over an existing file would make ext4 write the new bytes out first
+// (auto_da_alloc), the wait an export means to skip. Readers see the earlier file or the new
+// one either way. A file system without the exchange, or no earlier file, gets the rename.
+bool AtomicFile::Exchange() {
+  if (renameat2(AT_FDCWD, tempPath_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0)
+    return Rename();
+  unlink(tempPath_.c_str());  // the earlier file now has the temporary's name
+  tempPath_.clear();
+  return true;
+}
+
 bool AtomicFile::Commit() {
   if (!Finish()) return false;
-  const bool ok = inPlace_ ? CommitInPlace() : Rename();
+  const bool ok = inPlace_                              ? CommitInPlace()
+                  : durability_ == Durability::Unsynced ? Exchange()
+                                                        : Rename();
   if (!ok) return Fail();
   if (!inPlace_ && durability_ == Durability::Synced) SyncFolder(FolderOf(target_));
   Discard();

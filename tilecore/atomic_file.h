@@ -74,6 +74,7 @@ class AtomicFile {
   bool CommitInPlace();
   bool WriteInPlace(int fd) const;
   bool Rename();
+  bool Exchange();
 
   std::string target_;            // the path written: `path` with its symbolic links followed
   std::string tempPath_;          // the temporary file beside the target; empty in place
