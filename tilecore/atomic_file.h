@@ -35,9 +35,10 @@ std::string WrittenPath(std::string path);
 class AtomicFile;
 
 // Puts finished files in place, those written in place first: writing over a target can
-// still fail at this point (a full device), while a rename hardly can. When a commit fails,
-// errno is that of the call that failed, and the files after it keep their earlier bytes.
-// Gives the file whose commit failed, or nullptr.
+// still fail at this point (a full device), while a rename hardly can. A file that cannot be
+// finished or written in place stops the commit before any rename; once the renames begin,
+// each is tried. Gives the first file whose commit failed, errno being that of the call that
+// failed, or nullptr.
 //
 // Holds the locks of their folders meanwhile (folder_lock.h): files committed together all come
 // from one writer, however many save them at once. When more than one file is renamed, a
