@@ -103,7 +103,8 @@ class MapDocument {
 
  private:
   // Reads the map file at filePath in the layout already set; the caller holds the lock.
-  bool ReadMapData(tilecore::TileSet& tiles, const HeaderLengths& lengths, MapUserInterface& ui);
+  bool ReadMapData(tilecore::TileSet& tiles, const HeaderLengths& lengths,
+                   tilecore::UserInterface& ui);
   // Brings `current` back inside a map that has shrunk.
   void KeepCurrentInside();
   // Makes `path` the map's file; its name is the part after the folder.

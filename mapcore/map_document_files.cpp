@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "mapcore/map_bitmap.h"
 #include "mapcore/map_document.h"
@@ -13,6 +14,7 @@
 #include "tilecore/atomic_file.h"
 #include "tilecore/folder_lock.h"
 #include "tilecore/format_file_clash.h"
+#include "tilecore/held_notices.h"
 #include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_set.h"
@@ -97,14 +99,18 @@ bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
   HeaderLengths lengths;
   grid.SetSize(-1, -1);
   const std::string formatPath = tilecore::FormatFileName(filePath, kFormatExtension);
+  // The locks are held while both files are read, so that no save puts one of them in place
+  // meanwhile; never while the user is asked or told.
+  tilecore::HeldNotices held(ui);
+  std::optional<bool> read;
   {
-    // Held while both files are read, so that no save puts one of them in place meanwhile;
-    // never while the user is asked.
     const tilecore::FolderLocks locks =
         tilecore::LockFiles({filePath, formatPath}, tilecore::LockMode::Shared);
     if (ReadMapFormatFile(formatPath, format, tiles.format, lengths))
-      return ReadMapData(tiles, lengths, ui);
+      read = ReadMapData(tiles, lengths, held);
   }
+  held.Show();
+  if (read) return *read;
   if (!ui.AskYesNo(tilecore::MessageId::NoMapFormatFile)) return false;
   MapLayoutFields fields = DefaultMapLayoutFields();
   if (!ui.EditMapLayout(fields, false)) return false;
@@ -115,12 +121,16 @@ bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
   lengths.map = HeaderLengthOf(fields);
   tilecore::EditTileFormat(tiles.format, tilecore::LayoutMode::ChangeLayout, ui);
   lengths.tile = tiles.format.HeaderLength();
-  const tilecore::FolderLocks locks = tilecore::LockFiles({filePath}, tilecore::LockMode::Shared);
-  return ReadMapData(tiles, lengths, ui);
+  {
+    const tilecore::FolderLocks locks = tilecore::LockFiles({filePath}, tilecore::LockMode::Shared);
+    read = ReadMapData(tiles, lengths, held);
+  }
+  held.Show();
+  return *read;
 }
 
 bool MapDocument::ReadMapData(tilecore::TileSet& tiles, const HeaderLengths& lengths,
-                              MapUserInterface& ui) {
+                              tilecore::UserInterface& ui) {
   const tilecore::InputFile f = tilecore::OpenForReading(filePath);
   if (!f) return false;
   const bool ok = ReadMapFile(f.get(), grid, format, tiles, lengths.map, lengths.tile, ui);

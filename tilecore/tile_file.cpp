@@ -1,8 +1,11 @@
 #include "tilecore/tile_file.h"
 
+#include <optional>
+
 #include "tilecore/atomic_file.h"
 #include "tilecore/folder_lock.h"
 #include "tilecore/format_file_clash.h"
+#include "tilecore/held_notices.h"
 #include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
 #include "tilecore/user_interface.h"
@@ -59,19 +62,27 @@ bool LoadTileFile(TileSet& set, const std::string& path, UserInterface& ui) {
   format.header.clear();
   const std::string formatPath = FormatFileName(path, ".tfx");
   int headerLength = 0;
+  // The locks are held while both files are read, so that no save puts one of them in place
+  // meanwhile; never while the user is asked or told.
+  HeldNotices held(ui);
+  std::optional<bool> read;
   {
-    // Held while both files are read, so that no save puts one of them in place meanwhile;
-    // never while the user is asked.
     const FolderLocks locks = LockFiles({path, formatPath}, LockMode::Shared);
     if (ReadFormatFile(formatPath, format, headerLength))
-      return ReadTileData(set, path, headerLength, ui);
+      read = ReadTileData(set, path, headerLength, held);
   }
+  held.Show();
+  if (read) return *read;
   if (!ui.AskOkCancel(MessageId::NoTileFormatFile)) return false;
   if (!EditTileFormat(format, LayoutMode::NewLayout, ui)) return false;
   headerLength = format.HeaderLength();
   format.header.clear();  // the header itself comes from the data file
-  const FolderLocks locks = LockFiles({path}, LockMode::Shared);
-  return ReadTileData(set, path, headerLength, ui);
+  {
+    const FolderLocks locks = LockFiles({path}, LockMode::Shared);
+    read = ReadTileData(set, path, headerLength, held);
+  }
+  held.Show();
+  return *read;
 }
 
 }  // namespace tilecore

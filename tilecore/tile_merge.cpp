@@ -5,6 +5,7 @@
 
 #include "tilecore/byte_io.h"
 #include "tilecore/folder_lock.h"
+#include "tilecore/held_notices.h"
 #include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_file_scan.h"
@@ -100,6 +101,15 @@ MergeResult ConfirmKeptBits(TileSet& set, const SetBeforeMerge& before, std::int
   return MergeResult::Cancelled;
 }
 
+MergeResult ReadOtherPath(const std::string& path, const OtherLayout& other, TileSet& set,
+                          EditorKind editor, UserInterface& ui) {
+  const InputFile f = OpenForReading(path);
+  if (!f) return MergeResult::Failed;
+  try {
+    return ReadOtherFile(f.get(), other, set, editor, ui);
+  } catch (const std::bad_alloc&) { return MergeResult::Failed; }
+}
+
 }  // namespace
 
 MergeResult MergeTileFile(TileSet& set, EditorKind editor, UserInterface& ui) {
@@ -122,7 +132,9 @@ MergeResult MergeTileFileFrom(TileSet& set, const std::string& path, EditorKind 
   const SetBeforeMerge before(set);
   MergeResult result = MergeResult::Cancelled;
   OtherLayout other;
-  // Both files are read under their folders' shared locks, never held while the user is asked.
+  // Both files are read under their folders' shared locks, never held while the user is asked
+  // or told.
+  HeldNotices held(ui);
   std::optional<FolderLocks> locks;
   locks.emplace(LockFiles({path, FormatFileName(path, ".tfx")}, LockMode::Shared));
   bool known = ReadOtherLayout(path, set, other);
@@ -131,14 +143,9 @@ MergeResult MergeTileFileFrom(TileSet& set, const std::string& path, EditorKind 
     known = AskOtherLayout(set, ui, other);
     locks.emplace(LockFiles({path}, LockMode::Shared));
   }
-  if (known) {
-    result = MergeResult::Failed;
-    if (const InputFile f = OpenForReading(path)) {
-      try {
-        result = ReadOtherFile(f.get(), other, set, editor, ui);
-      } catch (const std::bad_alloc&) { result = MergeResult::Failed; }
-    }
-  }
+  if (known) result = ReadOtherPath(path, other, set, editor, held);
+  locks.reset();
+  held.Show();
   set.format.width = width;
   set.format.height = height;
   set.format.attrWidth = attrWidth;

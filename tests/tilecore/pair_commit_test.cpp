@@ -50,6 +50,15 @@ int OpenFolder(const std::string& folder) {
   return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+// Whether another process may take the folder's lock in `how` at once.
+bool AnotherMayLock(const std::string& folder, int how) {
+  const pid_t child = fork();
+  if (child == 0) _exit(flock(OpenFolder(folder), how | LOCK_NB) == 0 ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Two sets in two layouts, each saved once to learn its bytes.
 struct TwoSets {
   TileSet sets[2];
@@ -188,28 +197,46 @@ TEST(PairCommit, LocksKeepOtherWritersOutButNeverTheirOwnThread) {
   const std::string path = dir.File("race.til");
   TwoSets two;
   MakeTwoSets(path, two);
-  const auto otherMayLock = [&](int how) {
-    const pid_t child = fork();
-    if (child == 0) {
-      const int fd = OpenFolder(dir.path());
-      _exit(flock(fd, how | LOCK_NB) == 0 ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  };
   {
     const FolderLocks reading = LockFiles({path}, LockMode::Shared);
-    EXPECT_FALSE(otherMayLock(LOCK_EX));
-    EXPECT_TRUE(otherMayLock(LOCK_SH));
+    EXPECT_FALSE(AnotherMayLock(dir.path(), LOCK_EX));
+    EXPECT_TRUE(AnotherMayLock(dir.path(), LOCK_SH));
     TileSet read;
     FakeUserInterface ui;
     EXPECT_TRUE(LoadTileFile(read, path, ui));
     EXPECT_TRUE(SaveTileFile(two.sets[0], path));
-    EXPECT_FALSE(otherMayLock(LOCK_SH));  // the save made the lock exclusive
+    EXPECT_FALSE(AnotherMayLock(dir.path(), LOCK_SH));  // the save made the lock exclusive
   }
-  EXPECT_TRUE(otherMayLock(LOCK_EX));
+  EXPECT_TRUE(AnotherMayLock(dir.path(), LOCK_EX));
   EXPECT_EQ(ReadBytes(path), two.data[0]);
+}
+
+// A user who notes, at each notice, whether a save could go ahead meanwhile.
+class LockProbe : public FakeUserInterface {
+ public:
+  explicit LockProbe(std::string folder) : folder_(std::move(folder)) {}
+  void Notice(const Message& message) override {
+    savesMayGoOn.push_back(AnotherMayLock(folder_, LOCK_EX));
+    FakeUserInterface::Notice(message);
+  }
+  std::vector<bool> savesMayGoOn;
+
+ private:
+  std::string folder_;
+};
+
+// A message box waiting for its OK must not keep other programs' saves waiting: the notices of
+// a read come once its locks are let go.
+TEST(PairCommit, AReadTellsItsNoticesOnlyAfterLettingGoOfItsLocks) {
+  TempDir dir;
+  TileSet set;
+  MakeSet(set, 2, 2, {CountWord, TileData}, {1});  // no size item: the read is refused
+  ASSERT_TRUE(SaveTileFile(set, dir.File("a.til")));
+  LockProbe ui(dir.path());
+  TileSet read;
+  EXPECT_FALSE(LoadTileFile(read, dir.File("a.til"), ui));
+  EXPECT_EQ(ui.notices, (std::vector<MessageId>{MessageId::NoTileSize}));
+  EXPECT_EQ(ui.savesMayGoOn, (std::vector<bool>{true}));
 }
 
 // The temporary of a process id that now belongs to a process started after the temporary was
