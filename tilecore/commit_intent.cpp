@@ -138,7 +138,9 @@ void RemoveCommitIntent(int folderFd) {
 bool HasCommitIntent(int folderFd) {
   const int error = errno;
   struct stat info {};
-  const bool found = fstatat(folderFd, kCommitIntentName, &info, AT_SYMLINK_NOFOLLOW) == 0;
+  std::string text;
+  const bool found = fstatat(folderFd, kCommitIntentName, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     ReadIntent(folderFd, text) && text.starts_with(kMagic);
   errno = error;
   return found;
 }
@@ -147,7 +149,12 @@ void CompleteCommitIntent(int folderFd) {
   const int error = errno;
   std::string text;
   std::vector<PendingRename> renames;
-  if (ReadIntent(folderFd, text) && ParseIntent(text, renames)) {
+  // A file of that name that is not a record of ours is the user's, and stays.
+  if (!ReadIntent(folderFd, text) || !text.starts_with(kMagic)) {
+    errno = error;
+    return;
+  }
+  if (ParseIntent(text, renames)) {
     for (const PendingRename& rename : renames) {
       struct stat info {};
       // One already renamed is gone; only a regular temporary is put in place.

@@ -28,7 +28,8 @@ inline constexpr const char* kCommitIntentName = ".pending-commit";
 bool WriteCommitIntent(int folderFd, const std::vector<PendingRename>& renames, bool sync);
 // Takes the record away once its renames are done.
 void RemoveCommitIntent(int folderFd);
-// Whether the folder holds a record.
+// Whether the folder holds a record: a file of that name that does not begin as one is the
+// user's own, and no record.
 bool HasCommitIntent(int folderFd);
 // Completes the record's renames and removes it; a record that cannot be read whole is removed
 // without renaming anything. Call with the folder's lock held exclusively.

@@ -144,8 +144,9 @@ TEST(PairCommit, AWriterKilledBeforeItsRecordLeavesTheEarlierPair) {
   EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"race.tfx", "race.til"}));
 }
 
-// A record names files of its own folder, and a temporary by a temporary's name: anything else
-// is removed unread, and nothing moves.
+// A record names files of its own folder, and a temporary by a temporary's name: a record that
+// names anything else is removed, and nothing moves. A file of the record's name that is no
+// record is the user's, and stays.
 TEST(PairCommit, APlantedOrDamagedRecordMovesNothing) {
   const std::string records[] = {
       "",
@@ -167,7 +168,7 @@ TEST(PairCommit, APlantedOrDamagedRecordMovesNothing) {
     EXPECT_EQ(ReadBytes(dir.File("a.til")), Bytes{1});
     EXPECT_EQ(ReadBytes(dir.File(".a.1.tmp")), Bytes{2});
     EXPECT_EQ(ReadBytes(dir.File("other")), Bytes{3});
-    EXPECT_FALSE(fs::exists(dir.File(kCommitIntentName)));
+    EXPECT_EQ(fs::exists(dir.File(kCommitIntentName)), !record.starts_with("tilecore commit"));
   }
 }
 
