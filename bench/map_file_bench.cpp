@@ -1,5 +1,5 @@
 // Saving and opening a 4096 x 4096 map of word cells without tiles, against a plain
-// fwrite / fread of the same 32 MiB.
+// fwrite / fread of the same 32 MiB; and saving a 16 x 16 map.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -39,6 +39,20 @@ void BM_SaveMap4096(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kCellBytes);
 }
 BENCHMARK(BM_SaveMap4096)->Unit(benchmark::kMillisecond);
+
+// A small map, whose save is mostly the fixed cost of a commit: the syncs of both files, of
+// the record of their renames and of the folder.
+void BM_SaveMap16(benchmark::State& state) {
+  mapcore::MapDocument doc;
+  doc.grid.SetSize(16, 16);
+  doc.grid.AllocateCells();
+  const std::string path = bench::ScratchPath("small.map");
+  tilecore::TileSet tiles;
+  for (auto _ : state) {
+    if (!doc.SaveMapTo(path, tiles)) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SaveMap16)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMap4096(benchmark::State& state) {
   const std::string path = bench::ScratchPath("big.map");

@@ -110,7 +110,7 @@ void WriteMapBitmap(const MapGrid& grid, const tilecore::TileSet& tiles, std::FI
 
 bool ExportMapBitmap(const MapGrid& grid, const tilecore::TileSet& tiles, const std::string& path) {
   if (!grid.HasCells() || !MapBitmapSizeOf(grid, tiles).Fits()) return false;
-  tilecore::AtomicFile file(path);
+  tilecore::AtomicFile file(path, tilecore::Durability::Unsynced);  // made again from the map
   if (!file.stream()) return false;
   WriteMapBitmap(grid, tiles, file.stream());
   return file.Commit();

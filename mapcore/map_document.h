@@ -20,6 +20,8 @@ class UserInterface;
 
 namespace mapcore {
 
+struct HeaderLengths;
+
 inline constexpr const char* kUntitledMap = "Untitled.map";
 
 // A point in map pixels.
@@ -105,6 +107,9 @@ class MapDocument {
   void RenumberCells(std::int32_t removed);
 
  private:
+  // Reads the map file at filePath in the layout already set; the caller holds the lock.
+  bool ReadMapData(tilecore::TileSet& tiles, const HeaderLengths& lengths,
+                   tilecore::UserInterface& ui);
   // Brings `current` back inside a map that has shrunk.
   void KeepCurrentInside();
   // Makes `path` the map's file; its name is the part after the folder.

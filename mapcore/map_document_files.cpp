@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "mapcore/map_bitmap.h"
 #include "mapcore/map_document.h"
@@ -12,7 +13,9 @@
 #include "mapcore/map_format_file.h"
 #include "mapcore/map_layout_fields.h"
 #include "tilecore/atomic_file.h"
+#include "tilecore/folder_lock.h"
 #include "tilecore/format_file_clash.h"
+#include "tilecore/held_notices.h"
 #include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_set.h"
@@ -104,19 +107,38 @@ bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
   HeaderLengths lengths;
   grid.SetSize(-1, -1);
   const std::string formatPath = tilecore::FormatFileName(filePath, kFormatExtension);
-  if (!ReadMapFormatFile(formatPath, format, tiles.format, lengths)) {
-    if (!ui.AskYesNo(tilecore::MessageId::NoMapFormatFile)) return false;
-    MapLayoutFields fields = DefaultMapLayoutFields();
-    if (!ui.EditMapLayout(fields, false)) return false;
-    grid.SetSize(fields.width, fields.height);
-    // Only the list is taken: the header text comes from the file itself.
-    format.items = fields.items;
-    format.itemCount = std::max<std::int8_t>(fields.itemCount, 0);
-    lengths.map = HeaderLengthOf(fields);
-    tilecore::EditTileFormat(tiles.format, tilecore::LayoutMode::ChangeLayout, ui);
-    lengths.tile = tiles.format.HeaderLength();
+  // The locks are held while both files are read, so that no save puts one of them in place
+  // meanwhile; never while the user is asked or told.
+  tilecore::HeldNotices held(ui);
+  std::optional<bool> read;
+  {
+    const tilecore::FolderLocks locks =
+        tilecore::LockFiles({filePath, formatPath}, tilecore::LockMode::Shared);
+    if (ReadMapFormatFile(formatPath, format, tiles.format, lengths))
+      read = ReadMapData(tiles, lengths, held);
   }
+  held.Show();
+  if (read) return *read;
+  if (!ui.AskYesNo(tilecore::MessageId::NoMapFormatFile)) return false;
+  MapLayoutFields fields = DefaultMapLayoutFields();
+  if (!ui.EditMapLayout(fields, false)) return false;
+  grid.SetSize(fields.width, fields.height);
+  // Only the list is taken: the header text comes from the file itself.
+  format.items = fields.items;
+  format.itemCount = std::max<std::int8_t>(fields.itemCount, 0);
+  lengths.map = HeaderLengthOf(fields);
+  tilecore::EditTileFormat(tiles.format, tilecore::LayoutMode::ChangeLayout, ui);
+  lengths.tile = tiles.format.HeaderLength();
+  {
+    const tilecore::FolderLocks locks = tilecore::LockFiles({filePath}, tilecore::LockMode::Shared);
+    read = ReadMapData(tiles, lengths, held);
+  }
+  held.Show();
+  return *read;
+}
 
+bool MapDocument::ReadMapData(tilecore::TileSet& tiles, const HeaderLengths& lengths,
+                              tilecore::UserInterface& ui) {
   const tilecore::InputFile f = tilecore::OpenForReading(filePath);
   if (!f) return false;
   const bool ok = ReadMapFile(f.get(), grid, format, tiles, lengths.map, lengths.tile, ui);

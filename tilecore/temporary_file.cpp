@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
@@ -9,7 +10,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string_view>
+
+#include "tilecore/commit_intent.h"
 
 namespace tilecore {
 namespace {
@@ -67,17 +72,56 @@ pid_t WriterOf(std::string_view entry, std::string_view prefix) {
   return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
 }
 
-bool IsGone(pid_t pid) { return pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH; }
+// Seconds since the epoch at which process `pid` started, or -1 when that cannot be read.
+double StartOf(pid_t pid) {
+  static const double boot = [] {
+    std::ifstream stat("/proc/stat");
+    std::string key;
+    double seconds = -1;
+    while (stat >> key)
+      if (key == "btime" && stat >> seconds) break;
+    return seconds;
+  }();
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (boot < 0 || !std::getline(stat, line)) return -1;
+  const auto close = line.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(line.substr(close + 1));
+  std::string field;
+  // Field 22, the start in clock ticks after boot; fields 1 and 2 lie before the ')'.
+  for (int i = 3; i <= 22 && fields >> field; ++i)
+    if (i == 22)
+      return boot + std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return -1;
+}
+
+// The writer of a temporary last written at `written` is gone: no such process, or one that
+// started after the temporary was last written, under a process id used again.
+bool IsGone(pid_t pid, const struct timespec& written) {
+  if (pid == getpid()) return false;
+  if (kill(pid, 0) != 0) return errno == ESRCH;
+  const double start = StartOf(pid);
+  const double last = static_cast<double>(written.tv_sec) + written.tv_nsec / 1e9;
+  constexpr double kClockSlack = 1.0;  // the boot time is known to the second
+  return start >= 0 && start > last + kClockSlack;
+}
 
 // A writer killed during a save leaves its temporary behind; the next save of the same target
-// takes it away. One of a writer still running is left alone.
+// takes it away. One of a writer still running is left alone, and so is every temporary of a
+// folder whose commit was cut off: the next locker of the folder puts them in place.
 void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;  // a folder that may not be listed keeps what it holds
   const int saved = errno;
-  while (const dirent* entry = readdir(dir)) {
-    const pid_t writer = WriterOf(entry->d_name, prefix);
-    if (writer && IsGone(writer)) unlinkat(dirfd(dir), entry->d_name, 0);
+  if (!HasCommitIntent(dirfd(dir))) {
+    while (const dirent* entry = readdir(dir)) {
+      const pid_t writer = WriterOf(entry->d_name, prefix);
+      struct stat info {};
+      if (writer && fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+          IsGone(writer, info.st_mtim))
+        unlinkat(dirfd(dir), entry->d_name, 0);
+    }
   }
   closedir(dir);
   errno = saved;
@@ -89,6 +133,18 @@ std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameInFolder(const std::string& path) { return std::string(NameOf(path)); }
+
+void SyncFolder(const std::string& folder) {
+  const int error = errno;
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+  errno = error;
 }
 
 int CreateTemporaryFor(const std::string& target, std::string& temporaryPath) {

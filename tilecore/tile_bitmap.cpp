@@ -120,7 +120,7 @@ bool WriteTileBitmap(const TileSet& set, std::FILE* f) {
 
 bool ExportTileBitmap(const TileSet& set, const std::string& path) {
   if (!TileBitmapSizeOf(set).Fits()) return false;
-  AtomicFile out(path);
+  AtomicFile out(path, Durability::Unsynced);  // an export, made again from the set
   if (!out.stream()) return false;
   WriteTileBitmap(set, out.stream());
   return out.Commit();

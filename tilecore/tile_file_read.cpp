@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <new>
 
 #include "tilecore/byte_io.h"
@@ -6,6 +9,14 @@
 
 namespace tilecore {
 namespace {
+
+// Bytes the layout wants past the end of a regular file; 0 when it has them all or its size is
+// not known.
+std::int64_t MissingBytes(std::FILE* f, std::int64_t end) {
+  struct stat info {};
+  if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return std::max<std::int64_t>(end - info.st_size, 0);
+}
 
 bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) {
   if (headerLength > 0) set.format.header = ReadHeaderText(f, headerLength);
@@ -25,6 +36,7 @@ bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) 
   set.InitTileSet();
   ReadPalettes(f, sections, set);
   reader.Read(f, false, set.tiles);
+  set.shortBy = MissingBytes(f, sections.end);
   SeekTo(f, sections.end);
   return true;
 }
@@ -33,6 +45,7 @@ bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) 
 
 bool ReadTileFile(TileSet& set, std::FILE* f, int headerLength, UserInterface& ui) {
   bool ok = false;
+  set.shortBy = 0;
   try {
     ok = ReadTiles(f, headerLength, set, ui);
   } catch (const std::bad_alloc&) { ok = false; }

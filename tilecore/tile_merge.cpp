@@ -1,8 +1,11 @@
 #include "tilecore/tile_merge.h"
 
 #include <new>
+#include <optional>
 
 #include "tilecore/byte_io.h"
+#include "tilecore/folder_lock.h"
+#include "tilecore/held_notices.h"
 #include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_file_scan.h"
@@ -19,11 +22,13 @@ struct OtherLayout {
 };
 
 // Reads the other file's format file, or asks for its layout. False when the user declined.
-bool OtherFileLayout(const std::string& path, TileSet& set, UserInterface& ui, OtherLayout& other) {
-  if (ReadFormatFile(FormatFileName(path, ".tfx"), other.format, other.headerLength)) {
-    set.format.attrWidth = other.format.attrWidth;
-    return true;
-  }
+bool ReadOtherLayout(const std::string& path, TileSet& set, OtherLayout& other) {
+  if (!ReadFormatFile(FormatFileName(path, ".tfx"), other.format, other.headerLength)) return false;
+  set.format.attrWidth = other.format.attrWidth;
+  return true;
+}
+
+bool AskOtherLayout(TileSet& set, UserInterface& ui, OtherLayout& other) {
   if (!ui.AskOkCancel(MessageId::NoTileFormatFile)) return false;
   if (!EditTileFormat(other.format, LayoutMode::NewLayout, ui)) return false;
   set.format.attrWidth = other.format.attrWidth;
@@ -96,6 +101,15 @@ MergeResult ConfirmKeptBits(TileSet& set, const SetBeforeMerge& before, std::int
   return MergeResult::Cancelled;
 }
 
+MergeResult ReadOtherPath(const std::string& path, const OtherLayout& other, TileSet& set,
+                          EditorKind editor, UserInterface& ui) {
+  const InputFile f = OpenForReading(path);
+  if (!f) return MergeResult::Failed;
+  try {
+    return ReadOtherFile(f.get(), other, set, editor, ui);
+  } catch (const std::bad_alloc&) { return MergeResult::Failed; }
+}
+
 }  // namespace
 
 MergeResult MergeTileFile(TileSet& set, EditorKind editor, UserInterface& ui) {
@@ -118,14 +132,20 @@ MergeResult MergeTileFileFrom(TileSet& set, const std::string& path, EditorKind 
   const SetBeforeMerge before(set);
   MergeResult result = MergeResult::Cancelled;
   OtherLayout other;
-  if (OtherFileLayout(path, set, ui, other)) {
-    result = MergeResult::Failed;
-    if (const InputFile f = OpenForReading(path)) {
-      try {
-        result = ReadOtherFile(f.get(), other, set, editor, ui);
-      } catch (const std::bad_alloc&) { result = MergeResult::Failed; }
-    }
+  // Both files are read under their folders' shared locks, never held while the user is asked
+  // or told.
+  HeldNotices held(ui);
+  std::optional<FolderLocks> locks;
+  locks.emplace(LockFiles({path, FormatFileName(path, ".tfx")}, LockMode::Shared));
+  bool known = ReadOtherLayout(path, set, other);
+  if (!known) {
+    locks.reset();
+    known = AskOtherLayout(set, ui, other);
+    locks.emplace(LockFiles({path}, LockMode::Shared));
   }
+  if (known) result = ReadOtherPath(path, other, set, editor, held);
+  locks.reset();
+  held.Show();
   set.format.width = width;
   set.format.height = height;
   set.format.attrWidth = attrWidth;

@@ -46,6 +46,10 @@ class TileSet {
   TileList tiles;
   BitmapInfo bmi;
   TileFormat format;
+  // Bytes the file last read into the set lacked: it ended before its layout did, and the
+  // tiles past its end repeat the last whole one. 0 for a whole file. Set by ReadTileFile, so
+  // the editors can say so after an open.
+  std::int64_t shortBy = 0;
 
   // Recreates `tiles` empty at format.width x format.height, sets the drawing header and
   // palette entries 0..127 to the default; entries 128..255 keep what they held.

@@ -25,6 +25,8 @@ class CliUserInterface : public mapcore::MapUserInterface {
   // The first notice since Begin, for a caller that can say more; nothing when there was none
   // or a missing format file is the problem.
   std::optional<tilecore::MessageId> FirstNotice() const;
+  // Whether a tile file that ends early may be used (--allow-short).
+  bool AllowsShort() const { return manual_.allowShort; }
 
   void Notice(const tilecore::Message& message) override;
   bool AskOkCancel(const tilecore::Message& message) override;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "tilecore/input_file.h"
+
 namespace tilekit {
 
 void FailData(const std::string& file, const std::string& problem) {
@@ -9,6 +11,8 @@ void FailData(const std::string& file, const std::string& problem) {
 }
 
 void FailWrite(const std::string& file, int error) {
+  if (error == tilecore::kNotRegularFile)
+    FailData(file, "cannot be written: " + tilecore::OpenProblem(error));
   FailData(file, error == 0 ? "cannot be written"
                             : std::string("cannot be written: ") + std::strerror(error));
 }

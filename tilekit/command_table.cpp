@@ -11,28 +11,32 @@ namespace {
 // file is missing; in import and relayout they describe the output, and the "in-" forms the input.
 constexpr std::string_view kInfoOptions[] = {
     "json",          "layout",   "tile",        "attr-bytes",
-    "header-length", "map-size", "tile-layout", "tile-header-length"};
+    "header-length", "map-size", "tile-layout", "tile-header-length",
+    "allow-short"};
 constexpr std::string_view kImportOptions[] = {
-    "output",       "tile",      "layout",  "attr-bytes",    "header",          "into",
-    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length"};
-constexpr std::string_view kMergeOptions[] = {"output", "layout", "tile", "attr-bytes",
-                                              "header-length"};
-constexpr std::string_view kRelayoutOptions[] = {"output",  "layout",        "attr-bytes",
-                                                 "header",  "no-header",     "in-layout",
-                                                 "in-tile", "in-attr-bytes", "in-header-length"};
-constexpr std::string_view kTilesBmpOptions[] = {"layout", "tile", "attr-bytes", "header-length"};
+    "output",       "tile",      "layout",  "attr-bytes",    "header",           "into",
+    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
+constexpr std::string_view kMergeOptions[] = {"output",     "layout",        "tile",
+                                              "attr-bytes", "header-length", "allow-short"};
+constexpr std::string_view kRelayoutOptions[] = {
+    "output",    "layout",  "attr-bytes",    "header",           "no-header",
+    "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
+constexpr std::string_view kTilesBmpOptions[] = {"layout", "tile", "attr-bytes", "header-length",
+                                                 "allow-short"};
 constexpr std::string_view kMapBmpOptions[] = {
     "tiles",         "layout",   "tile",        "attr-bytes",
-    "header-length", "map-size", "tile-layout", "tile-header-length"};
+    "header-length", "map-size", "tile-layout", "tile-header-length",
+    "allow-short"};
 constexpr std::string_view kPictureMapOptions[] = {
-    "output",       "tile",      "tiles",   "layout",        "tile-layout",
-    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length"};
+    "output",    "tile",    "tiles",         "layout",           "tile-layout", "palette-from",
+    "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
 
 constexpr std::string_view kFromTmxOptions[] = {"output", "layer",       "flatten",
                                                 "layout", "tile-layout", "attr-bytes"};
-constexpr std::string_view kToTmxOptions[] = {"output",   "tiles",       "layout",
-                                              "tile",     "attr-bytes",  "header-length",
-                                              "map-size", "tile-layout", "tile-header-length"};
+constexpr std::string_view kToTmxOptions[] = {"output",     "tiles",       "layout",
+                                              "tile",       "attr-bytes",  "header-length",
+                                              "map-size",   "tile-layout", "tile-header-length",
+                                              "allow-short"};
 
 constexpr std::string_view kManualNote =
     "An input file is read through its format file beside it (.tfx for a tile file, .mfx for a\n"

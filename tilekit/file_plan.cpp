@@ -119,6 +119,19 @@ void FilePlan::Check() const {
   }
 }
 
+tilecore::FolderLocks FilePlan::LockAndCheck() const {
+  std::vector<std::string> files;
+  bool writes = false;
+  for (const Entry& entry : entries_) {
+    files.push_back(entry.path);
+    writes = writes || entry.use != Use::Read;
+  }
+  tilecore::FolderLocks locks = tilecore::LockFiles(
+      files, writes ? tilecore::LockMode::Exclusive : tilecore::LockMode::Shared);
+  Check();
+  return locks;
+}
+
 void FilePlan::CheckPair(const Places& places, std::size_t a, std::size_t b) const {
   const Entry& first = entries_[a];
   const Entry& second = entries_[b];

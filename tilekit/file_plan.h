@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tilecore/file_place.h"
+#include "tilecore/folder_lock.h"
 
 namespace tilekit {
 
@@ -30,6 +31,11 @@ class FilePlan {
   // a data error for a path that cannot be examined (a loop of links, a name too long). Files
   // only read may be one file.
   void Check() const;
+  // Takes the locks of the folders of every file named so far (folder_lock.h), exclusive when
+  // the command writes, then checks: held until the command has put its outputs in place, so
+  // that no other writer commits between its read and its commit, and the check never sees
+  // files half renamed.
+  [[nodiscard]] tilecore::FolderLocks LockAndCheck() const;
 
  private:
   enum class Use { Read, Replaceable, Written };

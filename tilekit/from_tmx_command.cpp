@@ -145,7 +145,7 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   FilePlan plan("from-tmx");
   plan.Reads(options.tmx, "the TMX map").Writes(output, "the map", ".mfx");
   if (!embedded) plan.Writes(tilePath, "the tile set", ".tfx");
-  plan.Check();
+  const tilecore::FolderLocks locks = plan.LockAndCheck();
 
   TmxMap tmx = ReadTmxHeader(options.tmx);
   const tilecore::TileFormat tileFormat = NewTileFormat(options, tmx);

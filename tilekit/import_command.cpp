@@ -65,19 +65,19 @@ void ImportPalette(const std::string& path, tilecore::TileSet& set) {
   set.SetPaletteRgb6(picture.palette.data());
 }
 
-void CheckFiles(const ImportOptions& options) {
+[[nodiscard]] tilecore::FolderLocks CheckFiles(const ImportOptions& options) {
   FilePlan plan("import");
   for (const std::string& picture : options.pictures) plan.Reads(picture, "a picture");
   if (options.paletteFrom) plan.Reads(*options.paletteFrom, "the palette picture");
   if (options.into) plan.ReadsToReplace(*options.into, "the set to add to", ".tfx");
-  plan.Writes(options.output, "the tile set", ".tfx").Check();
+  return plan.Writes(options.output, "the tile set", ".tfx").LockAndCheck();
 }
 
 }  // namespace
 
 int RunImport(const ImportOptions& options, std::ostream&, std::ostream& err) {
   const std::string& output = options.output;
-  CheckFiles(options);
+  const tilecore::FolderLocks locks = CheckFiles(options);
   CliUserInterface ui(options.manual);
   tilecore::TileSet set;
   if (options.into)

@@ -88,6 +88,7 @@ void TakeMapOptions(const OptionValues& values, const PlainOptions& options, Man
 
 ManualLayout ManualLayoutFrom(const OptionValues& values, bool inputPrefix) {
   ManualLayout manual;
+  manual.allowShort = values.allowShort;
   if (inputPrefix) {
     std::optional<std::vector<std::uint8_t>> items;
     if (values.inLayout) items = ParseTileItems("in-layout", *values.inLayout);

@@ -39,6 +39,8 @@ struct ManualLayout {
   // The options that give it, named in the message about a missing format file.
   std::string tileOptions;
   std::string mapOptions;
+  // --allow-short: a tile file that ends before its layout does is used as it reads.
+  bool allowShort = false;
 };
 
 // From --layout, --tile, --attr-bytes, --header-length, --map-size, --tile-layout and

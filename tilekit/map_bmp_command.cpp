@@ -22,7 +22,7 @@ int RunMapBmp(const MapBmpOptions& options, std::ostream&, std::ostream& err) {
   FilePlan plan("map-bmp");
   plan.Reads(mapPath, "the map", ".mfx");
   if (tilesPath) plan.Reads(*tilesPath, "the tile set", ".tfx");
-  plan.Writes(output, "the bitmap").Check();
+  const tilecore::FolderLocks locks = plan.Writes(output, "the bitmap").LockAndCheck();
   CliUserInterface ui(options.manual);
   tilecore::TileSet tiles;
   if (tilesPath)

@@ -35,8 +35,8 @@ void LoadMapInput(const std::string& path, mapcore::MapDocument& map, tilecore::
   CheckReadable(path);
   WarnOfShortFormatFile(path, err);
   ui.Begin(path);
-  if (map.OpenMapFrom(path, tiles, ui)) return;
-  FailData(path, MapReadProblem(ui, map, tiles));
+  if (!map.OpenMapFrom(path, tiles, ui)) FailData(path, MapReadProblem(ui, map, tiles));
+  if (EmbedsTileFile(map)) CheckWholeTileFile(path, tiles, ui);
 }
 
 bool EmbedsTileFile(const mapcore::MapDocument& map) {

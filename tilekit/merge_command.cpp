@@ -20,7 +20,7 @@ int RunMerge(const MergeOptions& options, std::ostream&, std::ostream&) {
   FilePlan plan("merge");
   plan.ReadsToReplace(options.set, "the tile set", ".tfx");
   for (const std::string& other : options.others) plan.Reads(other, "a merged file", ".tfx");
-  plan.Writes(output, "the merged set", ".tfx").Check();
+  const tilecore::FolderLocks locks = plan.Writes(output, "the merged set", ".tfx").LockAndCheck();
   CliUserInterface ui(options.manual);
   tilecore::TileSet set;
   LoadTileInput(options.set, set, ui);

@@ -35,6 +35,8 @@ constexpr OptionSpec kOptions[] = {
     {"tiles", "SET", "the tile file whose tiles the map's cells number", &V::tiles},
     {"layer", "NAME", "the TMX tile layer to read (default: the first visible one)", &V::layer},
     {"flatten", "", "compose every visible TMX tile layer into one", nullptr, &V::flatten},
+    {"allow-short", "", "use a tile file that ends before its layout does, as it reads", nullptr,
+     &V::allowShort},
 };
 
 }  // namespace

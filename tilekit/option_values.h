@@ -16,6 +16,7 @@ struct OptionValues {
   bool json = false;
   bool noHeader = false;
   bool flatten = false;
+  bool allowShort = false;
 };
 
 }  // namespace tilekit

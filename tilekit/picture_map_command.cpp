@@ -93,7 +93,7 @@ void FillMap(const tilecore::PictureCells& cut, const std::string& output,
 
 // The set named by --tiles is read, and written back whole with the map unless the map embeds
 // it.
-void CheckFiles(const PictureMapOptions& options, bool embedded) {
+[[nodiscard]] tilecore::FolderLocks CheckFiles(const PictureMapOptions& options, bool embedded) {
   FilePlan plan("picture-map");
   plan.Reads(options.picture, "the picture");
   if (options.paletteFrom) plan.Reads(*options.paletteFrom, "the palette picture");
@@ -101,7 +101,7 @@ void CheckFiles(const PictureMapOptions& options, bool embedded) {
   if (options.tiles && !embedded)
     plan.Writes(*options.tiles, "the tile set", ".tfx")
         .ReadsToReplace(*options.tiles, "the tile set", ".tfx");
-  plan.Writes(options.output, "the map", ".mfx").Check();
+  return plan.Writes(options.output, "the map", ".mfx").LockAndCheck();
 }
 
 bool Exists(const std::string& path) {
@@ -120,7 +120,7 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
     FailUsage(
         "picture-map: the map layout does not embed the tile set (MapTileFile); name the "
         "set to write with --tiles SET.til");
-  CheckFiles(options, embedded);
+  const tilecore::FolderLocks locks = CheckFiles(options, embedded);
 
   CliUserInterface ui(options.manual);
   tilecore::TileSet set;

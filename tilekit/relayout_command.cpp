@@ -14,10 +14,10 @@ namespace tilekit {
 
 int RunRelayout(const RelayoutOptions& options, std::ostream&, std::ostream& err) {
   const std::string& output = options.output;
-  FilePlan("relayout")
-      .ReadsToReplace(options.set, "the tile set", ".tfx")
-      .Writes(output, "the output", ".tfx")
-      .Check();
+  const tilecore::FolderLocks locks = FilePlan("relayout")
+                                          .ReadsToReplace(options.set, "the tile set", ".tfx")
+                                          .Writes(output, "the output", ".tfx")
+                                          .LockAndCheck();
   CliUserInterface ui(options.manual);
   tilecore::TileSet set;
   LoadTileInput(options.set, set, ui);

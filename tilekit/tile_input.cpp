@@ -19,8 +19,16 @@ void CheckReadable(const std::string& path) {
 void LoadTileInput(const std::string& path, tilecore::TileSet& set, CliUserInterface& ui) {
   CheckReadable(path);
   ui.Begin(path);
-  if (LoadTileFile(set, path, ui)) return;
-  FailData(path, TileReadProblem(ui, set));
+  if (!LoadTileFile(set, path, ui)) FailData(path, TileReadProblem(ui, set));
+  CheckWholeTileFile(path, set, ui);
+}
+
+void CheckWholeTileFile(const std::string& path, const tilecore::TileSet& set,
+                        const CliUserInterface& ui) {
+  if (set.shortBy == 0 || ui.AllowsShort()) return;
+  FailData(path, "file too short: short by " + std::to_string(set.shortBy) +
+                     " bytes, and the tiles past its end would be copies of the last whole one "
+                     "(--allow-short uses it as it reads)");
 }
 
 }  // namespace tilekit

@@ -17,6 +17,11 @@ void CheckReadable(const std::string& path);
 
 // Reads a tile file as the tile editor opens it: through its format file, or the layout given
 // by hand. Fails naming the file and the reason.
+// A file that ends before its layout does is refused, saying by how many bytes, unless the
+// user allowed it (--allow-short).
 void LoadTileInput(const std::string& path, tilecore::TileSet& set, CliUserInterface& ui);
+// Fails naming `path` when `set` was read from a file that ended early and that is not allowed.
+void CheckWholeTileFile(const std::string& path, const tilecore::TileSet& set,
+                        const CliUserInterface& ui);
 
 }  // namespace tilekit

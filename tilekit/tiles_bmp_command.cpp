@@ -16,10 +16,10 @@ namespace tilekit {
 
 int RunTilesBmp(const TilesBmpOptions& options, std::ostream&, std::ostream&) {
   const std::string& output = options.output;
-  FilePlan("tiles-bmp")
-      .Reads(options.set, "the tile set", ".tfx")
-      .Writes(output, "the bitmap")
-      .Check();
+  const tilecore::FolderLocks locks = FilePlan("tiles-bmp")
+                                          .Reads(options.set, "the tile set", ".tfx")
+                                          .Writes(output, "the bitmap")
+                                          .LockAndCheck();
   CliUserInterface ui(options.manual);
   tilecore::TileSet set;
   LoadTileInput(options.set, set, ui);

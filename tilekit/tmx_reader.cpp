@@ -9,6 +9,8 @@
 #include "tilekit/command_error.h"
 #include "tilekit/tmx_tileset.h"
 #include "tilekit/xml_attributes.h"
+#include "tilekit/xml_file.h"
+#include "tilekit/xml_head.h"
 
 namespace tilekit {
 namespace {
@@ -123,20 +125,35 @@ void ReadLayers(TmxMap& map, const pugi::xml_node& parent, Inherited inherited, 
   }
 }
 
+void CheckMapElement(TmxMap& map, const pugi::xml_node& root) {
+  if (std::string_view(root.name()) != "map")
+    FailData(map.path,
+             std::string("not a TMX map (its root element is <") + root.name() + ">, not <map>)");
+  CheckKind(map, root);
+  ReadSizes(map, root);
+  ReadBackground(map, root);
+}
+
+// The <map> start tag is checked from the file's first bytes, so that a file refused by it is
+// refused before the rest is read. A head whose start tag cannot be parsed alone is left to
+// the whole file's parse, which says where it fails.
+void CheckHead(TmxMap& map) {
+  const std::optional<std::string> tag = ReadRootStartTag(map.path, kTmxFile.most);
+  if (!tag) return;
+  pugi::xml_document element;
+  if (element.load_buffer(tag->data(), tag->size()))
+    CheckMapElement(map, element.document_element());
+}
+
 }  // namespace
 
 TmxMap ReadTmxHeader(const std::string& path) {
   TmxMap map;
   map.path = path;
+  CheckHead(map);
   map.xml = std::make_unique<XmlFile>();
   LoadXmlFile(path, kTmxFile, *map.xml);
-  const pugi::xml_node root = map.xml->document.document_element();
-  if (std::string_view(root.name()) != "map")
-    FailData(path,
-             std::string("not a TMX map (its root element is <") + root.name() + ">, not <map>)");
-  CheckKind(map, root);
-  ReadSizes(map, root);
-  ReadBackground(map, root);
+  CheckMapElement(map, map.xml->document.document_element());
   return map;
 }
 

@@ -26,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Tiled's files are made again from the map at will: renamed into place, never waited for.
+constexpr tilecore::Durability kExport = tilecore::Durability::Unsynced;
+
 struct OutputNames {
   std::string tmx;
   std::string tsx;
@@ -83,10 +86,10 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   FilePlan plan("to-tmx");
   plan.Reads(options.map, "the map", ".mfx");
   if (options.tiles) plan.Reads(*options.tiles, "the tile set", ".tfx");
-  plan.Writes(names.tmx, "the TMX map")
-      .Writes(names.tsx, "the tileset")
-      .Writes(names.png, "the picture")
-      .Check();
+  const tilecore::FolderLocks locks = plan.Writes(names.tmx, "the TMX map")
+                                          .Writes(names.tsx, "the tileset")
+                                          .Writes(names.png, "the picture")
+                                          .LockAndCheck();
   mapcore::MapDocument map;
   tilecore::TileSet tiles;
   LoadMapAndTiles(options, map, tiles, err);
@@ -111,15 +114,15 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
                sheet.width, sheet.height});
 
   errno = 0;
-  tilecore::AtomicFile png(names.png);
+  tilecore::AtomicFile png(names.png, kExport);
   if (!png.stream() ||
       !tilecore::WriteIndexedPng(png.stream(), sheet.width, sheet.height, sheet.pixels.data(),
                                  rgb) ||
       !png.Finish())
     FailWrite(names.png, errno);
-  tilecore::AtomicFile tsx(names.tsx);
+  tilecore::AtomicFile tsx(names.tsx, kExport);
   WriteText(tsx, names.tsx, tsxText);
-  tilecore::AtomicFile tmx(names.tmx);
+  tilecore::AtomicFile tmx(names.tmx, kExport);
   WriteText(tmx, names.tmx, mapText);
   // The map last: it names the tileset, which names the picture.
   if (tilecore::AtomicFile* failed = tilecore::CommitAll({&png, &tsx, &tmx}))

@@ -188,6 +188,11 @@ TEST(AtomicFile, FileTheUserMayNotWriteIsRefusedAndStays) {
 
 TEST(AtomicFile, FolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
   TempDir dir;
+  // The old bytes wait in the state folder while the file is written; the plain user makes
+  // its own folder there.
+  fs::create_directory(dir.File("state"));
+  chmod(dir.File("state").c_str(), 0777);
+  setenv("XDG_STATE_HOME", dir.File("state").c_str(), 1);
   fs::create_directory(dir.File("f"));
   WriteBytes(dir.File("f/a"), {1, 2, 3});
   chmod(dir.File("f/a").c_str(), 0666);
@@ -211,6 +216,7 @@ TEST(AtomicFile, FolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
   EXPECT_FALSE(AsPlainUser(dir, [&] { return Save(dir.File("f/b"), {1}); }));
   EXPECT_EQ(EntriesIn(dir.File("f")), 1);
   chmod(dir.File("f").c_str(), 0755);
+  unsetenv("XDG_STATE_HOME");
 }
 
 }  // namespace
