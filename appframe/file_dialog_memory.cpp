@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kGroup = "FileDialogs";
 
-
 }  // namespace
 
 QString FileDialogMemory::KindOf(bool save, const QString& filter, const QString& defaultExt) {

@@ -14,7 +14,6 @@ QString EntryKey(int index) { return QStringLiteral("File%1").arg(index + 1); }
 
 QString Normalized(const QString& path) { return AbsoluteFileName(path); }
 
-
 // "/" for "/a/b", "C:/" for "C:/a/b", "//server/share/" for a network path, else nothing.
 QString RootOf(const QString& path) {
   if (path.startsWith(QLatin1String("//"))) {

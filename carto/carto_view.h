@@ -131,6 +131,10 @@ class CCartoView : public editorui::ZoomableView {
   void DrawPage(QPainter& painter, const QRect& page);
   void AttachPrinting(appframe::PrintSupport& printing);
 
+ signals:
+  // A word for the status bar (a map whose tile file was read although it was short).
+  void statusMessage(const QString& text);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

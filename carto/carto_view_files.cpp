@@ -9,6 +9,7 @@
 #include "carto/tile_set_fingerprint.h"
 #include "editorui/edit_history.h"
 #include "editorui/message_texts.h"
+#include "editorui/open_failure.h"
 #include "editorui/recovery_jobs.h"
 #include "editorui/save_failure.h"
 #include "editorui/tile_set_model.h"
@@ -48,8 +49,7 @@ void CCartoView::ForgetFile() {
 // --- the tile file beside the map -------------------------------------------------------------
 
 bool CCartoView::TilesUnsaved() const {
-  return !editorui::EmbedsTileSet(map_.format) &&
-         TileSetFingerprint(tiles_.set()) != savedTiles_;
+  return !editorui::EmbedsTileSet(map_.format) && TileSetFingerprint(tiles_.set()) != savedTiles_;
 }
 
 void CCartoView::KeepTilesAsSaved(const std::string& path) {
@@ -122,17 +122,21 @@ bool CCartoView::NewMap() {
 
 bool CCartoView::OpenMap() {
   if (!AskSaveOnClose()) return false;
-  const std::string before = map_.filePath;
-  const bool ok = map_.OpenMap(tiles_.mutableSet(), ui_);
-  // A cancelled dialog changes nothing; anything else has replaced the map.
-  if (ok || map_.filePath != before || !map_.grid.HasCells()) AfterOpen(ok);
-  AfterFileCommand(ok);
-  return ok;
+  const auto choice = ui_.ChooseFile({.save = false,
+                                      .defaultExt = "map",
+                                      .initialName = "*.map",
+                                      .filter = {},
+                                      .overwritePrompt = false});
+  // A cancelled dialog changes nothing.
+  return choice && OpenMapFrom(choice->path);
 }
 
+// Anything else replaces the map: by the file, or by an empty untitled one after a failure.
 bool CCartoView::OpenMapFrom(const std::string& path) {
   EndStroke();
-  const bool ok = map_.OpenMapFrom(path, tiles_.mutableSet(), ui_);
+  const bool readable = editorui::CheckOpenable(path, messages_);
+  if (!readable) map_.grid.ReleaseCells();
+  const bool ok = readable && map_.OpenMapFrom(path, tiles_.mutableSet(), ui_);
   AfterOpen(ok);
   AfterFileCommand(ok);
   return ok;
@@ -141,7 +145,11 @@ bool CCartoView::OpenMapFrom(const std::string& path) {
 void CCartoView::AfterOpen(bool ok) {
   if (!ok) ForgetFile();
   StartOver();
-  if (ok && editorui::EmbedsTileSet(map_.format)) KeepTilesAsSaved();
+  if (!ok) return;
+  if (editorui::EmbedsTileSet(map_.format)) KeepTilesAsSaved();
+  // A short embedded tile file opens as it always did, but not unseen.
+  if (tiles_.set().shortBy > 0)
+    emit statusMessage(editorui::ShortFileText(map_.filePath, tiles_.set().shortBy));
 }
 
 bool CCartoView::RecoverMap(const std::string& mapPath, const std::string& tilePath,

@@ -62,6 +62,8 @@ bool CMainFrame::OnCreate(editorui::CTileInfoBar& bar, editorui::QtUserInterface
   setWindowIcon(ProgramIcon());
   mapView_->AttachPrinting(printing);
   connect(mapView_, &CCartoView::pointerText, Status(), &StatusBar::SetPosition);
+  connect(mapView_, &CCartoView::statusMessage, Status(),
+          [this](const QString& text) { Status()->showMessage(text); });
   connect(tileView_, &editorui::CTesselView::pointerText, Status(), &StatusBar::SetPosition);
   tileView_->AttachPrinting(printing);
   AddMapCommands(ui);

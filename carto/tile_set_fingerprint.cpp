@@ -32,7 +32,8 @@ std::uint64_t TileSetFingerprint(const tilecore::TileSet& set) {
   digest.AddValue(tiles.width());
   digest.AddValue(tiles.height());
   digest.Add(set.bmi.colors.data(), sizeof(set.bmi.colors));
-  const auto pixels = static_cast<std::size_t>(tiles.width()) * static_cast<std::size_t>(tiles.height());
+  const auto pixels =
+      static_cast<std::size_t>(tiles.width()) * static_cast<std::size_t>(tiles.height());
   digest.AddValue(tiles.GetCount());
   for (std::int32_t i = 0; i < tiles.GetCount(); ++i) {
     digest.AddValue(tiles.GetAttr(i));

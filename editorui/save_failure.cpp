@@ -8,6 +8,7 @@
 
 #include "appframe/file_names.h"
 #include "appframe/message_service.h"
+#include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_format.h"
 #include "tilecore/user_interface.h"
@@ -34,6 +35,7 @@ constexpr Reason kReasons[] = {
     {ELOOP,        "심볼릭 링크가 끝없이 이어집니다."},
     {EIO,          "디스크에 쓰는 중에 입출력 오류가 났습니다."},
     {EFBIG,        "파일이 너무 큽니다."},
+    {tilecore::kNotRegularFile, "일반 파일이 아닙니다(파이프, 소켓이나 장치)."},
 };
 // clang-format on
 
@@ -59,8 +61,8 @@ QString SaveFailureReason(int error) {
 QString EmptySetReason() { return QString::fromUtf8(kEmptySet); }
 
 QString SaveFailedText(const std::string& path, const QString& reason) {
-  const QString name = appframe::DisplayFileName(
-      appframe::FileNamePart(appframe::FileNameFromBytes(path)));
+  const QString name =
+      appframe::DisplayFileName(appframe::FileNamePart(appframe::FileNameFromBytes(path)));
   return QString::fromUtf8(kSaveFailed).arg(name, reason);
 }
 

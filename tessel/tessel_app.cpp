@@ -59,6 +59,8 @@ CTesselApp::~CTesselApp() {
 
 std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
   auto doc = std::make_unique<CTesselDoc>(ui_, ui_.messages(), startUp_, recovery_.get());
+  QObject::connect(doc.get(), &CTesselDoc::statusMessage, frame_.get(),
+                   [this](const QString& text) { frame_->Status()->showMessage(text); });
   if (doc->Recovery()) {
     QObject::connect(doc->Recovery(), &editorui::RecoveryWriter::writeFailed, frame_.get(),
                      [this] { frame_->Status()->showMessage(editorui::RecoveryFailedText()); });
@@ -98,8 +100,10 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
   ui_.SetFileDialogMemory(&profile_.FileDialogPlaces());
   prompts_.SetParent(frame_.get());
 
+  // A file that cannot be opened has been said; the editor goes on without it, as after a
+  // failed open.
   if (!arguments.isEmpty()) {
-    if (!manager_.OpenDocumentFile(arguments.first())) return false;
+    manager_.OpenDocumentFile(arguments.first());
   } else {
     manager_.NewDocument();
   }

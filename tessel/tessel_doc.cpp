@@ -4,6 +4,7 @@
 
 #include "appframe/file_names.h"
 #include "editorui/edit_step_names.h"
+#include "editorui/open_failure.h"
 #include "editorui/recovery_jobs.h"
 #include "editorui/recovery_writer.h"
 #include "editorui/save_failure.h"
@@ -86,8 +87,13 @@ bool CTesselDoc::OnNewDocument() {
 }
 
 bool CTesselDoc::OnOpenDocument(const QString& path) {
-  const bool loaded = LoadTileFile(model_.mutableSet(), LocalPath(path), ui_);
+  const std::string local = LocalPath(path);
+  if (!editorui::CheckOpenable(local, messages_)) return false;
+  const bool loaded = LoadTileFile(model_.mutableSet(), local, ui_);
   StartOver();
+  // A short file opens as it always did, but not unseen.
+  if (loaded && model_.set().shortBy > 0)
+    emit statusMessage(editorui::ShortFileText(local, model_.set().shortBy));
   return loaded;
 }
 

@@ -68,6 +68,10 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   // Null without a recovery store.
   editorui::RecoveryWriter* Recovery() const { return recovery_.get(); }
 
+ signals:
+  // A word for the status bar (a file that was read although it was short).
+  void statusMessage(const QString& text);
+
  private:
   std::string LocalPath(const QString& path) const;
   // A new or opened set: the views show it from the start, with no steps behind it.

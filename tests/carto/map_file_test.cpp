@@ -158,13 +158,32 @@ TEST_F(CartoTest, FileNameOnTheCommandLineIsTheMapsPathRelativeOrNot) {
   std::filesystem::current_path(before);
 }
 
-// A pipe named on the command line is refused at once; the editor starts with its empty map.
-TEST_F(CartoTest, APipeNamedOnTheCommandLineIsRefusedWithoutHanging) {
+// A pipe or a loop of links named on the command line is refused at once, saying why; the
+// editor starts with an empty, untitled map.
+TEST_F(CartoTest, AFileThatCannotBeOpenedIsSaidWithoutHanging) {
   WriteSmallMap(dir, "pipe");
   std::filesystem::remove(dir.File("pipe.map"));
   const testsupport::Fifo pipe(dir.File("pipe.map"));
-  ASSERT_TRUE(Start({Q(pipe.path())}));
-  EXPECT_FALSE(doc().grid.HasCells());
+  std::filesystem::create_symlink(dir.File("loop.map"), dir.File("loop.map"));
+  const struct {
+    std::string path;
+    const char* said;
+  } kCases[] = {
+      {pipe.path(),
+       "pipe.map 파일을 열 수 없습니다.\n일반 파일이 아닙니다(파이프, 소켓이나 장치)."},
+      {dir.File("loop.map"), "loop.map 파일을 열 수 없습니다.\n심볼릭 링크가 끝없이 이어집니다."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.path);
+    seen->clear();
+    PlanAnswer(QMessageBox::Ok);
+    ASSERT_TRUE(Start({Q(c.path)}));
+    EXPECT_FALSE(doc().grid.HasCells());
+    EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("제목없음 - carto"));
+    EXPECT_EQ(SeenTexts(), std::vector<QString>{Utf8(c.said)});
+    app.reset();
+    Settle();
+  }
 }
 
 TEST_F(CartoTest, ANameThatIsNotUtf8OpensByItsBytes) {

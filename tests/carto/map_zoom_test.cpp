@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -310,6 +311,9 @@ TEST_F(MapZoomTest, KeysZoomAboutTheCursorCellWhenItIsInSight) {
 TEST_F(MapZoomTest, ThePointersCellIsNamedAgainAfterTheKeysMoveTheMap) {
   map().ScrollTo({0, 0});
   const QPoint pointer = At(3, 2, 1);
+  // The pointer is the process's own: later tests find it where it was.
+  const QPoint before = QCursor::pos();
+  const auto restore = qScopeGuard([before] { QCursor::setPos(before); });
   QCursor::setPos(port()->mapToGlobal(pointer));
   Settle();
   ASSERT_TRUE(port()->underMouse());

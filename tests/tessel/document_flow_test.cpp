@@ -1,5 +1,6 @@
 // New, open, save, save as, close and exit, and every rule of the modified flag.
 #include "appframe/file_names.h"
+#include "fifo.h"
 #include "tessel_fixture.h"
 #include "uisupport/window_title.h"
 
@@ -206,6 +207,25 @@ TEST_F(TesselTest, ANameThatIsNotUtf8OpensByItsBytes) {
   ASSERT_NE(ActiveDoc(), nullptr);
   EXPECT_EQ(ActiveDoc()->TileSet().tiles.GetCount(), 2);
   EXPECT_TRUE(SeenTexts().empty());
+}
+
+// Save As onto a pipe that is there: answered 예 at the overwrite question, the save is
+// refused at once with its reason instead of waiting for a reader for ever.
+TEST_F(TesselTest, SaveAsOntoAPipeIsRefusedWithoutHanging) {
+  const std::string path = WriteTilePair(dir, "a", 8, 8, {1}, {0});
+  ASSERT_TRUE(Start({Q(path)}));
+  QTest::keyClick(ActiveView(), Qt::Key_Insert);
+  const testsupport::Fifo pipe(dir.File("p.til"));
+  PlanPick(pipe.path());
+  PlanAnswer(QMessageBox::Yes);  // replace the file that is there
+  PlanAnswer(QMessageBox::Ok);
+  Run(appframe::kFileSaveAs);
+  ASSERT_EQ(SeenTexts().size(), 2u);
+  EXPECT_EQ(
+      SeenTexts()[1],
+      Utf8("p.til 파일을 저장하지 못했습니다.\n일반 파일이 아닙니다(파이프, 소켓이나 장치)."));
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("a.til"));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(TesselTest, AfterPrintingAndARecoveryWriteTheEndLeavesNoThreadRunning) {
   // What the application object itself ends on its way out, before the exit.
   QThreadPool::globalInstance()->waitForDone();
   // A thread on its way out is given a moment; an idle pool's thread would stay for 30 s.
-  QTest::qWaitFor([&] { return Threads() == before; }, 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Threads() == before; }, 2000));
   EXPECT_EQ(Threads(), before);
 }
 

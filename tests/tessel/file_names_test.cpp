@@ -37,7 +37,9 @@ const Name kNames[] = {
 
 class FileNamesTest : public TesselTest, public ::testing::WithParamInterface<Name> {
  protected:
-  std::string WriteFile() { return WriteTilePair(dir, GetParam().bytes, 8, 8, {1, 2, 3}, {5, 6, 7}); }
+  std::string WriteFile() {
+    return WriteTilePair(dir, GetParam().bytes, 8, 8, {1, 2, 3}, {5, 6, 7});
+  }
   std::set<std::string> FilesInDir() const {
     std::set<std::string> names;
     const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(dir.path().c_str()), ::closedir);

@@ -264,6 +264,8 @@ class TesselMonkey : public TesselTest {
     const std::string second = out.File("second" + std::to_string(n) + ".til");
     SCOPED_TRACE(first + " tiles " + std::to_string(doc->GetTileCount()) + " items " +
                  std::to_string(set.format.itemCount));
+    // A set no save can write says so, once.
+    if (!writable) PlanAnswer(QMessageBox::Ok);
     const bool saved = doc->DoSave(Q(first));
     Settle();
     EXPECT_EQ(saved, writable) << "a document that can be written did not save";

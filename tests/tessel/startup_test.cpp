@@ -1,5 +1,8 @@
 // Start-up: without a file, with one, with one that cannot be opened, and the declined first
 // new-document request.
+#include <filesystem>
+
+#include "appframe/status_bar.h"
 #include "fifo.h"
 #include "tessel_fixture.h"
 #include "uisupport/window_title.h"
@@ -64,26 +67,58 @@ TEST_F(TesselTest, AfterStartingWithAFileTheFirstNewDoesNothingAndTheSecondAsks)
   EXPECT_EQ(manager().Count(), 2);
 }
 
-// A pipe named on the command line is refused at once instead of blocking the start for
-// ever; like any file that cannot be opened, it ends the start.
-TEST_F(TesselTest, APipeNamedOnTheCommandLineEndsTheStartWithoutHanging) {
+// A file on the command line that cannot be read as a tile file is said at once (a pipe
+// without blocking the start for ever); the editor then starts without a document.
+TEST_F(TesselTest, AFileThatCannotBeOpenedIsSaidAndTheStartGoesOn) {
   testsupport::WriteBytes(dir.File("pipe.tfx"), DefaultFormatFile());
   const testsupport::Fifo pipe(dir.File("pipe.til"));
-  EXPECT_FALSE(Start({Q(pipe.path())}));
-}
-
-// A file that cannot be opened ends the start, whatever kept it from being read.
-TEST_F(TesselTest, AFileThatCannotBeOpenedEndsTheStart) {
-  // The format file is there, the data file is not: nothing is asked.
   testsupport::WriteBytes(dir.File("gone.tfx"), DefaultFormatFile());
-  EXPECT_FALSE(Start({Q(dir.File("gone.til"))}));
-  EXPECT_TRUE(runner.titles().isEmpty());
+  std::filesystem::create_directory(dir.File("folder.til"));
+  std::filesystem::create_symlink(dir.File("loop.til"), dir.File("loop.til"));
+  const struct {
+    std::string path;
+    const char* said;
+  } kCases[] = {
+      {pipe.path(),
+       "pipe.til 파일을 열 수 없습니다.\n일반 파일이 아닙니다(파이프, 소켓이나 장치)."},
+      {dir.File("gone.til"), "gone.til 파일을 열 수 없습니다.\n파일이 없습니다."},
+      {dir.File("folder.til"), "folder.til 파일을 열 수 없습니다.\n폴더입니다."},
+      {dir.File("loop.til"), "loop.til 파일을 열 수 없습니다.\n심볼릭 링크가 끝없이 이어집니다."},
+      {"/dev/zero", "zero 파일을 열 수 없습니다.\n일반 파일이 아닙니다(파이프, 소켓이나 장치)."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.path);
+    seen->clear();
+    PlanAnswer(QMessageBox::Ok);
+    ASSERT_TRUE(Start({Q(c.path)}));
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_EQ(manager().Count(), 0);
+    EXPECT_EQ(SeenTexts(), std::vector<QString>{Utf8(c.said)});
+    app.reset();
+    Settle();
+  }
 }
 
-TEST_F(TesselTest, AFileWithoutFormatFileAsksAndCancelEndsTheStart) {
+// A file that ends before its layout does opens as it always did, and the status bar says so.
+TEST_F(TesselTest, AShortFileOpensAndTheStatusBarSaysSo) {
+  const std::string path = WriteTilePair(dir, "short", 8, 8, {1, 2, 3}, {0, 0, 0});
+  Bytes bytes = testsupport::ReadBytes(path);
+  const std::size_t whole = bytes.size();
+  bytes.resize(150);
+  testsupport::WriteBytes(path, bytes);
+  ASSERT_TRUE(Start({Q(path)}));
+  ASSERT_EQ(manager().Count(), 1);
+  EXPECT_EQ(frame().Status()->ShownMessage(),
+            Utf8("short.til 파일이 형식보다 %1바이트 짧습니다. 모자란 타일은 마지막 온전한 "
+                 "타일로 채웠습니다.")
+                .arg(whole - 150));
+}
+
+TEST_F(TesselTest, AFileWithoutFormatFileAsksAndCancelStartsWithoutIt) {
   testsupport::WriteBytes(dir.File("bare.til"), DefaultLayoutFile(8, 8, {1}, {0}));
   PlanAnswer(QMessageBox::Cancel);
-  EXPECT_FALSE(Start({Q(dir.File("bare.til"))}));
+  ASSERT_TRUE(Start({Q(dir.File("bare.til"))}));
+  EXPECT_EQ(manager().Count(), 0);
   ASSERT_EQ(seen->size(), 1u);
   EXPECT_EQ(seen->front().caption, Utf8(kAppTitle));
   EXPECT_EQ(seen->front().text,

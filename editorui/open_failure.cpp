@@ -1,0 +1,71 @@
+#include "editorui/open_failure.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "appframe/file_names.h"
+#include "appframe/message_service.h"
+#include "tilecore/input_file.h"
+
+namespace editorui {
+namespace {
+
+struct Reason {
+  int error;
+  const char* text;
+};
+
+// clang-format off
+constexpr Reason kReasons[] = {
+    {ENOENT,                     "파일이 없습니다."},
+    {EISDIR,                     "폴더입니다."},
+    {tilecore::kNotRegularFile,  "일반 파일이 아닙니다(파이프, 소켓이나 장치)."},
+    {ELOOP,                      "심볼릭 링크가 끝없이 이어집니다."},
+    {EACCES,                     "읽을 권한이 없습니다."},
+    {EPERM,                      "읽을 권한이 없습니다."},
+    {ENOTDIR,                    "경로 가운데 폴더가 아닌 것이 있습니다."},
+    {ENAMETOOLONG,               "파일 이름이 너무 깁니다."},
+};
+// clang-format on
+
+constexpr const char* kCannotOpen = "%1 파일을 열 수 없습니다.\n%2";
+constexpr const char* kShortFile =
+    "%1 파일이 형식보다 %2바이트 짧습니다. 모자란 타일은 마지막 온전한 타일로 채웠습니다.";
+
+QString ReasonOf(int error) {
+  for (const Reason& reason : kReasons) {
+    if (reason.error == error) return QString::fromUtf8(reason.text);
+  }
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString NameOf(const std::string& path) {
+  return appframe::DisplayFileName(appframe::FileNamePart(appframe::FileNameFromBytes(path)));
+}
+
+// 0 when `path` is a regular file this process may read, else why not (an errno value).
+int Unreadable(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return errno;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if (!S_ISREG(info.st_mode)) return tilecore::kNotRegularFile;
+  return ::access(path.c_str(), R_OK) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+bool CheckOpenable(const std::string& path, appframe::MessageService& messages) {
+  const int error = Unreadable(path);
+  if (error == 0) return true;
+  messages.Notice(QString::fromUtf8(kCannotOpen).arg(NameOf(path), ReasonOf(error)));
+  return false;
+}
+
+QString ShortFileText(const std::string& path, std::int64_t shortBy) {
+  return QString::fromUtf8(kShortFile).arg(NameOf(path)).arg(shortBy);
+}
+
+}  // namespace editorui
