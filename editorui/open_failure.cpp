@@ -4,22 +4,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "appframe/file_names.h"
 #include "appframe/message_service.h"
+#include "editorui/errno_texts.h"
 #include "tilecore/input_file.h"
 
 namespace editorui {
 namespace {
 
-struct Reason {
-  int error;
-  const char* text;
-};
-
 // clang-format off
-constexpr Reason kReasons[] = {
+constexpr ErrnoText kReasons[] = {
     {ENOENT,                     "파일이 없습니다."},
     {EISDIR,                     "폴더입니다."},
     {tilecore::kNotRegularFile,  "일반 파일이 아닙니다(파이프, 소켓이나 장치)."},
@@ -34,13 +29,6 @@ constexpr Reason kReasons[] = {
 constexpr const char* kCannotOpen = "%1 파일을 열 수 없습니다.\n%2";
 constexpr const char* kShortFile =
     "%1 파일이 형식보다 %2바이트 짧습니다. 모자란 타일은 마지막 온전한 타일로 채웠습니다.";
-
-QString ReasonOf(int error) {
-  for (const Reason& reason : kReasons) {
-    if (reason.error == error) return QString::fromUtf8(reason.text);
-  }
-  return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QString NameOf(const std::string& path) {
   return appframe::DisplayFileName(appframe::FileNamePart(appframe::FileNameFromBytes(path)));
@@ -60,7 +48,7 @@ int Unreadable(const std::string& path) {
 bool CheckOpenable(const std::string& path, appframe::MessageService& messages) {
   const int error = Unreadable(path);
   if (error == 0) return true;
-  messages.Notice(QString::fromUtf8(kCannotOpen).arg(NameOf(path), ReasonOf(error)));
+  messages.Notice(QString::fromUtf8(kCannotOpen).arg(NameOf(path), ErrnoReason(error, kReasons)));
   return false;
 }
 

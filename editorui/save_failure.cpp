@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "appframe/file_names.h"
 #include "appframe/message_service.h"
+#include "editorui/errno_texts.h"
 #include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_format.h"
@@ -16,13 +16,8 @@
 namespace editorui {
 namespace {
 
-struct Reason {
-  int error;
-  const char* text;
-};
-
 // clang-format off
-constexpr Reason kReasons[] = {
+constexpr ErrnoText kReasons[] = {
     {ENOSPC,       "디스크에 남은 공간이 없습니다."},
     {EDQUOT,       "디스크 사용 한도를 넘었습니다."},
     {EACCES,       "파일이나 폴더에 쓸 권한이 없습니다."},
@@ -51,12 +46,7 @@ bool InTheWay(const std::string& path) {
 
 }  // namespace
 
-QString SaveFailureReason(int error) {
-  for (const Reason& reason : kReasons) {
-    if (reason.error == error) return QString::fromUtf8(reason.text);
-  }
-  return QString::fromLocal8Bit(std::strerror(error));
-}
+QString SaveFailureReason(int error) { return ErrnoReason(error, kReasons); }
 
 QString EmptySetReason() { return QString::fromUtf8(kEmptySet); }
 
