@@ -122,13 +122,9 @@ bool CCartoView::NewMap() {
 
 bool CCartoView::OpenMap() {
   if (!AskSaveOnClose()) return false;
-  const auto choice = ui_.ChooseFile({.save = false,
-                                      .defaultExt = "map",
-                                      .initialName = "*.map",
-                                      .filter = {},
-                                      .overwritePrompt = false});
   // A cancelled dialog changes nothing.
-  return choice && OpenMapFrom(choice->path);
+  const auto path = mapcore::MapDocument::ChooseMapToOpen(ui_);
+  return path && OpenMapFrom(*path);
 }
 
 // Anything else replaces the map: by the file, or by an empty untitled one after a failure.

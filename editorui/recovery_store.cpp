@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "tilecore/atomic_file.h"
+#include "tilecore/state_folder.h"
 
 namespace editorui {
 namespace {
@@ -128,15 +129,7 @@ std::string EntryOfFile(const std::string& file, const std::unordered_set<std::s
 }  // namespace
 
 std::string RecoveryFolder(const std::string& program) {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  std::string root;
-  if (state && *state == '/') {
-    root = state;
-  } else {
-    const char* home = std::getenv("HOME");
-    root = std::string(home ? home : "") + "/.local/state";
-  }
-  return root + "/" + program + "/recovery";
+  return tilecore::StateRoot() + "/" + program + "/recovery";
 }
 
 RecoveryStore::RecoveryStore(std::string program, std::string folder)

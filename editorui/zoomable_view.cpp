@@ -27,9 +27,12 @@ void ZoomableView::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+// Every scroll step comes here: the pointer's place (a round trip to the display server) is
+// asked only while the pointer is over the view.
 void ZoomableView::RefreshPointer() {
+  if (!viewport()->underMouse()) return;
   const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
-  if (viewport()->underMouse() && viewport()->rect().contains(at)) ReportPointer(at);
+  if (viewport()->rect().contains(at)) ReportPointer(at);
 }
 
 bool ZoomableView::viewportEvent(QEvent* event) {

@@ -84,6 +84,8 @@ class MapDocument {
   // for a path named like its own format file.
   bool SaveMapTo(const std::string& path, const tilecore::TileSet& tiles);
 
+  // Asks for a map file to open: its path, or nothing when the dialog was cancelled.
+  static std::optional<std::string> ChooseMapToOpen(tilecore::UserInterface& ui);
   // Asks for a map file and opens it as OpenMapFrom does; a cancelled dialog changes nothing.
   bool OpenMap(tilecore::TileSet& tiles, MapUserInterface& ui);
   // Reads the map at `path` with its format file, or with a layout the user sets by hand when

@@ -93,9 +93,15 @@ bool MapDocument::SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterf
   return false;
 }
 
-bool MapDocument::OpenMap(tilecore::TileSet& tiles, MapUserInterface& ui) {
+std::optional<std::string> MapDocument::ChooseMapToOpen(tilecore::UserInterface& ui) {
   const auto choice = ui.ChooseFile(FileRequest(false, "map"));
-  return choice && OpenMapFrom(choice->path, tiles, ui);
+  if (!choice) return std::nullopt;
+  return choice->path;
+}
+
+bool MapDocument::OpenMap(tilecore::TileSet& tiles, MapUserInterface& ui) {
+  const auto path = ChooseMapToOpen(ui);
+  return path && OpenMapFrom(*path, tiles, ui);
 }
 
 bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,

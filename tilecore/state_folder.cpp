@@ -43,17 +43,16 @@ bool OwnFolder(const std::string& path) {
 
 void SetProgramName(const std::string& name) { ProgramName() = name; }
 
-std::string StateFolder() {
+std::string StateRoot() {
   const char* state = std::getenv("XDG_STATE_HOME");
-  std::string root;
-  if (state && *state == '/') {
-    root = state;
-  } else {
-    const char* home = std::getenv("HOME");
-    root = std::string(home ? home : "") + "/.local/state";
-  }
+  if (state && *state == '/') return state;
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/.local/state";
+}
+
+std::string StateFolder() {
   const std::string& name = ProgramName();
-  return root + "/" + (name.empty() ? std::string(program_invocation_short_name) : name);
+  return StateRoot() + "/" + (name.empty() ? std::string(program_invocation_short_name) : name);
 }
 
 std::string MakeStateSubfolder(const std::string& sub) {

@@ -11,6 +11,8 @@
 namespace tilecore {
 
 void SetProgramName(const std::string& name);
+// `$XDG_STATE_HOME`, or `$HOME/.local/state`: where every program's state folder lies.
+std::string StateRoot();
 std::string StateFolder();
 
 // `StateFolder()/sub`, made (mode 0700) with whatever it lacks. Empty with errno set when it

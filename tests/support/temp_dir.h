@@ -3,6 +3,7 @@
 // writes for the files in it.
 
 #include <string>
+#include <vector>
 
 #include "bytes.h"
 
@@ -25,5 +26,7 @@ class TempDir {
 Bytes ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 bool Exists(const std::string& path);
+// The names in `folder`, sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
 
 }  // namespace testsupport

@@ -32,14 +32,6 @@ using namespace tilecore;
 using namespace testsupport;
 namespace fs = std::filesystem;
 
-std::vector<std::string> NamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::vector<std::string> TemporariesIn(const std::string& folder) {
   std::vector<std::string> names = NamesIn(folder);
   std::erase_if(names, [](const std::string& name) { return !name.ends_with(".tmp"); });

@@ -24,14 +24,6 @@ using namespace tilecore;
 using namespace testsupport;
 namespace fs = std::filesystem;
 
-std::vector<std::string> NamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 bool Save(const std::string& path, const Bytes& bytes) {
   AtomicFile out(path);
   return out.stream() && std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) == bytes.size() &&
