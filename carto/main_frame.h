@@ -52,6 +52,7 @@ class CMainFrame : public appframe::SdiMainFrame, public editorui::TileViewOwner
   // renumbers the map's cells, in the same step.
   editorui::TileSetModel& Model() override { return tiles_; }
   editorui::EditHistory& History() override { return history_; }
+  editorui::CurrentTile& Selection() override { return selection_; }
   std::unique_ptr<editorui::EditStep> RemoveTileStep(int index) override;
   MapModel& Map() { return map_; }
 
@@ -67,6 +68,7 @@ class CMainFrame : public appframe::SdiMainFrame, public editorui::TileViewOwner
   MapModel map_;
   editorui::TileSetModel tiles_;
   editorui::EditHistory history_;
+  editorui::CurrentTile selection_;
   QPointer<QSplitter> splitter_;
   QPointer<CCartoView> mapView_;
   QPointer<editorui::CTesselView> tileView_;

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "appframe/command_target.h"
+#include "editorui/current_tile.h"
 #include "editorui/tile_view_ids.h"
 #include "editorui/zoomable_view.h"
 #include "tilecore/tile_set.h"
@@ -46,6 +47,8 @@ class TileViewOwner {
   virtual ~TileViewOwner() = default;
   virtual TileSetModel& Model() = 0;
   virtual EditHistory& History() = 0;
+  // The tile the document's edits use; the views write it and follow it.
+  virtual CurrentTile& Selection() = 0;
   // The text the info bar shows above the tile number (tile editor).
   virtual QString Title() const { return {}; }
   // The step that removes tile `index`; the map editor adds the renumbering of its cells.

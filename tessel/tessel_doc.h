@@ -64,6 +64,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   // What the views and the info bar use.
   editorui::TileSetModel& Model() override { return model_; }
   editorui::EditHistory& History() override { return history_; }
+  editorui::CurrentTile& Selection() override { return selection_; }
   QString Title() const override { return GetTitle(); }
   // Null without a recovery store.
   editorui::RecoveryWriter* Recovery() const { return recovery_.get(); }
@@ -84,6 +85,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   bool& startUp_;
   editorui::TileSetModel model_;
   editorui::EditHistory history_;
+  editorui::CurrentTile selection_;
   QList<QPointer<editorui::CTesselView>> views_;
   std::unique_ptr<editorui::RecoveryWriter> recovery_;
 };
