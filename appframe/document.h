@@ -53,7 +53,7 @@ class Document : public QObject, public CommandTarget {
   // Before the document goes: nothing to do unless modified; otherwise asks
   // "변경 내용을 %1에 저장할까요?". Yes saves (a failed or cancelled save counts as Cancel), No
   // drops the changes. False means the document must stay.
-  bool SaveModified();
+  virtual bool SaveModified();
 
   // Asks every window that shows the document to redraw.
   void UpdateAllViews();

@@ -24,6 +24,7 @@ void SdiMainFrame::SetDocument(Document* document) {
   if (document_) {
     connect(document_, &Document::titleChanged, this, [this] { UpdateTitle(); });
     connect(document_, &Document::modifiedChanged, this, &SdiMainFrame::SetModifiedMark);
+    connect(document_, &Document::commandStateChanged, this, [this] { UpdateCommandUI(); });
   }
   UpdateTitle();
 }

@@ -2,7 +2,6 @@
 // whole 4096 x 4096 map, and a stroke of 1,000 cells. The bytes each step holds are counted.
 #include <benchmark/benchmark.h>
 
-#include "carto/paint_stroke_command.h"
 #include "carto_window.h"
 
 namespace {
@@ -10,7 +9,7 @@ namespace {
 using bench::Window;
 
 void Flip(benchmark::State& state, Window& w) {
-  editorui::EditHistory& history = w.owner.History();
+  editorui::EditHistory& history = w.doc.History();
   for (auto _ : state) {
     if (history.CanUndo())
       history.Undo();
@@ -25,10 +24,9 @@ void Flip(benchmark::State& state, Window& w) {
 // Every cell of the map changes: tile 5 over cells numbered 0..255.
 void BM_UndoRedoFillOfTheWholeMap(benchmark::State& state) {
   Window w(8, 4096);
-  mapcore::MapDocument& doc = w.map->Map();
-  doc.selection = mapcore::MapRect{0, 0, 4096 * 8 - 1, 4096 * 8 - 1};
-  w.tiles->SelectTile(5);
-  w.map->FillArea();
+  w.doc.Map().doc().selection = mapcore::MapRect{0, 0, 4096 * 8 - 1, 4096 * 8 - 1};
+  w.doc.Selection().Select(5);
+  w.doc.FillArea();
   w.Paint();
   Flip(state, w);
   state.counters["cells"] = 4096.0 * 4096.0;
@@ -38,10 +36,9 @@ BENCHMARK(BM_UndoRedoFillOfTheWholeMap)->Unit(benchmark::kMillisecond)->Iteratio
 // 1,000 cells along the rows of the visible part, painted as one stroke.
 void BM_UndoRedoStrokeOf1000Cells(benchmark::State& state) {
   Window w(8, 4096);
-  auto* stroke = new carto::PaintStrokeCommand(w.mapModel);
-  for (int i = 0; i < 1000; ++i) stroke->Paint((i / 100) * 4096 + i % 100, 7);
-  stroke->Close();
-  w.owner.History().Push(stroke);
+  w.doc.Selection().Select(7);
+  for (int i = 0; i < 1000; ++i) w.doc.PaintCell((i / 100) * 4096 + i % 100);
+  w.doc.EndStroke();
   w.Paint();
   Flip(state, w);
 }

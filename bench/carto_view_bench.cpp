@@ -91,11 +91,11 @@ void BM_Open4096(benchmark::State& state) {
     written = big.SaveMapTo(path, w.tiles->Tiles());
   }
   for (auto _ : state) {
-    w.map->OpenMapFrom(path);
+    w.doc.OpenMapFrom(path);
     w.Paint();
     benchmark::DoNotOptimize(w.target.constBits());
   }
-  state.counters["cells"] = static_cast<double>(w.map->Map().grid.CellCount());
+  state.counters["cells"] = static_cast<double>(w.doc.MapData().grid.CellCount());
 }
 BENCHMARK(BM_Open4096)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 

@@ -1,7 +1,7 @@
 #pragma once
-// The map view at exactly 1280 x 1024 drawing pixels, offscreen, with the tile set and history
-// the frame holds and a hidden tile view found by the lookup as the frame's right pane would
-// be: what the map editor's benchmarks draw with.
+// The map view at exactly 1280 x 1024 drawing pixels, offscreen, on a map document, with a
+// hidden tile view beside it as the frame's right pane would be: what the map editor's
+// benchmarks draw with.
 
 #include <QApplication>
 #include <QImage>
@@ -9,11 +9,9 @@
 
 #include "appframe/message_service.h"
 #include "bench_files.h"
+#include "carto/carto_doc.h"
 #include "carto/carto_view.h"
-#include "carto/map_model.h"
-#include "editorui/edit_history.h"
 #include "editorui/tile_info_bar.h"
-#include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 
 namespace bench {
@@ -25,39 +23,26 @@ class NoMessages final : public appframe::MessageService {
   }
 };
 
-// The tile set and history the frame holds.
-class TileOwner final : public editorui::TileViewOwner {
- public:
-  editorui::TileSetModel& Model() override { return model_; }
-  editorui::EditHistory& History() override { return history_; }
-
- private:
-  editorui::TileSetModel model_;
-  editorui::EditHistory history_;
-};
-
 // A map of mapSide x mapSide cells numbered 0..255 in turn, tiles of tileSide pixels.
 struct Window {
   NoMessages messages;
   bench::AbsentUserInterface ui;
   editorui::CTileInfoBar bar{editorui::TileViewRole::MapEditor};
-  carto::MapModel mapModel;
-  TileOwner owner;
+  carto::CCartoDoc doc{ui, messages};
   editorui::CTesselView* tiles;
   carto::CCartoView* map;
   QImage target{1280, 1024, QImage::Format_RGB32};
 
   Window(int tileSide, int mapSide) {
-    tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, owner, bar, messages);
-    map = new carto::CCartoView(ui, messages, mapModel, owner.Model(), owner.History(),
-                                [this] { return tiles; });
-    bench::MakeTiles(owner.Model().mutableSet(), tileSide, tileSide, 256);
-    owner.Model().Reset();
-    mapcore::MapDocument& doc = map->Map();
-    doc.grid.SetSize(mapSide, mapSide);
-    doc.grid.AllocateCells();
+    tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, doc, bar, messages);
+    map = new carto::CCartoView(doc);
+    bench::MakeTiles(doc.Model().mutableSet(), tileSide, tileSide, 256);
+    doc.Model().Reset();
+    mapcore::MapDocument& cells = doc.Map().doc();
+    cells.grid.SetSize(mapSide, mapSide);
+    cells.grid.AllocateCells();
     std::uint16_t n = 0;
-    for (std::uint16_t& cell : doc.grid.cells()) cell = n++ % 256;
+    for (std::uint16_t& cell : cells.grid.cells()) cell = n++ % 256;
     Show();
   }
   ~Window() {

@@ -30,11 +30,13 @@ class Document final : public editorui::TileViewOwner {
   }
   editorui::TileSetModel& Model() override { return model_; }
   editorui::EditHistory& History() override { return history_; }
+  editorui::CurrentTile& Selection() override { return selection_; }
   QString Title() const override { return QStringLiteral("bench"); }
 
  private:
   editorui::TileSetModel model_;
   editorui::EditHistory history_;
+  editorui::CurrentTile selection_;
 };
 
 struct Window {

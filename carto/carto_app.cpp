@@ -32,7 +32,8 @@ CCartoApp::CCartoApp(appframe::ModalRunner& runner)
       prompts_(QString::fromUtf8(kAppTitle), runner, files_),
       manager_(
           appframe::DocumentStrings::Parse(QString::fromUtf8(kDocStrings)),
-          [] { return std::make_unique<CCartoDoc>(); }, prompts_, &profile_.RecentFiles(),
+          [this] { return std::make_unique<CCartoDoc>(ui_, ui_.messages(), &store_); }, prompts_,
+          &profile_.RecentFiles(),
           /*numberUntitled=*/false),
       printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
   OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
@@ -43,15 +44,16 @@ CCartoApp::CCartoApp(appframe::ModalRunner& runner)
 
 CCartoApp::~CCartoApp() {
   // A normal end: the unsaved work was either saved or given up when the frame closed.
-  if (recovery_) {
-    recovery_->Discard();
-    recovery_->Wait();
-    recovery_.reset();
+  if (editorui::RecoveryWriter* recovery = Recovery()) {
+    recovery->Discard();
+    recovery->Wait();
   }
   // Windows go before the document they show.
   frame_.reset();
   manager_.CloseAllDocuments();
 }
+
+editorui::RecoveryWriter* CCartoApp::Recovery() const { return doc_ ? doc_->Recovery() : nullptr; }
 
 bool CCartoApp::InitInstance(const QStringList& arguments) {
   profile_.Load();
@@ -59,9 +61,8 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   if (!doc_) return false;
   infoBar_ = std::make_unique<editorui::CTileInfoBar>(editorui::TileViewRole::MapEditor);
   frame_ = std::make_unique<CMainFrame>();
-  if (!frame_->OnCreate(*infoBar_, ui_, printing_)) return false;
+  if (!frame_->OnCreate(*doc_, *infoBar_, ui_, printing_)) return false;
   frame_->SetApplicationTarget(this);
-  frame_->SetDocument(doc_);
   ui_.SetParentWindow(frame_.get());
   files_.SetParent(frame_.get());
   files_.SetMemory(&profile_.FileDialogPlaces());
@@ -73,14 +74,11 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   editorui::KeepZoom(*frame_->GetTileView(), profile_, editorui::kTileViewZoomKey);
   ShowGrid(editorui::GridKept(profile_));
   frame_->UpdateCommandUI();
-  map->SetFileHandler([this](const mapcore::MapDocument& m, bool succeeded) {
-    if (doc_) doc_->FollowMap(m, succeeded);
-  });
-  frame_->AddCloseGuard(
-      [map = QPointer<CCartoView>(map)] { return !map || map->AskSaveOnClose(); });
-
-  StartRecovery();
-  if (!arguments.isEmpty()) map->OpenMapFrom(appframe::FileNameBytes(arguments.first()));
+  if (editorui::RecoveryWriter* recovery = Recovery()) {
+    QObject::connect(recovery, &editorui::RecoveryWriter::writeFailed, frame_.get(),
+                     [this] { frame_->Status()->showMessage(editorui::RecoveryFailedText()); });
+  }
+  if (!arguments.isEmpty()) doc_->OpenMapFrom(appframe::FileNameBytes(arguments.first()));
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -91,27 +89,6 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   // The window comes first; earlier work is offered once the event loop runs.
   QTimer::singleShot(0, frame_.get(), [this] { OfferRecoveries(); });
   return true;
-}
-
-void CCartoApp::StartRecovery() {
-  CMainFrame& frame = *frame_;
-  recovery_ = std::make_unique<editorui::RecoveryWriter>(
-      store_, frame.History(),
-      [&frame] {
-        const mapcore::MapDocument& map = frame.Map().doc();
-        return editorui::MapRecoveryJob(map.grid, map.format, frame.Model().set());
-      },
-      [&frame] {
-        const mapcore::MapDocument& map = frame.Map().doc();
-        editorui::RecoveryInfo info;
-        if (map.HasFile()) info.originalPath = map.filePath;
-        // The question at the next start names the map as its window did.
-        if (const appframe::Document* doc = frame.GetDocument())
-          info.title = doc->GetTitle().toStdString();
-        return info;
-      });
-  QObject::connect(recovery_.get(), &editorui::RecoveryWriter::writeFailed, &frame,
-                   [&frame] { frame.Status()->showMessage(editorui::RecoveryFailedText()); });
 }
 
 bool CCartoApp::OfferRecoveries() {
@@ -132,15 +109,15 @@ bool CCartoApp::OfferRecoveries() {
 }
 
 bool CCartoApp::Recover(const editorui::RecoveryEntry& entry) {
-  CCartoView* map = frame_->GetMapView();
+  editorui::RecoveryWriter* recovery = Recovery();
   // The map shown (one named on the command line) gives way only after its own question.
-  if (!entry.Recoverable() || !recovery_ || !map->AskSaveOnClose()) return false;
-  if (!map->RecoverMap(entry.base + editorui::kRecoveryMapExt,
-                       entry.base + editorui::kRecoveryTileExt, entry.info.originalPath))
+  if (!entry.Recoverable() || !recovery || !doc_->SaveModified()) return false;
+  if (!doc_->RecoverMap(entry.base + editorui::kRecoveryMapExt,
+                        entry.base + editorui::kRecoveryTileExt, entry.info.originalPath))
     return false;
-  recovery_->Adopt(entry.base);
-  recovery_->WriteNow();
-  recovery_->Wait();
+  recovery->Adopt(entry.base);
+  recovery->WriteNow();
+  recovery->Wait();
   return true;
 }
 

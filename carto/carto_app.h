@@ -44,7 +44,7 @@ class CCartoApp : public appframe::CommandTarget {
   // can be recovered: it replaces the map shown (after its question, when modified), and the
   // rest wait for the next start. True when a map was recovered.
   bool OfferRecoveries();
-  editorui::RecoveryWriter* Recovery() const { return recovery_.get(); }
+  editorui::RecoveryWriter* Recovery() const;
   // Writes the recent-file list, the preview page count and the view settings.
   void ExitInstance();
   // "격자": the grid over both panes.
@@ -65,16 +65,14 @@ class CCartoApp : public appframe::CommandTarget {
   editorui::QtUserInterface ui_;
   appframe::FileDialogs files_;
   appframe::QtDocumentPrompts prompts_;
+  // Made before the document, whose recovery copies it keeps, and gone after it.
+  editorui::RecoveryStore store_{"carto"};
   appframe::DocumentManager manager_;
   appframe::PrintSupport printing_;
   std::unique_ptr<editorui::CTileInfoBar> infoBar_;
   CCartoDoc* doc_ = nullptr;
   std::unique_ptr<CMainFrame> frame_;
-  void StartRecovery();
   bool Recover(const editorui::RecoveryEntry& entry);
-
-  editorui::RecoveryStore store_{"carto"};
-  std::unique_ptr<editorui::RecoveryWriter> recovery_;
 };
 
 }  // namespace carto

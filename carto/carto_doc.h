@@ -1,30 +1,147 @@
 #pragma once
-// The map editor's document. It holds no data: the map view's mapcore::MapDocument is the one
-// owner of the map's file, name and modified flag. This document only mirrors that file for
-// the window title and the recent-file list, and never counts as modified itself, so the map's
-// own question about unsaved changes is the only one the program asks.
+// The map editor's document: the one owner of the map, its tile set, their history, the file
+// they came from, the recovery copy and the current tile. Every map and tile command is carried
+// out here, with or without windows; the views only turn input into these calls and show what
+// the models announce.
+//
+// Who tells whom:
+// - `Map()` announces changed cells (`cellsChanged`) and anything larger (`reset`);
+// - `Model()` announces tile changes;
+// - `History()` is the one writer of the modified state (`modifiedChanged`), and announces what
+//   the undo and redo items show (`stateChanged`);
+// - `Selection()` announces the current tile.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 #include "appframe/document.h"
+#include "carto/map_model.h"
+#include "editorui/current_tile.h"
+#include "editorui/edit_history.h"
+#include "editorui/tile_set_model.h"
+#include "editorui/tile_view.h"
+
+namespace appframe {
+class MessageService;
+enum class Answer;
+}  // namespace appframe
+
+namespace editorui {
+class RecoveryStore;
+class RecoveryWriter;
+}  // namespace editorui
 
 namespace mapcore {
-class MapDocument;
+class MapUserInterface;
 }
 
 namespace carto {
 
-class CCartoDoc : public appframe::Document {
+class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   Q_OBJECT
 
  public:
-  CCartoDoc();
+  // `ui` and `messages` must outlive the document; so must `recovery` (may be null: no
+  // recovery copies). The map starts as an empty 64 x 64 map in the default layout, the tile
+  // set as an empty set of 32 x 32 tiles.
+  CCartoDoc(mapcore::MapUserInterface& ui, appframe::MessageService& messages,
+            editorui::RecoveryStore* recovery = nullptr);
   ~CCartoDoc() override;
 
-  bool IsModified() const override { return false; }
-  void SetModifiedFlag(bool) override {}
+  // The history's: false marks the state now as the file's, true counts the map modified
+  // until its next save.
+  bool IsModified() const override { return history_.Modified(); }
+  void SetModifiedFlag(bool modified = true) override;
+  // The end of the program, a new or another map: asks "변경된 파일을 저장할까요?" (Yes, No,
+  // Cancel) when the map has cells and changes, or its tile file is not saved. False for
+  // Cancel, and when the user chose to save and the save did not happen.
+  bool SaveModified() override;
 
-  // Takes the map's file as the title ("제목없음" while it has none). With `remember` (after
-  // a successful open or save) the file also goes to the top of the recent-file list.
-  void FollowMap(const mapcore::MapDocument& map, bool remember);
+  MapModel& Map() { return map_; }
+  const mapcore::MapDocument& MapData() const { return map_.doc(); }
+  editorui::TileSetModel& Model() override { return tiles_; }
+  editorui::EditHistory& History() override { return history_; }
+  editorui::CurrentTile& Selection() override { return selection_; }
+  // Deleting a tile also empties and renumbers the map's cells, in the same step.
+  std::unique_ptr<editorui::EditStep> RemoveTileStep(int index) override;
+  // Null without a recovery store.
+  editorui::RecoveryWriter* Recovery() const { return recovery_.get(); }
+
+  // --- files (carto_doc_files.cpp) ---
+  // New and open first ask about unsaved work as the end of the program does; a new map then
+  // asks for the layout of a new, empty tile set.
+  bool NewMap();
+  bool OpenMap();
+  // Opens the map at `path` as "열기" would after its file dialog (the command line).
+  bool OpenMapFrom(const std::string& path);
+  // Saving a map whose cells depend on a tile file it does not carry asks about that file too.
+  bool SaveMap();
+  bool SaveMapAs();
+  // Unsaved work brought back after a crash: the map at `mapPath` (with the tile set at
+  // `tilePath` when the map does not carry it) becomes the map of `originalPath` (bytes; empty
+  // for an untitled map), modified. False when it could not be read: the map is then a fresh
+  // untitled one.
+  bool RecoverMap(const std::string& mapPath, const std::string& tilePath,
+                  const std::string& originalPath);
+  void ExportMapBitmap();
+  // Whether the map's cells depend on a tile file (the map does not carry its tiles) whose
+  // tiles differ from the set here.
+  bool TilesUnsaved() const;
+  // "타일 저장": asks for a path and writes the tile file and its ".tfx"; a failure says why.
+  bool SaveTilesAs();
+
+  // --- edits (carto_doc.cpp) ---
+  // Paints the current tile's low 16 bits into cell `index`; true when the cell changed. The
+  // cells of one stroke are one step until EndStroke.
+  bool PaintCell(std::int64_t index);
+  void EndStroke();
+  // The tile of cell `index` becomes the current tile; the map is not changed.
+  void PickTile(std::int64_t index);
+  void ChangeMapFormat();
+  void CopyArea();
+  void PasteArea();
+  void FillArea();
+  // The tile commands of the map editor's tile pane.
+  void LoadPalette();
+  void ChangeTileFormat();
+  void AddTileFile();
+  void ExportTileBitmap();
+
+ signals:
+  // A word for the status bar (a map whose tile file was read although it was short).
+  void statusMessage(const QString& text);
+
+ private:
+  enum class Tiles { Ask, Save, Leave };
+
+  void StartRecovery(editorui::RecoveryStore& store);
+  void SetUpTileSet();
+  int TileWidth() const { return tiles_.TileWidth(); }
+  int TileHeight() const { return tiles_.TileHeight(); }
+  std::int64_t CurrentInside();
+
+  // Files (carto_doc_files.cpp).
+  void AfterFileCommand(bool succeeded);
+  void StartOver();
+  void ForgetFile();
+  void AfterOpen(bool ok);
+  bool SaveMapWith(bool as, Tiles tiles);
+  appframe::Answer AskAboutTiles();
+  void KeepTilesAsSaved(const std::string& path = {});
+  bool SaveTiles();
+  bool SaveTilesTo(const std::string& path);
+
+  mapcore::MapUserInterface& ui_;
+  appframe::MessageService& messages_;
+  MapModel map_;
+  editorui::TileSetModel tiles_;
+  editorui::EditHistory history_;
+  editorui::CurrentTile selection_;
+  std::uint64_t savedTiles_ = 0;  // the fingerprint of the tiles as on disk
+  std::string tileFilePath_;      // where the tiles were last written; empty: nowhere
+  std::unique_ptr<editorui::RecoveryWriter> recovery_;
 };
 
 }  // namespace carto

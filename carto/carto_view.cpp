@@ -5,18 +5,10 @@
 #include <limits>
 
 #include "appframe/print_support.h"
-#include "carto/cell_area_command.h"
-#include "carto/map_layout_command.h"
-#include "carto/map_model.h"
-#include "carto/paint_stroke_command.h"
-#include "editorui/edit_history.h"
-#include "editorui/edit_step_names.h"
-#include "editorui/save_failure.h"
+#include "carto/carto_doc.h"
 #include "editorui/status_texts.h"
 #include "editorui/tile_drawing.h"
 #include "editorui/tile_set_model.h"
-#include "editorui/tile_view.h"
-#include "mapcore/map_user_interface.h"
 
 namespace carto {
 
@@ -29,17 +21,8 @@ int ClampToInt(std::int64_t value) {
 
 }  // namespace
 
-CCartoView::CCartoView(mapcore::MapUserInterface& ui, appframe::MessageService& messages,
-                       MapModel& map, editorui::TileSetModel& tiles, editorui::EditHistory& history,
-                       TileViewLookup tileView, QWidget* parent)
-    : ZoomableView(parent),
-      ui_(ui),
-      messages_(messages),
-      model_(map),
-      map_(map.doc()),
-      tiles_(tiles),
-      history_(history),
-      tileView_(std::move(tileView)) {
+CCartoView::CCartoView(CCartoDoc& doc, QWidget* parent)
+    : ZoomableView(parent), doc_(doc), map_(doc.Map().doc()) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -52,29 +35,16 @@ CCartoView::CCartoView(mapcore::MapUserInterface& ui, appframe::MessageService& 
   // The timer only runs while a drag may need it: an idle editor wakes nobody up.
   autoScroll_.setInterval(kAutoScrollMs);
   connect(&autoScroll_, &QTimer::timeout, this, [this] { AutoScrollTick(); });
-  connect(&model_, &MapModel::cellsChanged, this, &CCartoView::OnCellsChanged);
-  connect(&model_, &MapModel::reset, this, &CCartoView::Redraw);
-  connect(&tiles_, &editorui::TileSetModel::changed, this, &CCartoView::OnTilesChanged);
-  // Any other step, an undo or a redo closes a stroke first, so that steps never interleave.
-  history_.SetBeforeStep([this] { EndStroke(); });
-  history_.SetEditInProgress([this] { return stroke_ != nullptr; });
+  connect(&doc_.Map(), &MapModel::cellsChanged, this, &CCartoView::OnCellsChanged);
+  connect(&doc_.Map(), &MapModel::reset, this, &CCartoView::Redraw);
+  connect(&doc_.Model(), &editorui::TileSetModel::changed, this, &CCartoView::OnTilesChanged);
 }
 
-CCartoView::~CCartoView() {
-  autoScroll_.stop();
-  history_.SetBeforeStep({});
-  history_.SetEditInProgress({});
-  delete stroke_;
-}
+CCartoView::~CCartoView() { autoScroll_.stop(); }
 
-int CCartoView::CurrentTileNumber() const {
-  const editorui::CTesselView* tiles = TileView();
-  return tiles ? tiles->currentTile() : 0;
-}
+int CCartoView::TileWidth() const { return doc_.Model().TileWidth(); }
 
-int CCartoView::TileWidth() const { return tiles_.TileWidth(); }
-
-int CCartoView::TileHeight() const { return tiles_.TileHeight(); }
+int CCartoView::TileHeight() const { return doc_.Model().TileHeight(); }
 
 // Hit testing and moves need cells, a width to divide by and a tile size.
 bool CCartoView::Usable() const {
@@ -197,53 +167,6 @@ QRect CCartoView::CursorRect(std::int64_t index) const {
       .adjusted(-kCursorMargin, -kCursorMargin, kCursorMargin, kCursorMargin);
 }
 
-// --- commands -----------------------------------------------------------------------------
-
-void CCartoView::ExportMapBitmap() {
-  map_.ExportMapBitmap(tiles_.set(), ui_);
-  if (map_.saveError) editorui::ReportSaveFailure(messages_, map_.failedSavePath, map_.saveError);
-}
-
-void CCartoView::ChangeMapFormat() {
-  history_.Settle();
-  const mapcore::MapFormat before = map_.format;
-  map_.ChangeMapFormat(ui_);
-  // The map editor has always counted the command as a change, even when cancelled.
-  if (map_.format == before) {
-    history_.MarkDirty();
-    return;
-  }
-  history_.Push(new MapLayoutCommand(model_, before, map_.format));
-}
-
-void CCartoView::CopyArea() { map_.CopyArea(TileWidth(), TileHeight()); }
-
-void CCartoView::PasteArea() {
-  if (!map_.grid.HasCells() || !map_.copiedArea) return;
-  history_.Settle();
-  const mapcore::MapRect& source = *map_.copiedArea;
-  const std::int64_t col = CurrentInside() % map_.grid.width();
-  const std::int64_t row = CurrentInside() / map_.grid.width();
-  CellAreaEdit edit(model_, mapcore::MapRect{col, row, col + source.right - source.left,
-                                             row + source.bottom - source.top});
-  if (!map_.PasteArea()) return;
-  if (auto step = edit.Finish(QString::fromUtf8(editorui::kStepPaste)))
-    history_.Push(step.release());
-}
-
-void CCartoView::FillArea() {
-  const int tw = TileWidth();
-  const int th = TileHeight();
-  if (!map_.selection || tw < 1 || th < 1) return;
-  history_.Settle();
-  const mapcore::MapRect& pixels = *map_.selection;
-  CellAreaEdit edit(model_, mapcore::MapRect{pixels.left / tw, pixels.top / th, pixels.right / tw,
-                                             pixels.bottom / th});
-  if (!map_.FillArea(tw, th, CurrentTileNumber())) return;
-  if (auto step = edit.Finish(QString::fromUtf8(editorui::kStepFill)))
-    history_.Push(step.release());
-}
-
 // --- printing -----------------------------------------------------------------------------
 
 void CCartoView::DrawPage(QPainter& painter, const QRect& page) {
@@ -256,7 +179,7 @@ void CCartoView::DrawPage(QPainter& painter, const QRect& page) {
   for (std::int64_t r = 0; r < rows; ++r) {
     for (std::int64_t c = 0; c < columns; ++c) {
       const auto at = static_cast<std::size_t>(r * map_.grid.width() + c);
-      editorui::DrawTile(painter, tiles_, cells[at], page.left() + static_cast<int>(c) * tw,
+      editorui::DrawTile(painter, doc_.Model(), cells[at], page.left() + static_cast<int>(c) * tw,
                          page.top() + static_cast<int>(r) * th, tw, th);
     }
   }

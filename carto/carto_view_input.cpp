@@ -11,11 +11,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "carto/carto_doc.h"
 #include "carto/carto_view.h"
-#include "carto/paint_stroke_command.h"
-#include "editorui/edit_history.h"
 #include "editorui/status_texts.h"
-#include "editorui/tile_view.h"
 
 namespace carto {
 
@@ -38,28 +36,16 @@ void CCartoView::InvalidateCursor(std::int64_t oldCurrent, std::int64_t index) {
   viewport()->update(CursorRect(index));
 }
 
-// One rule for mouse and keys: store the current tile's low 16 bits if the cell differs, then
-// invalidate the two cursor rectangles unless nothing moved and nothing changed. The cell goes
-// into the stroke in progress, which is begun here when there is none.
+// One rule for mouse and keys: the document paints the current tile into the cell if it
+// differs, then the two cursor rectangles are invalidated unless nothing moved and nothing
+// changed. The cells painted until the stroke ends are one step.
 void CCartoView::PaintCell(std::int64_t index, std::int64_t oldCurrent) {
-  if (!TileView() || index < 0 || index >= map_.grid.CellCount()) return;
-  const auto value = static_cast<std::uint16_t>(CurrentTileNumber() & 0xFFFF);
-  const bool changed = map_.grid.cells()[static_cast<std::size_t>(index)] != value;
-  if (changed) {
-    if (!stroke_) stroke_ = new PaintStrokeCommand(model_);
-    stroke_->Paint(index, value);
-    map_.modified = true;
-    history_.EditProgressed();
-  }
+  if (index < 0 || index >= map_.grid.CellCount()) return;
+  const bool changed = doc_.PaintCell(index);
   if (changed || oldCurrent != index) InvalidateCursor(oldCurrent, index);
 }
 
-void CCartoView::EndStroke() {
-  PaintStrokeCommand* stroke = std::exchange(stroke_, nullptr);
-  if (!stroke) return;
-  stroke->Close();
-  history_.Push(stroke);
-}
+void CCartoView::EndStroke() { doc_.EndStroke(); }
 
 void CCartoView::SetSelection(const std::optional<mapcore::MapRect>& selection) {
   if (selection == map_.selection) return;
@@ -178,19 +164,17 @@ void CCartoView::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
-// Picks the cell's tile in the tile view; the map itself is not changed.
+// Picks the cell's tile as the current tile; the map itself is not changed.
 void CCartoView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   leftHeld_ = true;
-  editorui::CTesselView* tiles = TileView();
-  if (mode_ != Mode::Idle || !tiles) return;
+  if (mode_ != Mode::Idle) return;
   QPoint point = event->position().toPoint();
   std::int64_t old = -1;
   const std::int64_t index = CellFromPoint(point, true, &old);
   if (index < 0) return;
   if (old != index) InvalidateCursor(old, index);
-  const std::uint16_t value = map_.grid.cells()[static_cast<std::size_t>(index)];
-  if (value != tiles->currentTile()) tiles->SelectTile(value);
+  doc_.PickTile(index);
 }
 
 void CCartoView::focusOutEvent(QFocusEvent* event) {

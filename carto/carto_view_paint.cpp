@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "carto/carto_doc.h"
 #include "carto/carto_view.h"
 #include "editorui/tile_drawing.h"
 
@@ -45,7 +46,7 @@ QRect CCartoView::SelectionArea() const {
 
 void CCartoView::DrawCells(QPainter& painter, const QRect& area) {
   painter.drawImage(area.topLeft(),
-                    canvas_.Compose(tiles_, map_.grid, area, ScrollPosition(), zoom_));
+                    canvas_.Compose(doc_.Model(), map_.grid, area, ScrollPosition(), zoom_));
 }
 
 void CCartoView::paintEvent(QPaintEvent* event) {

@@ -15,25 +15,46 @@ bool AllEqual(const std::vector<std::uint16_t>& values) {
 }  // namespace
 
 CellAreaCommand::CellAreaCommand(const QString& text, MapModel& model, const mapcore::MapRect& area,
-                                 std::vector<std::uint16_t> before,
-                                 std::vector<std::uint16_t> after)
-    : EditStep(text), model_(model), area_(area), before_(std::move(before)) {
-  if (!after.empty() && AllEqual(after))
-    fill_ = after.front();
-  else
-    after_ = std::move(after);
-}
+                                 Operation operation)
+    : EditStep(text), model_(model), area_(area), operation_(std::move(operation)) {}
 
 void CellAreaCommand::undo() { model_.SetArea(area_, before_); }
 
 void CellAreaCommand::redo() {
-  if (std::exchange(applied_, false)) return;
+  if (operation_) {
+    RunOperation();
+    return;
+  }
   if (!after_.empty()) {
     model_.SetArea(area_, after_);
     return;
   }
   const std::vector<std::uint16_t> filled(before_.size(), fill_);
   model_.SetArea(area_, filled);
+}
+
+void CellAreaCommand::RunOperation() {
+  const Operation operation = std::exchange(operation_, nullptr);
+  if (!model_.doc().grid.Clip(area_)) {
+    operation();
+    setObsolete(true);
+    return;
+  }
+  before_ = model_.CellsOf(area_);
+  if (!operation()) {
+    setObsolete(true);
+    return;
+  }
+  std::vector<std::uint16_t> after = model_.CellsOf(area_);
+  if (after == before_) {
+    setObsolete(true);
+    return;
+  }
+  model_.AreaChanged(area_);
+  if (AllEqual(after))
+    fill_ = after.front();
+  else
+    after_ = std::move(after);
 }
 
 std::size_t CellAreaCommand::OwnBytes() const {
@@ -43,21 +64,6 @@ std::size_t CellAreaCommand::OwnBytes() const {
 void CellAreaCommand::FreeOwn() {
   before_ = {};
   after_ = {};
-}
-
-CellAreaEdit::CellAreaEdit(MapModel& model, std::optional<mapcore::MapRect> area) : model_(model) {
-  if (!area || !model.doc().grid.Clip(*area)) return;
-  area_ = area;
-  before_ = model.CellsOf(*area);
-}
-
-std::unique_ptr<CellAreaCommand> CellAreaEdit::Finish(const QString& text) {
-  if (!area_) return nullptr;
-  std::vector<std::uint16_t> after = model_.CellsOf(*area_);
-  if (after == before_) return nullptr;
-  model_.AreaChanged(*area_);
-  return std::make_unique<CellAreaCommand>(text, model_, *area_, std::move(before_),
-                                           std::move(after));
 }
 
 }  // namespace carto

@@ -3,8 +3,7 @@
 // after. A fill keeps its one value instead of the cells after it.
 
 #include <cstdint>
-#include <memory>
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "editorui/edit_step.h"
@@ -16,9 +15,14 @@ class MapModel;
 
 class CellAreaCommand final : public editorui::EditStep {
  public:
-  // The edit has been made: the first redo() only takes note of that.
+  // The data core's edit of the cells of `area` (in cells; the part inside the map counts);
+  // false when it did nothing.
+  using Operation = std::function<bool()>;
+
+  // The first redo() runs `operation` and keeps what it changed; a step that changed no cell
+  // is obsolete.
   CellAreaCommand(const QString& text, MapModel& model, const mapcore::MapRect& area,
-                  std::vector<std::uint16_t> before, std::vector<std::uint16_t> after);
+                  Operation operation);
 
   void undo() override;
   void redo() override;
@@ -28,27 +32,14 @@ class CellAreaCommand final : public editorui::EditStep {
   void FreeOwn() override;
 
  private:
+  void RunOperation();
+
   MapModel& model_;
   mapcore::MapRect area_;
+  Operation operation_;
   std::vector<std::uint16_t> before_;
   std::vector<std::uint16_t> after_;  // empty when every cell took `fill_`
   std::uint16_t fill_ = 0;
-  bool applied_ = true;
-};
-
-// Takes the cells of `area` before an edit of them, and makes the step afterwards.
-class CellAreaEdit {
- public:
-  // `area` in cells; the part inside the map is kept. Nothing is kept without one.
-  CellAreaEdit(MapModel& model, std::optional<mapcore::MapRect> area);
-
-  // Announces the area and gives the step; null when no cell changed.
-  std::unique_ptr<CellAreaCommand> Finish(const QString& text);
-
- private:
-  MapModel& model_;
-  std::optional<mapcore::MapRect> area_;
-  std::vector<std::uint16_t> before_;
 };
 
 }  // namespace carto

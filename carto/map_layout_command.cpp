@@ -7,12 +7,10 @@
 
 namespace carto {
 
-MapLayoutCommand::MapLayoutCommand(MapModel& model, mapcore::MapFormat before,
-                                   mapcore::MapFormat after)
+MapLayoutCommand::MapLayoutCommand(MapModel& model, std::function<void()> operation)
     : EditStep(QString::fromUtf8(editorui::kStepChangeFormat)),
       model_(model),
-      before_(std::move(before)),
-      after_(std::move(after)) {}
+      operation_(std::move(operation)) {}
 
 void MapLayoutCommand::undo() {
   model_.doc().format = before_;
@@ -20,7 +18,15 @@ void MapLayoutCommand::undo() {
 }
 
 void MapLayoutCommand::redo() {
-  if (std::exchange(applied_, false)) return;
+  if (operation_) {
+    before_ = model_.doc().format;
+    std::exchange(operation_, nullptr)();
+    after_ = model_.doc().format;
+    if (after_ == before_) {
+      setObsolete(true);
+      return;
+    }
+  }
   model_.doc().format = after_;
   model_.Reset();
 }

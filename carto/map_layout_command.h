@@ -1,6 +1,8 @@
 #pragma once
 // A change of the map's layout and header ("파일포맷 변경" of the map menu) as one step.
 
+#include <functional>
+
 #include "editorui/edit_step.h"
 #include "mapcore/map_format.h"
 
@@ -10,8 +12,9 @@ class MapModel;
 
 class MapLayoutCommand final : public editorui::EditStep {
  public:
-  // The change has been made: the first redo() only takes note of that.
-  MapLayoutCommand(MapModel& model, mapcore::MapFormat before, mapcore::MapFormat after);
+  // The first redo() runs `operation` (the layout dialog) and keeps the layouts before and
+  // after; a step that changed nothing is obsolete.
+  MapLayoutCommand(MapModel& model, std::function<void()> operation);
 
   void undo() override;
   void redo() override;
@@ -23,9 +26,9 @@ class MapLayoutCommand final : public editorui::EditStep {
 
  private:
   MapModel& model_;
+  std::function<void()> operation_;
   mapcore::MapFormat before_;
   mapcore::MapFormat after_;
-  bool applied_ = true;
 };
 
 }  // namespace carto

@@ -1,27 +1,15 @@
 #include "carto/paint_stroke_command.h"
 
-#include <utility>
-
 #include "carto/map_model.h"
 #include "editorui/edit_step_names.h"
 
 namespace carto {
 
-PaintStrokeCommand::PaintStrokeCommand(MapModel& model)
-    : EditStep(QString::fromUtf8(editorui::kStepPaint)), model_(model) {}
-
-void PaintStrokeCommand::Paint(std::int64_t index, std::uint16_t value) {
-  const auto cells = model_.doc().grid.cells();
-  if (index < 0 || static_cast<std::size_t>(index) >= cells.size()) return;
-  const std::uint16_t before = cells[static_cast<std::size_t>(index)];
-  if (!model_.SetCell(index, value)) return;
-  const auto key = static_cast<std::uint32_t>(index);
-  if (const auto it = where_.find(key); it != where_.end()) {
-    cells_[it->second].after = value;
-    return;
-  }
-  where_.emplace(key, cells_.size());
-  cells_.push_back({key, before, value});
+PaintStrokeCommand::PaintStrokeCommand(MapModel& model, std::int64_t index, std::uint16_t value)
+    : EditStep(QString::fromUtf8(editorui::kStepPaint)), model_(model) {
+  const auto cells = model.doc().grid.cells();
+  const auto at = static_cast<std::uint32_t>(index);
+  cells_.push_back({at, cells[at], value});
 }
 
 void PaintStrokeCommand::undo() {
@@ -29,8 +17,29 @@ void PaintStrokeCommand::undo() {
 }
 
 void PaintStrokeCommand::redo() {
-  if (std::exchange(applied_, false)) return;
   for (const Cell& cell : cells_) model_.SetCell(cell.index, cell.after);
+}
+
+// The other step has painted its cell already; a cell painted twice keeps its first "before".
+bool PaintStrokeCommand::mergeWith(const QUndoCommand* other) {
+  const auto* more = dynamic_cast<const PaintStrokeCommand*>(other);
+  if (sealed_ || !more || dropped()) return false;
+  if (where_.empty())
+    for (std::size_t i = 0; i < cells_.size(); ++i) where_.emplace(cells_[i].index, i);
+  for (const Cell& cell : more->cells_) {
+    if (const auto it = where_.find(cell.index); it != where_.end()) {
+      cells_[it->second].after = cell.after;
+      continue;
+    }
+    where_.emplace(cell.index, cells_.size());
+    cells_.push_back(cell);
+  }
+  return true;
+}
+
+void PaintStrokeCommand::Seal() {
+  sealed_ = true;
+  where_ = {};
 }
 
 std::size_t PaintStrokeCommand::OwnBytes() const {

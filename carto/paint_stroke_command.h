@@ -1,7 +1,8 @@
 #pragma once
-// One painting stroke (button down to button up, or one Enter-held run) as one step. While the
-// stroke goes on it records each cell the first time it changes; the step keeps the cells with
-// their values before and after, never the map.
+// One painting stroke (button down to button up, or one Enter-held run) as one step. Each
+// painted cell is pushed as a step of its own that merges into the stroke on top of the
+// history, until the stroke is sealed; the step keeps the cells with their values before and
+// after, never the map.
 
 #include <cstdint>
 #include <unordered_map>
@@ -15,22 +16,21 @@ class MapModel;
 
 class PaintStrokeCommand final : public editorui::EditStep {
  public:
-  explicit PaintStrokeCommand(MapModel& model);
-
-  // Paints `value` into cell `index` through the model, noting what it held.
-  void Paint(std::int64_t index, std::uint16_t value);
-  bool empty() const { return cells_.empty(); }
-  // The stroke is over: what was only needed while recording goes.
-  void Close() { where_ = {}; }
+  // Paints `value` into cell `index` when done; the cell must be inside the map.
+  PaintStrokeCommand(MapModel& model, std::int64_t index, std::uint16_t value);
 
   void undo() override;
   void redo() override;
+  int id() const override { return kId; }
+  bool mergeWith(const QUndoCommand* other) override;
+  void Seal() override;
 
  protected:
   std::size_t OwnBytes() const override;
   void FreeOwn() override { cells_ = {}; }
 
  private:
+  static constexpr int kId = 0x4D50;
   struct Cell {
     std::uint32_t index;
     std::uint16_t before;
@@ -40,7 +40,7 @@ class PaintStrokeCommand final : public editorui::EditStep {
   MapModel& model_;
   std::vector<Cell> cells_;
   std::unordered_map<std::uint32_t, std::size_t> where_;  // cell index -> position in cells_
-  bool applied_ = true;
+  bool sealed_ = false;
 };
 
 }  // namespace carto

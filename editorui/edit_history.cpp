@@ -5,48 +5,64 @@
 namespace editorui {
 namespace {
 
-const EditStep* StepAt(const QUndoStack& stack, int index) {
-  return dynamic_cast<const EditStep*>(stack.command(index));
+EditStep* StepAt(const QUndoStack& stack, int index) {
+  return dynamic_cast<EditStep*>(const_cast<QUndoCommand*>(stack.command(index)));
 }
 
 }  // namespace
 
 EditHistory::EditHistory(QObject* parent, std::size_t maxBytes)
-    : QUndoStack(parent), maxBytes_(maxBytes) {
-  setUndoLimit(kMaxSteps);
-  connect(this, &QUndoStack::indexChanged, this, [this] { Announce(); });
-  connect(this, &QUndoStack::cleanChanged, this, [this] { Announce(); });
+    : QObject(parent), maxBytes_(maxBytes) {
+  stack_.setUndoLimit(kMaxSteps);
+  // A merge changes the content without a new index; Qt announces it all the same.
+  connect(&stack_, &QUndoStack::indexChanged, this, [this] {
+    ++changes_;
+    Announce();
+    emit contentChanged();
+  });
+  connect(&stack_, &QUndoStack::cleanChanged, this, [this] { Announce(); });
 }
 
-// The stack clears itself on the way out, after this part of the object is gone.
-EditHistory::~EditHistory() { disconnect(this, nullptr, this, nullptr); }
+EditHistory::~EditHistory() { disconnect(&stack_, nullptr, this, nullptr); }
 
-void EditHistory::Push(EditStep* step) {
-  if (beforeStep_) beforeStep_();
-  push(step);
+EditStep* EditHistory::Top() const {
+  return stack_.index() > 0 ? StepAt(stack_, stack_.index() - 1) : nullptr;
+}
+
+bool EditHistory::Push(EditStep* step) {
+  EditStep* before = Top();
+  const int changes = changes_;
+  stack_.push(step);
+  // Qt deletes a step that merged or made itself obsolete, and announces only one that landed.
+  const bool landed = changes_ != changes;
+  if (landed && before && Top() != before) before->Seal();
   KeepWithinBytes();
   Announce();
+  return landed;
 }
 
 bool EditHistory::CanUndo() const {
-  if (editInProgress_ && editInProgress_()) return true;
-  if (!canUndo()) return false;
-  const EditStep* step = StepAt(*this, index() - 1);
+  if (!stack_.canUndo()) return false;
+  const EditStep* step = Top();
   return !step || !step->dropped();
 }
 
 void EditHistory::Undo() {
-  if (beforeStep_) beforeStep_();
-  if (CanUndo()) undo();
+  Seal();
+  if (CanUndo()) stack_.undo();
 }
 
 void EditHistory::Redo() {
-  if (beforeStep_) beforeStep_();
-  if (canRedo()) redo();
+  Seal();
+  if (stack_.canRedo()) stack_.redo();
+}
+
+void EditHistory::Seal() {
+  if (EditStep* step = Top()) step->Seal();
 }
 
 void EditHistory::Restart() {
-  clear();
+  stack_.clear();
   ++generation_;
   forgotten_ = false;
   dirty_ = false;
@@ -54,55 +70,57 @@ void EditHistory::Restart() {
 }
 
 void EditHistory::MarkSaved() {
-  setClean();
+  Seal();
+  stack_.setClean();
   forgotten_ = false;
   dirty_ = false;
   Announce();
 }
 
-void EditHistory::EditProgressed() {
-  // Only the first change of an edit can turn the document modified; the menus need no news of
-  // the others.
-  if (!lastModified_) Announce();
-  emit contentChanged();
-}
-
+// A change made without a step: the content changed all the same.
 void EditHistory::MarkDirty() {
   dirty_ = true;
   Announce();
+  emit contentChanged();
 }
 
 void EditHistory::Forget() {
-  clear();
+  stack_.clear();
   ++generation_;
   forgotten_ = true;
   Announce();
+  emit contentChanged();
 }
 
 std::size_t EditHistory::Bytes() const {
   std::size_t bytes = 0;
-  for (int i = 0; i < count(); ++i)
-    if (const EditStep* step = StepAt(*this, i)) bytes += step->Bytes();
+  for (int i = 0; i < stack_.count(); ++i)
+    if (const EditStep* step = StepAt(stack_, i)) bytes += step->Bytes();
   return bytes;
 }
 
 // The oldest steps give up their memory first; the newest is always kept.
 void EditHistory::KeepWithinBytes() {
   std::size_t bytes = Bytes();
-  for (int i = 0; bytes > maxBytes_ && i < index() - 1; ++i) {
-    auto* step = const_cast<EditStep*>(StepAt(*this, i));
+  for (int i = 0; bytes > maxBytes_ && i < stack_.index() - 1; ++i) {
+    EditStep* step = StepAt(stack_, i);
     if (!step || step->dropped()) continue;
     bytes -= step->Bytes();
     step->Drop();
   }
 }
 
+// Menus and the title hear of a change only when what they show changed: a stroke that grows
+// cell by cell does not rebuild them for every cell.
 void EditHistory::Announce() {
   const bool modified = Modified();
   if (modified != lastModified_) {
     lastModified_ = modified;
     emit modifiedChanged(modified);
   }
+  Shown now{CanUndo(), CanRedo(), stack_.undoText(), stack_.redoText(), modified};
+  if (now == shown_) return;
+  shown_ = std::move(now);
   emit stateChanged();
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 // A document's undo history: Qt's undo stack, with the document's modified flag derived from
-// it, limits by count and by bytes, and a hook that closes an edit still in progress (a
-// painting stroke) before any other step, undo or redo.
+// it and limits by count and by bytes. It is the one writer of the modified state: a step, an
+// undo or a save changes it, and `MarkDirty` adds the one mark only a save clears.
+//
+// Every step does its work in redo(), the first time too. A step that finds nothing to do makes
+// itself obsolete and never lands. Steps that merge (a painting stroke, cell by cell) grow the
+// top step until it is sealed.
 
+#include <QObject>
 #include <QUndoStack>
 #include <cstddef>
-#include <functional>
 
 namespace editorui {
 
 class EditStep;
 
-class EditHistory : public QUndoStack {
+class EditHistory : public QObject {
   Q_OBJECT
 
  public:
@@ -21,12 +25,21 @@ class EditHistory : public QUndoStack {
   explicit EditHistory(QObject* parent = nullptr, std::size_t maxBytes = kMaxBytes);
   ~EditHistory() override;
 
-  // A step whose edit is done already or is done by its first redo().
-  void Push(EditStep* step);
+  // Runs the step's redo() and keeps it; true when it landed (as a step of its own or merged
+  // into the top one), false when it made itself obsolete.
+  bool Push(EditStep* step);
   bool CanUndo() const;
-  bool CanRedo() const { return canRedo(); }
+  bool CanRedo() const { return stack_.canRedo(); }
   void Undo();
   void Redo();
+  // The top step takes no more merges (a stroke ended).
+  void Seal();
+
+  int count() const { return stack_.count(); }
+  int index() const { return stack_.index(); }
+  QString text(int index) const { return stack_.text(index); }
+  QString undoText() const { return stack_.undoText(); }
+  QString redoText() const { return stack_.redoText(); }
 
   // A new or opened document: no steps, nothing to save.
   void Restart();
@@ -36,48 +49,43 @@ class EditHistory : public QUndoStack {
   // modified until it is saved.
   void Forget();
   // Counts the document modified until it is saved, whatever undo does (a change made without
-  // a step).
+  // a step, or a command that has always counted as one).
   void MarkDirty();
-  // Whether the document differs from its file, as far as the history knows: not at the saved
-  // step, a change that was forgotten or made without a step, or an edit still in progress.
-  bool Modified() const {
-    return forgotten_ || dirty_ || !isClean() || (editInProgress_ && editInProgress_());
-  }
-  // The edit in progress changed the document again (a stroke painted a cell): its work so far
-  // must reach the recovery copy like any step's.
-  void EditProgressed();
+  // Whether the document differs from its file, as far as the history knows.
+  bool Modified() const { return forgotten_ || dirty_ || !stack_.isClean(); }
   std::size_t Bytes() const;
   // Counts the times the history began anew (Restart, Forget): steps of another generation
   // lead back to another state.
   int generation() const { return generation_; }
 
-  // Run before every push, undo and redo; closes an edit in progress.
-  void SetBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
-  // Says whether an edit is in progress: it can be undone, as the step it becomes.
-  void SetEditInProgress(std::function<bool()> open) { editInProgress_ = std::move(open); }
-  // Closes an edit in progress now, before an operation whose step comes after it.
-  void Settle() {
-    if (beforeStep_) beforeStep_();
-  }
-
  signals:
   void modifiedChanged(bool modified);
-  // Anything a menu item shows may differ: can undo, can redo, their texts.
+  // Anything a menu item shows may differ: can undo, can redo, their texts, modified.
   void stateChanged();
-  // The document's content changed without a new step (an edit in progress went on).
+  // The document's content changed: a step, an undo, a redo, a merge.
   void contentChanged();
 
  private:
+  struct Shown {
+    bool canUndo = false;
+    bool canRedo = false;
+    QString undoText;
+    QString redoText;
+    bool modified = false;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+  EditStep* Top() const;
   void KeepWithinBytes();
   void Announce();
 
+  QUndoStack stack_;
   std::size_t maxBytes_;
   bool forgotten_ = false;
   bool dirty_ = false;
   int generation_ = 0;
+  int changes_ = 0;  // content changes Qt announced
   bool lastModified_ = false;
-  std::function<void()> beforeStep_;
-  std::function<bool()> editInProgress_;
+  Shown shown_;
 };
 
 }  // namespace editorui

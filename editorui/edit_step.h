@@ -16,6 +16,9 @@ class EditStep : public QUndoCommand {
   // Frees what the step holds; the history never undoes it afterwards.
   void Drop();
   bool dropped() const { return dropped_; }
+  // The step is no longer the newest, or its edit ended: it takes no more merges, and what it
+  // kept only for merging can go.
+  virtual void Seal() {}
 
  protected:
   virtual std::size_t OwnBytes() const { return 0; }

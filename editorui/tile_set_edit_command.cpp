@@ -26,15 +26,9 @@ bool SameLayout(const tilecore::TileFormat& a, const tilecore::TileFormat& b) {
 
 }  // namespace
 
-TileSetEditCommand::TileSetEditCommand(const QString& text, TileSetModel& model, TileSetLook before,
-                                       TileSetLook after, std::vector<std::uint8_t> addedPixels,
-                                       std::vector<std::uint32_t> addedAttrs)
-    : EditStep(text),
-      model_(model),
-      before_(std::move(before)),
-      after_(std::move(after)),
-      addedPixels_(std::move(addedPixels)),
-      addedAttrs_(std::move(addedAttrs)) {}
+TileSetEditCommand::TileSetEditCommand(const QString& text, TileSetModel& model,
+                                       Operation operation, bool* lostHistory)
+    : EditStep(text), model_(model), operation_(std::move(operation)), lostHistory_(lostHistory) {}
 
 void TileSetEditCommand::Show(const TileSetLook& look) {
   tilecore::TileSet& set = model_.mutableSet();
@@ -50,7 +44,10 @@ void TileSetEditCommand::undo() {
 }
 
 void TileSetEditCommand::redo() {
-  if (std::exchange(applied_, false)) return;
+  if (operation_) {
+    RunOperation();
+    return;
+  }
   tilecore::TileList& tiles = model_.mutableSet().tiles;
   const auto bytes = static_cast<std::size_t>(tiles.tileBytes());
   for (std::size_t i = 0; i < addedAttrs_.size(); ++i)
@@ -58,57 +55,46 @@ void TileSetEditCommand::redo() {
   Show(after_);
 }
 
-TileSetEdit::TileSetEdit(TileSetModel& model) : model_(model), before_(LookOf(model.set())) {
-  const tilecore::TileList& tiles = model.set().tiles;
-  nodes_.reserve(static_cast<std::size_t>(tiles.GetCount()));
-  attrs_.reserve(nodes_.capacity());
-  for (int i = 0; i < tiles.GetCount(); ++i) {
-    nodes_.push_back(tiles.GetNode(i));
-    attrs_.push_back(tiles.GetAttr(i));
-  }
-}
-
-std::unique_ptr<EditStep> TileSetEdit::Finish(const QString& text) {
-  model_.Reset();
-  const tilecore::TileSet& set = model_.set();
-  const tilecore::TileList& tiles = set.tiles;
-  TileSetLook after = LookOf(set);
-  bool keptTiles = tiles.GetCount() >= before_.count;
-  for (int i = 0; keptTiles && i < before_.count; ++i)
-    keptTiles = tiles.GetNode(i) == nodes_[static_cast<std::size_t>(i)] &&
-                tiles.GetAttr(i) == attrs_[static_cast<std::size_t>(i)];
-  if (!keptTiles) {
-    lostHistory_ = true;
-    return nullptr;
-  }
-  if (after.count == before_.count && SameLayout(after.format, before_.format) &&
-      after.bmi == before_.bmi)
-    return nullptr;
-  const auto bytes = static_cast<std::size_t>(tiles.tileBytes());
-  std::vector<std::uint8_t> pixels;
+// The operations only append tiles: the step keeps the tiles before by their nodes, to be sure,
+// and a copy of the appended ones.
+void TileSetEditCommand::RunOperation() {
+  const tilecore::TileList& tiles = model_.set().tiles;
+  before_ = LookOf(model_.set());
+  std::vector<const void*> nodes;
   std::vector<std::uint32_t> attrs;
-  pixels.reserve(static_cast<std::size_t>(after.count - before_.count) * bytes);
-  for (int i = before_.count; i < after.count; ++i) {
-    const std::uint8_t* tile = tiles.GetPixels(i);
-    pixels.insert(pixels.end(), tile, tile + bytes);
+  for (int i = 0; i < tiles.GetCount(); ++i) {
+    nodes.push_back(tiles.GetNode(i));
     attrs.push_back(tiles.GetAttr(i));
   }
-  return std::make_unique<TileSetEditCommand>(text, model_, before_, std::move(after),
-                                              std::move(pixels), std::move(attrs));
+  std::exchange(operation_, nullptr)(model_.mutableSet());
+  model_.Reset();
+  after_ = LookOf(model_.set());
+  bool keptTiles = tiles.GetCount() >= before_.count;
+  for (int i = 0; keptTiles && i < before_.count; ++i)
+    keptTiles = tiles.GetNode(i) == nodes[static_cast<std::size_t>(i)] &&
+                tiles.GetAttr(i) == attrs[static_cast<std::size_t>(i)];
+  if (!keptTiles && lostHistory_) *lostHistory_ = true;
+  if (!keptTiles || (after_.count == before_.count && SameLayout(after_.format, before_.format) &&
+                     after_.bmi == before_.bmi)) {
+    setObsolete(true);
+    return;
+  }
+  const auto bytes = static_cast<std::size_t>(tiles.tileBytes());
+  addedPixels_.reserve(static_cast<std::size_t>(after_.count - before_.count) * bytes);
+  for (int i = before_.count; i < after_.count; ++i) {
+    const std::uint8_t* tile = tiles.GetPixels(i);
+    addedPixels_.insert(addedPixels_.end(), tile, tile + bytes);
+    addedAttrs_.push_back(tiles.GetAttr(i));
+  }
 }
 
 bool EditWholeSet(TileSetModel& model, EditHistory& history, const char* stepName,
                   const std::function<void(tilecore::TileSet&)>& operation) {
-  history.Settle();
-  TileSetEdit edit(model);
-  operation(model.mutableSet());
-  auto step = edit.Finish(QString::fromUtf8(stepName));
-  if (!step) {
-    if (edit.lostHistory()) history.Forget();
-    return false;
-  }
-  history.Push(step.release());
-  return true;
+  bool lost = false;
+  const bool landed =
+      history.Push(new TileSetEditCommand(QString::fromUtf8(stepName), model, operation, &lost));
+  if (lost) history.Forget();
+  return landed;
 }
 
 }  // namespace editorui

@@ -25,10 +25,13 @@ struct TileSetLook {
 
 class TileSetEditCommand final : public EditStep {
  public:
-  // The operation has run: the first redo() only takes note of that.
-  TileSetEditCommand(const QString& text, TileSetModel& model, TileSetLook before,
-                     TileSetLook after, std::vector<std::uint8_t> addedPixels,
-                     std::vector<std::uint32_t> addedAttrs);
+  using Operation = std::function<void(tilecore::TileSet&)>;
+
+  // The first redo() runs `operation` and keeps what it changed; when it changed nothing the
+  // step is obsolete. `lostHistory` (may be null) learns whether tiles changed that a step
+  // cannot take back, which none of the operations does.
+  TileSetEditCommand(const QString& text, TileSetModel& model, Operation operation,
+                     bool* lostHistory = nullptr);
 
   void undo() override;
   void redo() override;
@@ -44,37 +47,20 @@ class TileSetEditCommand final : public EditStep {
   }
 
  private:
+  void RunOperation();
   void Show(const TileSetLook& look);
 
   TileSetModel& model_;
+  Operation operation_;
+  bool* lostHistory_;
   TileSetLook before_;
   TileSetLook after_;
   std::vector<std::uint8_t> addedPixels_;
   std::vector<std::uint32_t> addedAttrs_;
-  bool applied_ = true;
 };
 
-class TileSetEdit {
- public:
-  explicit TileSetEdit(TileSetModel& model);
-
-  // Announces the change to the views and gives the step for it; null when nothing changed.
-  // Null as well, with the history then unable to go back past this point, when tiles before
-  // the appended ones changed, which none of the operations does.
-  std::unique_ptr<EditStep> Finish(const QString& text);
-  // Whether Finish found tiles changed that a step cannot take back.
-  bool lostHistory() const { return lostHistory_; }
-
- private:
-  TileSetModel& model_;
-  TileSetLook before_;
-  std::vector<const void*> nodes_;
-  std::vector<std::uint32_t> attrs_;
-  bool lostHistory_ = false;
-};
-
-// Runs `operation` on the model's set, announces what it changed and pushes it as one step
-// named `stepName`; nothing when it changed nothing. True when a step was pushed.
+// Pushes `operation` on the model's set as one step named `stepName`; nothing lands when it
+// changed nothing. True when a step landed.
 bool EditWholeSet(TileSetModel& model, EditHistory& history, const char* stepName,
                   const std::function<void(tilecore::TileSet&)>& operation);
 

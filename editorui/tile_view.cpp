@@ -68,6 +68,9 @@ CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, TileViewHub& h
   viewport()->setAutoFillBackground(true);
   viewport()->setMouseTracking(true);  // the tile under the pointer, for the status bar
   connect(&model_, &TileSetModel::changed, this, &CTesselView::OnTilesChanged);
+  connect(&owner.Selection(), &CurrentTile::changed, this, [this](int index) {
+    if (index != currentTile_) SelectTile(index);
+  });
   OnCreate();
 }
 
@@ -294,6 +297,7 @@ void CTesselView::SelectTile(int index) {
   viewport()->update(SlotRectWithMargin(currentTile_));
   currentTile_ = index;
   viewport()->update(SlotRectWithMargin(currentTile_));
+  owner_.Selection().Select(currentTile_);
   hub_.SetCurrentTile(*this);
 }
 
@@ -310,6 +314,7 @@ bool CTesselView::MoveTo(int next) {
     verticalScrollBar()->setValue(ScrollY() - h);
   else if (top > viewport()->height() - h)
     verticalScrollBar()->setValue(ScrollY() + h);
+  owner_.Selection().Select(currentTile_);
   hub_.SetCurrentTile(*this);
   return true;
 }
@@ -347,6 +352,7 @@ void CTesselView::mousePressEvent(QMouseEvent* event) {
     viewport()->update(SlotRectWithMargin(old));
     viewport()->update(SlotRectWithMargin(currentTile_));
   }
+  owner_.Selection().Select(currentTile_);
   hub_.SetCurrentTile(*this);
   hub_.dragFlag = true;
 }
@@ -401,6 +407,7 @@ bool CTesselView::PushInsert(const char* stepName, const std::uint8_t* pixels, s
   if (model_.count() == before) return false;
   currentTile_ = model_.count() - 1;
   viewport()->update();
+  owner_.Selection().Select(currentTile_);
   hub_.SetCurrentTile(*this);
   return true;
 }
@@ -410,6 +417,7 @@ void CTesselView::OnDeleteTile() {
   const int removed = currentTile_;
   if (removed < 0 || removed >= model_.count()) return;
   owner_.History().Push(owner_.RemoveTileStep(removed).release());
+  owner_.Selection().Select(currentTile_);
   hub_.SetCurrentTile(*this);
 }
 

@@ -47,7 +47,7 @@ class CartoTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (app) map().Map().modified = false;  // the quit question is tested on its own
+    if (app) document().SetModifiedFlag(false);  // the quit question is tested on its own
     app.reset();
     Settle();
     EXPECT_EQ(runner.pending(), 0) << "dialogs planned but not shown";
@@ -71,10 +71,11 @@ class CartoTest : public ::testing::Test {
   }
 
   CMainFrame& frame() { return *app->MainFrame(); }
+  CCartoDoc& document() { return *app->Document(); }
   CCartoView& map() { return *frame().GetMapView(); }
   editorui::CTesselView& tiles() { return *frame().GetTileView(); }
   editorui::CTileInfoBar& infoBar() { return app->InfoBar(); }
-  mapcore::MapDocument& doc() { return map().Map(); }
+  mapcore::MapDocument& doc() { return document().Map().doc(); }
   QWidget* port() { return map().viewport(); }
   std::uint16_t Cell(int c, int r) { return doc().grid.At(c, r); }
 
@@ -91,9 +92,8 @@ class CartoTest : public ::testing::Test {
   // `count` tiles of w x h in the tile view; tile k is filled with the byte k + 1.
   void LoadTiles(int count, int w = 16, int h = 16) {
     std::vector<std::uint32_t> attrs(static_cast<std::size_t>(count), 0);
-    testsupport::MakeSet(tiles().Model().mutableSet(), w, h, kDefaultTileItems, attrs);
-    tiles().Model().Reset();
-    map().Redraw();
+    testsupport::MakeSet(document().Model().mutableSet(), w, h, kDefaultTileItems, attrs);
+    document().Model().Reset();
     Settle();
   }
   void PickTile(int index) {

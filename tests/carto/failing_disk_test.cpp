@@ -50,7 +50,7 @@ class CartoSave : public CartoTest {
     testsupport::WriteBytes(dir.File("t.til"), DefaultTileFile(2, 2, 1));
     ASSERT_TRUE(Start({Q(path)}));
     doc().grid.Set(2, 0, 1);
-    doc().modified = true;
+    document().SetModifiedFlag(true);
   }
   std::int64_t SizeOf(Largest largest) {
     switch (largest) {
@@ -83,9 +83,9 @@ TEST_P(CartoOnFailingDisk, SaveFailsWithOneMessageAndKeepsTheMapModified) {
 
   EXPECT_EQ(testsupport::DifferencesOf(before, testsupport::RecordOf(dir.path())), "");
   EXPECT_TRUE(frame().isVisible());
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_EQ(doc().filePath, dir.File("m.map"));
-  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("m.map - carto"));
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("m.map* - carto"));
   EXPECT_EQ(Cell(2, 0), 1);
   uitest::ExpectDialogsThenOneFailure(SeenTexts(), said, kind.failing, GetParam().fault);
 }
@@ -106,7 +106,7 @@ TEST_P(CartoOnGoodDisk, SaveWritesTheFailingFile) {
   const testsupport::FolderRecord after = testsupport::RecordOf(dir.path());
   EXPECT_NE(after, before);
   EXPECT_TRUE(after.contains(kind.failing));
-  EXPECT_EQ(doc().modified, !kind.savesTheMap);
+  EXPECT_EQ(document().IsModified(), !kind.savesTheMap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CartoOnGoodDisk,

@@ -54,7 +54,7 @@ TEST_F(CartoTest, NewMapWithTheTileLayoutCancelledKeepsTheOldTiles) {
 TEST_F(CartoTest, NewMapOverAChangedMapAsksToSaveFirst) {
   ASSERT_TRUE(Start());
   LoadTiles(2, 2, 2);
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   PlanAnswer(QMessageBox::Yes);
   PlanPick(dir.File("before.map"));
   PlanCancel();
@@ -62,7 +62,7 @@ TEST_F(CartoTest, NewMapOverAChangedMapAsksToSaveFirst) {
   EXPECT_EQ(SeenTexts(), std::vector<QString>{Utf8("변경된 파일을 저장할까요?")});
   EXPECT_EQ(seen->at(0).caption, "carto");
   EXPECT_TRUE(std::filesystem::exists(dir.File("before.map")));
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
 }
 
 TEST_F(CartoTest, OpenReadsMapAndEmbeddedTilesAndTitlesTheWindow) {
@@ -120,10 +120,10 @@ TEST_F(CartoTest, CtrlOAndCtrlSOpenAndSaveTheMap) {
   QApplication::setActiveWindow(&frame());
   map().setFocus();
   doc().grid.Set(2, 0, 1);
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   QTest::keyClick(&map(), Qt::Key_S, Qt::ControlModifier);
   Settle();
-  EXPECT_FALSE(doc().modified) << runner.titles().join("|").toStdString();
+  EXPECT_FALSE(document().IsModified()) << runner.titles().join("|").toStdString();
   EXPECT_EQ(ReadBytes(path)[4], 1);
 }
 
@@ -146,9 +146,9 @@ TEST_F(CartoTest, FileNameOnTheCommandLineIsTheMapsPathRelativeOrNot) {
     EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("arg.map - carto")) << name;
     EXPECT_EQ(doc().filePath, path) << name;
     doc().grid.Set(2, 0, 1);
-    doc().modified = true;
+    document().SetModifiedFlag(true);
     Run(kSaveMap);
-    EXPECT_FALSE(doc().modified) << name;
+    EXPECT_FALSE(document().IsModified()) << name;
     EXPECT_TRUE(runner.titles().isEmpty())
         << name << ": " << runner.titles().join("|").toStdString();
     EXPECT_EQ(ReadBytes(path)[4], 1) << name;
@@ -204,14 +204,14 @@ TEST_F(CartoTest, SaveWritesMapAndFormatFileInTheChosenLayout) {
   tiles().Model().Reset();
   doc().grid.Set(0, 0, 1);
   doc().grid.Set(2, 1, 0);
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   const std::string path = dir.File("out.map");
   PlanPick(path);
   Run(kSaveMap);
   EXPECT_EQ(ReadBytes(path),
             DefaultMapFile(3, 2, {1, 0xFF, 0xFF, 0xFF, 0xFF, 0}, DefaultTileFile(2, 2, 2)));
   EXPECT_EQ(ReadBytes(dir.File("out.mfx")), DefaultMapFormatFile());
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
   // Saving again writes straight to the same file.
   doc().grid.Set(1, 0, 1);
   Run(kSaveMap);
@@ -238,12 +238,12 @@ TEST_F(CartoTest, FailedSaveKeepsTheMapChangedAndAsksAgainAtTheEnd) {
   const std::string path = WriteSmallMap(dir, "keep");
   ASSERT_TRUE(Start({Q(path)}));
   doc().grid.Set(0, 0, 1);
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   std::filesystem::remove(dir.File("keep.mfx"));
   std::filesystem::create_directory(dir.File("keep.mfx"));  // the format file cannot be written
   PlanAnswer(QMessageBox::Ok);
   Run(kSaveMap);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("keep.mfx")));
   ASSERT_EQ(SeenTexts().size(), 1u);
   EXPECT_EQ(SeenTexts()[0],
@@ -258,7 +258,7 @@ TEST_F(CartoTest, SaveToAMissingFolderKeepsTheEarlierNameAndFile) {
   const std::string path = WriteSmallMap(dir, "stay");
   const Bytes before = ReadBytes(path);
   ASSERT_TRUE(Start({Q(path)}));
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   PlanPick(dir.File("no/such/folder.map"));
   PlanAnswer(QMessageBox::Ok);
   Run(appframe::kFileSaveAs);
@@ -266,20 +266,20 @@ TEST_F(CartoTest, SaveToAMissingFolderKeepsTheEarlierNameAndFile) {
             std::vector<QString>{Utf8("folder.map 파일을 저장하지 못했습니다.\n폴더가 없습니다.")});
   EXPECT_EQ(doc().filePath, path);
   EXPECT_EQ(ReadBytes(path), before);
-  EXPECT_TRUE(doc().modified);
-  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("stay.map - carto"));
+  EXPECT_TRUE(document().IsModified());
+  EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("stay.map* - carto"));
 }
 
 TEST_F(CartoTest, MapFormatChangeCancelledStillMarksTheMapChanged) {
   ASSERT_TRUE(Start());
   PlanCancel();
   Run(kMapFormat);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
 }
 
 TEST_F(CartoTest, QuittingWithChangesAsksAndYesSaves) {
   ASSERT_TRUE(Start());
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   PlanAnswer(QMessageBox::Yes);
   PlanPick(dir.File("last.map"));
   EXPECT_TRUE(frame().close());
@@ -290,27 +290,27 @@ TEST_F(CartoTest, QuittingWithChangesAsksAndYesSaves) {
 // Esc is Cancel: back to the map, nothing saved and nothing dropped.
 TEST_F(CartoTest, QuittingWithChangesEscapeGoesBackToTheMap) {
   ASSERT_TRUE(Start());
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   EXPECT_FALSE(frame().close());
   EXPECT_TRUE(frame().isVisible());
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST_F(CartoTest, QuittingWithChangesAnsweredCancelGoesBackToTheMap) {
   ASSERT_TRUE(Start());
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   PlanAnswer(QMessageBox::Cancel);
   EXPECT_FALSE(frame().close());
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   ASSERT_EQ(seen->size(), 1u);
   EXPECT_EQ(seen->at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
 TEST_F(CartoTest, QuittingWithChangesAnsweredNoDropsThem) {
   ASSERT_TRUE(Start());
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   PlanAnswer(QMessageBox::No);
   EXPECT_TRUE(frame().close());
   EXPECT_EQ(SeenTexts().size(), 1u);
@@ -318,12 +318,12 @@ TEST_F(CartoTest, QuittingWithChangesAnsweredNoDropsThem) {
 
 TEST_F(CartoTest, QuittingStaysOpenWhenTheChosenSaveDidNotHappen) {
   ASSERT_TRUE(Start());
-  doc().modified = true;
+  document().SetModifiedFlag(true);
   PlanAnswer(QMessageBox::Yes);
   PlanCancel();  // the save dialog
   EXPECT_FALSE(frame().close());
   EXPECT_TRUE(frame().isVisible());
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
 }
 
 TEST_F(CartoTest, QuittingWithoutChangesAsksNothing) {

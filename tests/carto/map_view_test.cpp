@@ -41,7 +41,7 @@ TEST_F(MapViewTest, ShiftDragPaintsTheCellUnderEveryReportedPosition) {
   EXPECT_EQ(Cell(2, 0), 2);
   EXPECT_EQ(Cell(2, 3), 2);
   EXPECT_EQ(Cell(1, 0), 0xFFFF) << "cells between two reported positions stay as they were";
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_EQ(doc().current, 3 * 64 + 2);
 }
 
@@ -84,7 +84,7 @@ TEST_F(MapViewTest, PlainDragSelectsWholeCellsAndLeavesTheCursorAtTheAnchor) {
   ASSERT_TRUE(doc().selection);
   EXPECT_EQ(*doc().selection, (mapcore::MapRect{16, 48, 63, 95}));
   EXPECT_EQ(doc().current, 3 * 64 + 3);
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
 }
 
 TEST_F(MapViewTest, DraggingPastTheMapSelectsAndPaintsBorderCells) {
@@ -120,7 +120,7 @@ TEST_F(MapViewTest, CopyPasteAndFillThroughKeysAndMenu) {
   EXPECT_EQ(Cell(6, 4), 1);
   EXPECT_EQ(Cell(5, 5), 2);
   EXPECT_EQ(Cell(6, 5), 3);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
 
   QTest::mouseClick(port(), Qt::LeftButton, Qt::NoModifier, At(10, 10));
   Run(appframe::kEditPaste);  // the menu's paste
@@ -163,7 +163,7 @@ TEST_F(MapViewTest, KeysMoveTheCursorAndStopAtTheEdges) {
     EXPECT_EQ(doc().current, c.wantRow * 64 + c.wantCol)
         << c.col << "," << c.row << " key " << c.key;
   }
-  EXPECT_FALSE(doc().modified) << "moves without Enter paint nothing";
+  EXPECT_FALSE(document().IsModified()) << "moves without Enter paint nothing";
 }
 
 TEST_F(MapViewTest, ArrowsScrollJustEnoughToShowTheCell) {
@@ -208,7 +208,7 @@ TEST_F(MapViewTest, DoubleClickPicksTheCellsTileButNotFromAnEmptyCell) {
   EXPECT_EQ(tiles().currentTile(), 5);
   EXPECT_EQ(doc().current, 4 * 64 + 4);
   EXPECT_EQ(Cell(3, 3), 5);
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
 }
 
 TEST_F(MapViewTest, RightDragMovesTheMapWithThePointerAndIgnoresTheLeftButton) {

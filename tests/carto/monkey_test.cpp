@@ -138,7 +138,7 @@ class CartoMonkey : public CartoTest {
   // The map as it was when its history began (a new map, an open, a change no step takes
   // back), noted after each event that began one.
   void NoteHistoryStart() {
-    const int generation = frame().History().generation();
+    const int generation = document().History().generation();
     if (generation == startGeneration) return;
     startGeneration = generation;
     start = Write();
@@ -148,8 +148,8 @@ class CartoMonkey : public CartoTest {
   // to its beginning, the first end must be the map as it began; the second end must be where
   // the map was. False when older steps had given up their memory.
   bool ExpectUndoAllAndRedoAll() {
-    map().EndStroke();
-    editorui::EditHistory& history = frame().History();
+    document().EndStroke();
+    editorui::EditHistory& history = document().History();
     const Written before = Write();
     const int index = history.index();
     while (history.CanUndo()) history.Undo();
@@ -184,7 +184,7 @@ class CartoMonkey : public CartoTest {
                  std::to_string(monkey.sent()) + "; last events:\n" + monkey.Recent());
     ExpectAlive();
     const bool undone = ExpectUndoAllAndRedoAll();
-    std::printf("carto monkey: history of %d steps %s\n", frame().History().count(),
+    std::printf("carto monkey: history of %d steps %s\n", document().History().count(),
                 undone ? "undone to where it began and redone" : "redone (older steps dropped)");
     const std::string n = std::to_string(checked++);
     const char* tileResult = ExpectTilesRoundTrip(checkDir.File("first" + n + ".til"),
@@ -236,7 +236,7 @@ class CartoMonkey : public CartoTest {
     PlanPick(first);
     Run(appframe::kFileSaveAs);
     EXPECT_TRUE(testsupport::Exists(first)) << "the map did not save";
-    EXPECT_FALSE(doc().modified);
+    EXPECT_FALSE(document().IsModified());
     PlanPick(first);
     if (!exact) {
       // Reading may complain about what the layout lost; the complaints are cancelled.

@@ -58,7 +58,7 @@ TEST_F(CartoHostileRecoveryTest, TheReadableMapIsRecoveredAndTheRestIsKept) {
   PlanRecovery(std::vector<RecoveryAnswer>(4, RecoveryAnswer::Recover), rows);
   ASSERT_TRUE(Start());
   EXPECT_EQ(rows->size(), 4u);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_EQ(Cell(0, 0), 1);
   for (const std::string& base : {linked, missing, fifo})
     EXPECT_TRUE(fs::exists(fs::symlink_status(base + ".json"))) << base;
@@ -69,7 +69,7 @@ TEST_F(CartoHostileRecoveryTest, AFullStateDiskDuring복구LosesNothing) {
   const std::string old = WriteEntry(3001, 1, R"({"title": "town.map"})");
   runner.Plan(uitest::AnswerRecovery({RecoveryAnswer::Recover}));
   ASSERT_TRUE(testsupport::UnderFileSizeLimit(16, [&] { return Start(); }));
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_EQ(Cell(0, 0), 1);
   EXPECT_EQ(frame().Status()->ShownMessage(), editorui::RecoveryFailedText());
   for (const char* ext : {".json", ".map", ".mfx"}) EXPECT_TRUE(fs::exists(old + ext)) << ext;

@@ -34,7 +34,7 @@ TEST_F(CartoRecoveryTest, ChildPaintsUntilKilled) {
   setenv("XDG_STATE_HOME", std::getenv(kStateVariable), 1);
   ASSERT_TRUE(Start({Q(path)}));
   doc().grid.Set(0, 0, 1);
-  frame().History().MarkDirty();
+  document().History().MarkDirty();
   app->Recovery()->WriteNow();
   app->Recovery()->Wait();
   std::cout << "written" << std::endl;
@@ -50,13 +50,13 @@ TEST_F(CartoRecoveryTest, KilledPaintingIsRecoveredAndSavedWhereTheMapWas) {
   ASSERT_EQ(rows->size(), 1u);
   EXPECT_EQ(rows->front().name, QStringLiteral("town.map"));
   EXPECT_EQ(rows->front().original, Q(path));
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_EQ(doc().filePath, path);
   EXPECT_EQ(Cell(0, 0), 1);
   Run(kSaveMap);
   EXPECT_EQ(testsupport::ReadBytes(path),
             DefaultMapFile(3, 2, {1, 1, 0xFF, 1, 0, 0xFF}, DefaultTileFile(2, 2, 2)));
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
 }
 
 // The window comes with the command line's map; the offer follows, and 나중에 keeps that map.
@@ -69,7 +69,7 @@ TEST_F(CartoRecoveryTest, AFileOnTheCommandLineStaysWhenTheWorkIsLeftForLater) {
   ASSERT_TRUE(Start({Q(other)}));
   EXPECT_EQ(rows->size(), 1u);
   EXPECT_EQ(doc().filePath, other);
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
 }
 
 // 복구 replaces the command line's map, which has nothing unsaved, and one map is recovered at
@@ -83,7 +83,7 @@ TEST_F(CartoRecoveryTest, 복구ReplacesAnUnchangedMapAndTheRestWait) {
       {editorui::RecoveryAnswer::Recover, editorui::RecoveryAnswer::Recover}));
   ASSERT_TRUE(Start({Q(other)}));
   EXPECT_EQ(doc().filePath, path);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_EQ(Cell(0, 0), 1);
   app.reset();
   Settle();

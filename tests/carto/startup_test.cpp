@@ -18,7 +18,7 @@ TEST_F(CartoTest, StartsWithAnEmptyMapAndAnEmptyTileSetAndNoDialog) {
   EXPECT_EQ(doc().grid.width(), 64);
   EXPECT_EQ(doc().grid.height(), 64);
   for (std::uint16_t cell : doc().grid.cells()) ASSERT_EQ(cell, 0xFFFF);
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
   EXPECT_EQ(tiles().Tiles().format.width, 32);
   EXPECT_EQ(tiles().Tiles().format.height, 32);
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 0);
@@ -118,7 +118,7 @@ TEST_F(CartoTest, RecentFileListKeepsTheLastFourMapsBetweenRuns) {
   for (int i = 1; i <= 5; ++i) {
     const std::string path = dir.File(std::string("m").append(std::to_string(i)).append(".map"));
     PlanPick(path);
-    ASSERT_TRUE(map().SaveMapAs());
+    ASSERT_TRUE(document().SaveMapAs());
   }
   app->ExitInstance();
   appframe::AppProfile profile(Utf8(kAppTitle), kRecentFileCount);

@@ -48,7 +48,7 @@ TEST_F(TileCommandsTest, DeletingATileEmptiesItsCellsAndRenumbersTheLaterOnes) {
   const std::uint16_t after[] = {0, 2, 0xFFFF, 3, 4, 0xFFFF};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(Cell(c, 0), after[c]) << c;
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 5);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
 }
 
 TEST_F(TileCommandsTest, MergeFromTheTilePaneAppendsTilesAndMarksTheMapChanged) {
@@ -59,14 +59,14 @@ TEST_F(TileCommandsTest, MergeFromTheTilePaneAppendsTilesAndMarksTheMapChanged) 
   PlanPick(path);
   Run(kAddTileFile);
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 8);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
 }
 
 TEST_F(TileCommandsTest, CancelledMergeStillMarksTheMapChanged) {
   PlanCancel();
   Run(kAddTileFile);
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 6);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
 }
 
 TEST_F(TileCommandsTest, PaletteImportTakesThePicturesPaletteAndMarksTheMapChanged) {
@@ -83,7 +83,7 @@ TEST_F(TileCommandsTest, PaletteImportTakesThePicturesPaletteAndMarksTheMapChang
   Run(kLoadPalette);
   EXPECT_EQ(tiles().Tiles().bmi.colors[1].red, 252);  // 254 as a 6-bit value, back to 8 bits
   EXPECT_EQ(tiles().Tiles().bmi.colors[1].green, 0);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
 }
 
 // What ImageMagick writes today: an indexed PNG and a run-length BMP; the dialog offers PNG.
@@ -111,7 +111,7 @@ TEST_F(TileCommandsTest, PaletteImportTakesIndexedPngAndRunLengthBmp) {
 TEST_F(TileCommandsTest, TileLayoutChangeMarksTheMapChangedEvenWhenCancelled) {
   PlanCancel();
   Run(kTileFormat);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_EQ(runner.titles(), QStringList{"Config"});
 }
 
@@ -120,7 +120,7 @@ TEST_F(TileCommandsTest, SaveTilesWritesTheTileFileAndLeavesTheMapAlone) {
   Run(kSaveTiles);
   EXPECT_EQ(ReadBytes(dir.File("set.til")).size(), 4u + 6 * 4 + 6 + 768);
   EXPECT_EQ(ReadBytes(dir.File("set.tfx")), (Bytes{0, 0, 5, 0, 4, 6, 7, 9}));
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
 }
 
 TEST_F(TileCommandsTest, BothBitmapExportsWriteAPicture) {
@@ -142,7 +142,7 @@ TEST_F(TileCommandsTest, BothBitmapExportsWriteAPicture) {
   const Bytes set = ReadBytes(dir.File("tiles.bmp"));
   ASSERT_GE(set.size(), 54u + 1024u);
   EXPECT_EQ(set[18], 20);  // ten tiles to a row
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
 }
 
 }  // namespace

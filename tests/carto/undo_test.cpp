@@ -37,7 +37,7 @@ class CartoUndoTest : public CartoTest {
     path = dir.File("m.map");
     PlanPick(path);
     Run(kSaveMap);
-    ASSERT_FALSE(doc().modified);
+    ASSERT_FALSE(document().IsModified());
     // The file dialog had the focus; the keys go to the map again, as after a real dialog.
     QApplication::setActiveWindow(&frame());
     map().setFocus();
@@ -162,14 +162,14 @@ TEST_P(EachEdit, IsOneStepThatUndoAndRedoTakeBackAndBringAgain) {
   const Bytes saved = ReadBytes(path);
   const Bytes savedFormat = SavedFormat();
   GetParam().run(*this);
-  ASSERT_EQ(frame().History().count(), 1);
-  EXPECT_TRUE(doc().modified);
+  ASSERT_EQ(document().History().count(), 1);
+  EXPECT_TRUE(document().IsModified());
   const Bytes edited = Saved();
   const Bytes editedFormat = SavedFormat();
   ASSERT_NE(std::make_pair(edited, editedFormat), std::make_pair(saved, savedFormat));
 
   Run(appframe::kEditUndo);
-  EXPECT_TRUE(doc().modified) << "the file holds the edit";
+  EXPECT_TRUE(document().IsModified()) << "the file holds the edit";
   EXPECT_EQ(Saved(), saved);
   EXPECT_EQ(SavedFormat(), savedFormat);
 
@@ -181,11 +181,11 @@ TEST_P(EachEdit, IsOneStepThatUndoAndRedoTakeBackAndBringAgain) {
 TEST_P(EachEdit, UndoingBackToTheSavedMapClearsTheModifiedFlag) {
   StartWithSavedMap();
   GetParam().run(*this);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   Run(appframe::kEditUndo);
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
   Run(appframe::kEditRedo);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Carto, EachEdit, ::testing::ValuesIn(kEdits),
@@ -197,8 +197,8 @@ TEST_F(CartoUndoTest, AStrokeIsOneStepHoweverManyCellsItPaints) {
   Press(CellCentre(0, 1), Qt::LeftButton, Qt::ShiftModifier);
   for (int c = 1; c < 8; ++c) Move(CellCentre(c, 1), Qt::LeftButton, Qt::ShiftModifier);
   Release(CellCentre(7, 1), Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_EQ(frame().History().count(), 1);
-  EXPECT_EQ(frame().History().undoText(), Utf8("칠하기"));
+  EXPECT_EQ(document().History().count(), 1);
+  EXPECT_EQ(document().History().undoText(), Utf8("칠하기"));
   for (int c = 0; c < 8; ++c) EXPECT_EQ(Cell(c, 1), 2) << c;
   Key(Qt::Key_Z, Qt::ControlModifier);
   for (int c = 0; c < 8; ++c) EXPECT_EQ(Cell(c, 1), 0xFFFF) << c;
@@ -215,8 +215,8 @@ TEST_F(CartoUndoTest, UndoInTheMiddleOfAnEnterRunEndsTheRunFirst) {
   EXPECT_EQ(Cell(0, 0), 1);
   EXPECT_EQ(Cell(0, 1), 0xFFFF);
   QTest::keyRelease(&map(), Qt::Key_Return);
-  EXPECT_EQ(frame().History().count(), 1);
-  EXPECT_FALSE(frame().History().CanUndo());
+  EXPECT_EQ(document().History().count(), 1);
+  EXPECT_FALSE(document().History().CanUndo());
 }
 
 TEST_F(CartoUndoTest, UndoOfATileDeletionBringsBackTheTileAndEveryCellNumber) {
@@ -225,7 +225,7 @@ TEST_F(CartoUndoTest, UndoOfATileDeletionBringsBackTheTileAndEveryCellNumber) {
   EXPECT_EQ(Cell(0, 0), 0xFFFF);
   EXPECT_EQ(Cell(1, 0), 1);
   EXPECT_EQ(Cell(2, 0), 2);
-  EXPECT_EQ(frame().History().undoText(), Utf8("타일 삭제"));
+  EXPECT_EQ(document().History().undoText(), Utf8("타일 삭제"));
   Run(appframe::kEditUndo);
   EXPECT_EQ(Cell(0, 0), 1);
   EXPECT_EQ(Cell(1, 0), 2);
@@ -260,11 +260,11 @@ TEST_F(CartoUndoTest, NewAndOpenStartAnEmptyHistory) {
   StartWithSavedMap();
   Fill(*this);
   Run(kSaveMap);
-  ASSERT_TRUE(frame().History().CanUndo());
+  ASSERT_TRUE(document().History().CanUndo());
   PlanPick(path);
   Run(kOpenMap);
-  EXPECT_FALSE(frame().History().CanUndo());
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().History().CanUndo());
+  EXPECT_FALSE(document().IsModified());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class UnsavedWorkTest : public CartoTest {
     PlanPick(dir.File("sep.til"));
     Run(kAddTileFile);
     ASSERT_EQ(tiles().Tiles().tiles.GetCount(), 3);
-    EXPECT_FALSE(map().TilesUnsaved()) << "the tiles are those of the file just read";
+    EXPECT_FALSE(document().TilesUnsaved()) << "the tiles are those of the file just read";
     PlanAnswer(QMessageBox::No);  // the merge counts as a change of the new map
     PlanPick(path);
     Run(kOpenMap);
@@ -79,12 +79,12 @@ TEST_F(UnsavedWorkTest, OpenOverAnUnsavedMapAsksFirst) {
   ASSERT_TRUE(Start());
   LoadTiles(2, 2, 2);
   doc().grid.Set(0, 0, 1);
-  frame().History().MarkDirty();
+  document().History().MarkDirty();
 
   PlanAnswer(QMessageBox::Cancel);
   Run(kOpenMap);
   EXPECT_EQ(Cell(0, 0), 1);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
   EXPECT_EQ(runner.titles().size(), 1) << "no file dialog after Cancel";
 
   PlanAnswer(QMessageBox::Yes);
@@ -96,24 +96,24 @@ TEST_F(UnsavedWorkTest, OpenOverAnUnsavedMapAsksFirst) {
   EXPECT_EQ(SeenTexts(), std::vector<QString>(2, Utf8("변경된 파일을 저장할까요?")));
 
   doc().grid.Set(0, 0, 1);
-  frame().History().MarkDirty();
+  document().History().MarkDirty();
   PlanAnswer(QMessageBox::No);
   PlanPick(dir.File("kept.map"));
   Run(kOpenMap);
   EXPECT_EQ(Cell(0, 0), 1) << "kept.map as it was saved";
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
 }
 
 TEST_F(UnsavedWorkTest, NewMapAnsweredCancelKeepsTheMap) {
   ASSERT_TRUE(Start());
   LoadTiles(2, 2, 2);
   doc().grid.Set(0, 0, 1);
-  frame().History().MarkDirty();
+  document().History().MarkDirty();
   runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   Run(appframe::kFileNew);
   EXPECT_EQ(runner.titles().size(), 1) << "no map property dialog after Cancel";
   EXPECT_EQ(Cell(0, 0), 1);
-  EXPECT_TRUE(doc().modified);
+  EXPECT_TRUE(document().IsModified());
 }
 
 // Deleting a tile renumbers the cells: saving the map alone would leave a tile file that no
@@ -122,7 +122,7 @@ TEST_F(UnsavedWorkTest, SavingAMapAlsoSavesTheTileFileItsCellsDependOn) {
   OpenSeparateMapWithItsTiles();
   DeleteTile(1);
   EXPECT_EQ(Cells(), (std::vector<std::uint16_t>{0, 0xFFFF, 1, 1, 0xFFFF, 0}));
-  EXPECT_TRUE(map().TilesUnsaved());
+  EXPECT_TRUE(document().TilesUnsaved());
   PlanAnswer(QMessageBox::Yes);  // the tile file too?
   PlanPick(dir.File("sep.til"));
   PlanAnswer(QMessageBox::Yes);  // it is there already: replace it
@@ -130,7 +130,7 @@ TEST_F(UnsavedWorkTest, SavingAMapAlsoSavesTheTileFileItsCellsDependOn) {
   EXPECT_EQ(ReadBytes(dir.File("sep.map")), (Bytes{3, 2, 0, 0xFF, 1, 1, 0xFF, 0}));
   EXPECT_EQ(ReadBytes(dir.File("sep.til")), TileFileOf({1, 3}));
   EXPECT_EQ(ReadBytes(dir.File("sep.tfx")), kTileFormatFile);
-  EXPECT_FALSE(map().TilesUnsaved());
+  EXPECT_FALSE(document().TilesUnsaved());
   EXPECT_TRUE(frame().close()) << "nothing left to ask about";
 }
 
@@ -140,7 +140,7 @@ TEST_F(UnsavedWorkTest, ATileFileLeftUnsavedIsAskedAboutAtTheEnd) {
   PlanAnswer(QMessageBox::No);
   Run(kSaveMap);
   EXPECT_EQ(ReadBytes(dir.File("sep.til")), TileFileOf({1, 2, 3}));
-  EXPECT_FALSE(doc().modified);
+  EXPECT_FALSE(document().IsModified());
   PlanAnswer(QMessageBox::Cancel);
   EXPECT_FALSE(frame().close());
   // Yes saves the tile file, where the user chooses; the window may then close.
@@ -156,9 +156,9 @@ TEST_F(UnsavedWorkTest, ATileFileLeftUnsavedIsAskedAboutAtTheEnd) {
 TEST_F(UnsavedWorkTest, ARecoveredTileSetCountsAsUnsaved) {
   const std::string path = WriteSeparateMap();
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(map().RecoverMap(path, dir.File("sep.til"), path));
+  ASSERT_TRUE(document().RecoverMap(path, dir.File("sep.til"), path));
   EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 3);
-  EXPECT_TRUE(map().TilesUnsaved());
+  EXPECT_TRUE(document().TilesUnsaved());
   PlanAnswer(QMessageBox::Cancel);
   EXPECT_FALSE(frame().close());
 }
@@ -209,7 +209,7 @@ TEST_F(UnsavedWorkTest, RecoveryNamesAnUntitledMapAsItsWindowDoes) {
   ASSERT_TRUE(Start());
   LoadTiles(2, 2, 2);
   doc().grid.Set(0, 0, 1);
-  frame().History().MarkDirty();
+  document().History().MarkDirty();
   app->Recovery()->WriteNow();
   app->Recovery()->Wait();
   QFile info(QString::fromStdString(app->Recovery()->base() + ".json"));
@@ -241,7 +241,7 @@ TEST_F(UnsavedWorkTest, AStrokeInProgressIsKeptForRecovery) {
   ASSERT_GT(copy.size(), 5u);
   EXPECT_EQ((Bytes{copy[2], copy[3], copy[4], copy[5]}), (Bytes{2, 2, 2, 0xFF}));
   Release(QPoint(35, 3), Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_EQ(frame().History().count(), 1) << "still one step";
+  EXPECT_EQ(document().History().count(), 1) << "still one step";
 }
 
 // The modified mark comes with the first change and goes with its undo.

@@ -121,32 +121,77 @@ TEST(EditHistory, TheCountIsCapped) {
   EXPECT_EQ(history.count(), EditHistory::kMaxSteps);
 }
 
-TEST(EditHistory, AnEditInProgressIsClosedBeforeEveryStepUndoAndRedo) {
-  EditHistory history;
-  int value = 0;
-  int closed = 0;
-  history.SetBeforeStep([&] { ++closed; });
-  history.Push(new CountStep(value, 1));
-  history.Undo();
-  history.Redo();
-  EXPECT_EQ(closed, 3);
-}
+// Adds `amount` like CountStep, and merges into a top step of its kind until sealed.
+class GrowStep final : public EditStep {
+ public:
+  GrowStep(int& value, int amount) : value_(value), amount_(amount) {}
+  void redo() override { value_ += amount_; }
+  void undo() override { value_ -= amount_; }
+  int id() const override { return 1; }
+  bool mergeWith(const QUndoCommand* other) override {
+    if (sealed_) return false;
+    amount_ += static_cast<const GrowStep*>(other)->amount_;
+    return true;
+  }
+  void Seal() override { sealed_ = true; }
 
-TEST(EditHistory, AnEditInProgressCanBeUndoneAsTheStepItBecomes) {
+ private:
+  int& value_;
+  int amount_;
+  bool sealed_ = false;
+};
+
+// Does nothing and says so: a cancelled dialog.
+class NothingStep final : public EditStep {
+ public:
+  void redo() override { setObsolete(true); }
+};
+
+TEST(EditHistory, StepsMergeIntoTheTopStepUntilItIsSealed) {
   EditHistory history;
   int value = 0;
-  CountStep* open = nullptr;
-  history.SetEditInProgress([&] { return open != nullptr; });
-  history.SetBeforeStep([&] {
-    if (CountStep* step = std::exchange(open, nullptr)) history.Push(step);
-  });
-  EXPECT_FALSE(history.CanUndo());
-  open = new CountStep(value, 5);  // done when pushed
-  EXPECT_TRUE(history.CanUndo());
+  int shown = 0;
+  int content = 0;
+  QObject::connect(&history, &EditHistory::stateChanged, [&] { ++shown; });
+  QObject::connect(&history, &EditHistory::contentChanged, [&] { ++content; });
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(history.Push(new GrowStep(value, 1)));
+  EXPECT_EQ(history.count(), 1);
+  EXPECT_EQ(shown, 1) << "the menus learn of the step once";
+  EXPECT_EQ(content, 3) << "the recovery copy learns of every cell";
+  history.Seal();
+  history.Push(new GrowStep(value, 10));
+  EXPECT_EQ(history.count(), 2);
+  history.Undo();
+  history.Push(new GrowStep(value, 100));  // the undone step is gone; the first is sealed
+  EXPECT_EQ(history.count(), 2);
+  history.Undo();
+  EXPECT_EQ(value, 3);
   history.Undo();
   EXPECT_EQ(value, 0);
+}
+
+TEST(EditHistory, ASaveEndsTheMergingSoUndoReturnsToTheFile) {
+  EditHistory history;
+  int value = 0;
+  history.Push(new GrowStep(value, 1));
+  history.MarkSaved();
+  history.Push(new GrowStep(value, 1));
+  EXPECT_EQ(history.count(), 2);
+  history.Undo();
+  EXPECT_FALSE(history.Modified());
+  EXPECT_EQ(value, 1);
+}
+
+TEST(EditHistory, AStepThatDidNothingNeverLands) {
+  EditHistory history;
+  int value = 0;
+  history.Push(new CountStep(value, 1));
+  int shown = 0;
+  QObject::connect(&history, &EditHistory::stateChanged, [&] { ++shown; });
+  EXPECT_FALSE(history.Push(new NothingStep));
   EXPECT_EQ(history.count(), 1);
-  EXPECT_TRUE(history.CanRedo());
+  EXPECT_EQ(shown, 0);
+  EXPECT_FALSE(history.Modified() && value == 0);
 }
 
 }  // namespace

@@ -27,12 +27,14 @@ namespace editorui::test {
 struct FakeDocument : TileViewOwner {
   TileSetModel model;
   EditHistory history;
+  CurrentTile selection;
   tilecore::TileSet& set = model.mutableSet();
   QString title = QStringLiteral("Tessel1");
   std::vector<int> removed;
 
   TileSetModel& Model() override { return model; }
   EditHistory& History() override { return history; }
+  CurrentTile& Selection() override { return selection; }
   QString Title() const override { return title; }
   std::unique_ptr<EditStep> RemoveTileStep(int index) override {
     removed.push_back(index);

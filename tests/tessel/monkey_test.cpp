@@ -194,7 +194,7 @@ class TesselMonkey : public TesselTest {
     return "sizes " + std::to_string(a.size()) + "/" + std::to_string(b.size()) +
            ", first difference at " + std::to_string(at.first - a.begin());
   }
-  static std::string StepNames(const QUndoStack& history) {
+  static std::string StepNames(const editorui::EditHistory& history) {
     std::string names;
     for (int i = 0; i < history.count(); ++i) names += history.text(i).toStdString() + ",";
     return names;

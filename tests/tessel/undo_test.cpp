@@ -234,7 +234,7 @@ TEST_F(UndoTest, EachDocumentHasItsOwnHistoryAndADropIsAStepOfTheReceiver) {
 
 TEST_F(UndoTest, OpeningAndSavingAreNoSteps) {
   StartWithThreeTiles();
-  EXPECT_FALSE(ActiveDoc()->History().canUndo());
+  EXPECT_FALSE(ActiveDoc()->History().CanUndo());
   DuplicateTile2(*this);
   Run(appframe::kFileSave);
   EXPECT_FALSE(ActiveDoc()->IsModified());

@@ -1,11 +1,14 @@
-// The map view's file commands: new, open, save, recovery, and the tile file a map's cells
+// The document's file commands: new, open, save, recovery, and the tile file a map's cells
 // depend on when the map does not carry its tiles. Nothing unsaved goes without a question
 // whose Cancel leads back to the map, and a save that fails says why.
 
 #include <filesystem>
 
+#include "appframe/document_manager.h"
+#include "appframe/file_names.h"
 #include "appframe/message_service.h"
-#include "carto/carto_view.h"
+#include "carto/carto_doc.h"
+#include "carto/tile_commands.h"
 #include "carto/tile_set_fingerprint.h"
 #include "editorui/edit_history.h"
 #include "editorui/message_texts.h"
@@ -30,40 +33,51 @@ constexpr const char* kSaveTilesToQuestion =
 
 }  // namespace
 
-void CCartoView::AfterFileCommand(bool succeeded) {
-  if (fileHandler_) fileHandler_(map_, succeeded);
-  Redraw();
+// The title names the map's file ("제목없음" while it has none); after a successful open or save
+// the file also goes to the top of the recent-file list.
+void CCartoDoc::AfterFileCommand(bool succeeded) {
+  const mapcore::MapDocument& map = map_.doc();
+  if (!map.HasFile()) {
+    SetTitle(Manager() ? Manager()->Strings().UntitledTitle(0) : QStringLiteral("제목없음"));
+  } else if (succeeded) {
+    SetPathName(appframe::FileNameFromBytes(map.filePath));
+  } else {
+    SetTitle(appframe::DisplayFileName(appframe::FileNameFromBytes(map.fileName)));
+  }
+  map_.Reset();
 }
 
-void CCartoView::StartOver() {
+void CCartoDoc::StartOver() {
   tiles_.Reset();
   history_.Restart();
 }
 
 // The title names what is shown: after a failed open that is an empty, untitled map.
-void CCartoView::ForgetFile() {
-  map_.filePath = map_.fileName = mapcore::kUntitledMap;
-  map_.hasFile = false;
+void CCartoDoc::ForgetFile() {
+  mapcore::MapDocument& map = map_.doc();
+  map.filePath = map.fileName = mapcore::kUntitledMap;
+  map.hasFile = false;
 }
 
 // --- the tile file beside the map -------------------------------------------------------------
 
-bool CCartoView::TilesUnsaved() const {
-  return !editorui::EmbedsTileSet(map_.format) && TileSetFingerprint(tiles_.set()) != savedTiles_;
+bool CCartoDoc::TilesUnsaved() const {
+  return !editorui::EmbedsTileSet(map_.doc().format) &&
+         TileSetFingerprint(tiles_.set()) != savedTiles_;
 }
 
-void CCartoView::KeepTilesAsSaved(const std::string& path) {
+void CCartoDoc::KeepTilesAsSaved(const std::string& path) {
   savedTiles_ = TileSetFingerprint(tiles_.set());
   if (!path.empty()) tileFilePath_ = path;
 }
 
-bool CCartoView::SaveTilesTo(const std::string& path) {
+bool CCartoDoc::SaveTilesTo(const std::string& path) {
   if (!editorui::SaveTileFileOrSay(tiles_.set(), path, ui_, messages_)) return false;
   KeepTilesAsSaved(path);
   return true;
 }
 
-bool CCartoView::SaveTilesAs() {
+bool CCartoDoc::SaveTilesAs() {
   const auto choice = ui_.ChooseFile({.save = true,
                                       .defaultExt = "til",
                                       .initialName = "*.til",
@@ -72,11 +86,11 @@ bool CCartoView::SaveTilesAs() {
   return choice && SaveTilesTo(choice->path);
 }
 
-bool CCartoView::SaveTiles() {
+bool CCartoDoc::SaveTiles() {
   return tileFilePath_.empty() ? SaveTilesAs() : SaveTilesTo(tileFilePath_);
 }
 
-appframe::Answer CCartoView::AskAboutTiles() {
+appframe::Answer CCartoDoc::AskAboutTiles() {
   const QString question =
       tileFilePath_.empty()
           ? QString::fromUtf8(kSaveTilesQuestion)
@@ -85,13 +99,19 @@ appframe::Answer CCartoView::AskAboutTiles() {
   return messages_.AskYesNoCancel(question);
 }
 
+void CCartoDoc::ExportMapBitmap() {
+  mapcore::MapDocument& map = map_.doc();
+  map.ExportMapBitmap(tiles_.set(), ui_);
+  if (map.saveError) editorui::ReportSaveFailure(messages_, map.failedSavePath, map.saveError);
+}
+
 // --- map files -----------------------------------------------------------------------------
 
 // Before the map is replaced or the program ends. Yes saves what is unsaved of the map and of
 // the tile file its cells depend on; a failed or cancelled save keeps the map, as Cancel does.
-bool CCartoView::AskSaveOnClose() {
+bool CCartoDoc::SaveModified() {
   EndStroke();
-  const bool mapChanged = map_.grid.HasCells() && map_.modified;
+  const bool mapChanged = map_.doc().grid.HasCells() && history_.Modified();
   const bool tilesChanged = TilesUnsaved();
   if (!mapChanged && !tilesChanged) return true;
   const QString question =
@@ -107,59 +127,63 @@ bool CCartoView::AskSaveOnClose() {
 }
 
 // A new or opened map starts an empty history: its steps could not be taken back over it.
-bool CCartoView::NewMap() {
-  if (!AskSaveOnClose()) return false;
+bool CCartoDoc::NewMap() {
+  if (!SaveModified()) return false;
+  mapcore::MapDocument& map = map_.doc();
   // Asked above: the data core's own question must not come a second time.
-  const bool wasModified = std::exchange(map_.modified, false);
-  if (!map_.NewMap(tiles_.set(), ui_)) {
-    map_.modified = wasModified;
+  const bool wasModified = std::exchange(map.modified, false);
+  if (!map.NewMap(tiles_.set(), ui_)) {
+    map.modified = wasModified;
     return false;
   }
   history_.Restart();
   AfterFileCommand(false);
+  if (NewTileSet(tiles_, ui_)) KeepTilesAsSaved();
   return true;
 }
 
-bool CCartoView::OpenMap() {
-  if (!AskSaveOnClose()) return false;
+bool CCartoDoc::OpenMap() {
+  if (!SaveModified()) return false;
   // A cancelled dialog changes nothing.
   const auto path = mapcore::MapDocument::ChooseMapToOpen(ui_);
   return path && OpenMapFrom(*path);
 }
 
 // Anything else replaces the map: by the file, or by an empty untitled one after a failure.
-bool CCartoView::OpenMapFrom(const std::string& path) {
+bool CCartoDoc::OpenMapFrom(const std::string& path) {
   EndStroke();
+  mapcore::MapDocument& map = map_.doc();
   const bool readable = editorui::CheckOpenable(path, messages_);
-  if (!readable) map_.grid.ReleaseCells();
-  const bool ok = readable && map_.OpenMapFrom(path, tiles_.mutableSet(), ui_);
+  if (!readable) map.grid.ReleaseCells();
+  const bool ok = readable && map.OpenMapFrom(path, tiles_.mutableSet(), ui_);
   AfterOpen(ok);
   AfterFileCommand(ok);
   return ok;
 }
 
-void CCartoView::AfterOpen(bool ok) {
+void CCartoDoc::AfterOpen(bool ok) {
   if (!ok) ForgetFile();
   StartOver();
   if (!ok) return;
-  if (editorui::EmbedsTileSet(map_.format)) KeepTilesAsSaved();
+  if (editorui::EmbedsTileSet(map_.doc().format)) KeepTilesAsSaved();
   // A short embedded tile file opens as it always did, but not unseen.
   if (tiles_.set().shortBy > 0)
-    emit statusMessage(editorui::ShortFileText(map_.filePath, tiles_.set().shortBy));
+    emit statusMessage(editorui::ShortFileText(map_.doc().filePath, tiles_.set().shortBy));
 }
 
-bool CCartoView::RecoverMap(const std::string& mapPath, const std::string& tilePath,
-                            const std::string& originalPath) {
+bool CCartoDoc::RecoverMap(const std::string& mapPath, const std::string& tilePath,
+                           const std::string& originalPath) {
   EndStroke();
-  bool ok = map_.OpenMapFrom(mapPath, tiles_.mutableSet(), ui_);
-  if (ok && !editorui::EmbedsTileSet(map_.format) && std::filesystem::exists(tilePath))
+  mapcore::MapDocument& map = map_.doc();
+  bool ok = map.OpenMapFrom(mapPath, tiles_.mutableSet(), ui_);
+  if (ok && !editorui::EmbedsTileSet(map.format) && std::filesystem::exists(tilePath))
     ok = tilecore::LoadTileFile(tiles_.mutableSet(), tilePath, ui_);
-  if (!ok) map_ = mapcore::MapDocument();
+  if (!ok) map = mapcore::MapDocument();
   ForgetFile();
-  map_.hasFile = ok && !originalPath.empty();
-  if (map_.hasFile) {
-    map_.filePath = originalPath;
-    map_.fileName = std::filesystem::path(originalPath).filename().string();
+  map.hasFile = ok && !originalPath.empty();
+  if (map.hasFile) {
+    map.filePath = originalPath;
+    map.fileName = std::filesystem::path(originalPath).filename().string();
   }
   // A recovered tile set is unsaved work too, unlike one read from a map that carries it.
   StartOver();
@@ -168,12 +192,12 @@ bool CCartoView::RecoverMap(const std::string& mapPath, const std::string& tileP
   return ok;
 }
 
-bool CCartoView::SaveMap() { return SaveMapWith(false, Tiles::Ask); }
+bool CCartoDoc::SaveMap() { return SaveMapWith(false, Tiles::Ask); }
 
-bool CCartoView::SaveMapAs() { return SaveMapWith(true, Tiles::Ask); }
+bool CCartoDoc::SaveMapAs() { return SaveMapWith(true, Tiles::Ask); }
 
 // The map first, then the tile file its cells depend on: each is written whole or not at all.
-bool CCartoView::SaveMapWith(bool as, Tiles tiles) {
+bool CCartoDoc::SaveMapWith(bool as, Tiles tiles) {
   EndStroke();
   if (tiles == Tiles::Ask && TilesUnsaved()) {
     switch (AskAboutTiles()) {
@@ -182,15 +206,16 @@ bool CCartoView::SaveMapWith(bool as, Tiles tiles) {
       case appframe::Answer::Cancel: return false;
     }
   }
-  const bool ok = as ? map_.SaveMapAs(tiles_.set(), ui_) : map_.SaveMap(tiles_.set(), ui_);
+  mapcore::MapDocument& map = map_.doc();
+  const bool ok = as ? map.SaveMapAs(tiles_.set(), ui_) : map.SaveMap(tiles_.set(), ui_);
   if (ok) {
     history_.MarkSaved();
-    if (editorui::EmbedsTileSet(map_.format)) KeepTilesAsSaved();
-  } else if (map_.saveError) {
-    const std::string& path = map_.failedSavePath;
+    if (editorui::EmbedsTileSet(map.format)) KeepTilesAsSaved();
+  } else if (map.saveError) {
+    const std::string& path = map.failedSavePath;
     editorui::ReportSaveFailure(
         messages_, editorui::FailedFileOfPair(path, tilecore::FormatFileName(path, ".mfx")),
-        map_.saveError);
+        map.saveError);
   }
   AfterFileCommand(ok);
   return ok && (tiles != Tiles::Save || SaveTiles());
