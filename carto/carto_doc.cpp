@@ -94,10 +94,12 @@ bool CCartoDoc::PaintCell(std::int64_t index) {
 
 void CCartoDoc::EndStroke() { history_.Seal(); }
 
+// An empty cell, or one whose tile is gone, has no tile to pick.
 void CCartoDoc::PickTile(std::int64_t index) {
   const mapcore::MapGrid& grid = map_.doc().grid;
   if (index < 0 || index >= grid.CellCount() || !grid.HasCells()) return;
-  selection_.Select(grid.cells()[static_cast<std::size_t>(index)]);
+  const std::uint16_t value = grid.cells()[static_cast<std::size_t>(index)];
+  if (value < tiles_.count()) selection_.Select(value);
 }
 
 void CCartoDoc::ChangeMapFormat() {

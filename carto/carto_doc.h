@@ -97,7 +97,7 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   // cells of one stroke are one step until EndStroke.
   bool PaintCell(std::int64_t index);
   void EndStroke();
-  // The tile of cell `index` becomes the current tile; the map is not changed.
+  // The tile of cell `index` becomes the current tile, when it has one; the map is not changed.
   void PickTile(std::int64_t index);
   void ChangeMapFormat();
   void CopyArea();
