@@ -129,13 +129,7 @@ bool CCartoDoc::SaveModified() {
 // A new or opened map starts an empty history: its steps could not be taken back over it.
 bool CCartoDoc::NewMap() {
   if (!SaveModified()) return false;
-  mapcore::MapDocument& map = map_.doc();
-  // Asked above: the data core's own question must not come a second time.
-  const bool wasModified = std::exchange(map.modified, false);
-  if (!map.NewMap(tiles_.set(), ui_)) {
-    map.modified = wasModified;
-    return false;
-  }
+  if (!map_.doc().StartNewMap(ui_)) return false;
   history_.Restart();
   AfterFileCommand(false);
   if (NewTileSet(tiles_, ui_)) KeepTilesAsSaved();

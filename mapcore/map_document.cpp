@@ -31,6 +31,10 @@ MapPoint MapDocument::CellTopLeft(std::int64_t index, std::int32_t tileWidth,
 
 bool MapDocument::NewMap(const tilecore::TileSet& tiles, MapUserInterface& ui) {
   AskSaveChanges(tiles, ui);
+  return StartNewMap(ui);
+}
+
+bool MapDocument::StartNewMap(MapUserInterface& ui) {
   MapLayoutFields fields = DefaultMapLayoutFields();
   if (!ui.EditMapLayout(fields, false)) return false;
   if (!IsValidMapSize(fields.width, fields.height)) {

@@ -69,6 +69,8 @@ class MapDocument {
   // message before anything changes. The tile set is not touched: that is the caller's next
   // step.
   bool NewMap(const tilecore::TileSet& tiles, MapUserInterface& ui);
+  // NewMap without its question: an editor that keeps its own modified state asked already.
+  bool StartNewMap(MapUserInterface& ui);
   // Marks the map modified, then lets the user change layout and header (not the size).
   void ChangeMapFormat(MapUserInterface& ui);
 

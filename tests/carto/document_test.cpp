@@ -69,8 +69,7 @@ class DocumentTest : public ::testing::Test {
 TEST_F(DocumentTest, EditsUndoSaveAndRecoveryNeedNoWindow) {
   LoadTiles(doc, 4);
   // Word cells keep the empty cell as it is; byte cells would write it as 255.
-  const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord,
-                                mapcore::MapTileFile};
+  const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord, mapcore::MapTileFile};
   doc.Map().doc().format.SetItems(items, 3);
   const std::vector<std::uint16_t> untouched = Cells(doc);
   // A stroke of two cells, a fill, a paste, a deleted tile and a merged tile file.
@@ -124,8 +123,7 @@ TEST_F(DocumentTest, EditsUndoSaveAndRecoveryNeedNoWindow) {
   ASSERT_TRUE(writer.Written());
   CCartoDoc again(ui, messages);
   ASSERT_TRUE(again.RecoverMap(writer.base() + editorui::kRecoveryMapExt,
-                               writer.base() + editorui::kRecoveryTileExt,
-                               doc.MapData().filePath));
+                               writer.base() + editorui::kRecoveryTileExt, doc.MapData().filePath));
   EXPECT_EQ(Cells(again), Cells(doc));
   EXPECT_EQ(again.Model().count(), 4);
   EXPECT_TRUE(again.IsModified());
