@@ -1,6 +1,5 @@
 #include "appframe/child_frame.h"
 
-#include <QAbstractScrollArea>
 #include <QCloseEvent>
 
 #include "appframe/document.h"
@@ -11,11 +10,6 @@ ChildFrame::ChildFrame(Document& document, QWidget* view, QWidget* parent)
     : QMdiSubWindow(parent), document_(&document) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWidget(view);
-  connect(&document, &Document::viewsUpdateRequested, this, [this] {
-    QWidget* shown = widget();
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(shown)) shown = area->viewport();
-    if (shown) shown->update();
-  });
 }
 
 CommandTarget* ChildFrame::ViewTarget() const { return dynamic_cast<CommandTarget*>(widget()); }

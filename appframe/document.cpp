@@ -96,8 +96,6 @@ bool Document::SaveModified() {
   return false;
 }
 
-void Document::UpdateAllViews() { emit viewsUpdateRequested(); }
-
 void Document::OnFileClose() {
   if (!SaveModified()) return;
   if (manager_) manager_->CloseDocument(this);

@@ -55,13 +55,9 @@ class Document : public QObject, public CommandTarget {
   // drops the changes. False means the document must stay.
   virtual bool SaveModified();
 
-  // Asks every window that shows the document to redraw.
-  void UpdateAllViews();
-
  signals:
   void titleChanged(const QString& title);
   void modifiedChanged(bool modified);
-  void viewsUpdateRequested();
   // What the document's commands look like may have changed (an undo became possible).
   void commandStateChanged();
 
