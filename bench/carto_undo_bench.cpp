@@ -1,5 +1,6 @@
 // Undo and redo in the map editor, each with the repaint of a 1280 x 1024 map view: a fill of a
 // whole 4096 x 4096 map, and a stroke of 1,000 cells. The bytes each step holds are counted.
+// Painting a stroke of 1,000 cells is timed too.
 #include <benchmark/benchmark.h>
 
 #include "carto_window.h"
@@ -43,5 +44,18 @@ void BM_UndoRedoStrokeOf1000Cells(benchmark::State& state) {
   Flip(state, w);
 }
 BENCHMARK(BM_UndoRedoStrokeOf1000Cells)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Painting itself: 1,000 cells of one stroke, each merged into the step on top, then undone.
+void BM_PaintStrokeOf1000Cells(benchmark::State& state) {
+  Window w(8, 4096);
+  int tile = 0;
+  for (auto _ : state) {
+    w.doc.Selection().Select(++tile % 200);
+    for (int i = 0; i < 1000; ++i) w.doc.PaintCell((i / 100) * 4096 + i % 100);
+    w.doc.EndStroke();
+  }
+  state.counters["steps"] = w.doc.History().count();
+}
+BENCHMARK(BM_PaintStrokeOf1000Cells)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
