@@ -29,6 +29,8 @@ void WriteCellsByte(std::FILE* f, std::span<const std::uint16_t> cells) {
 }
 
 void WriteCellsWord(std::FILE* f, std::span<const std::uint16_t> cells) {
+  // A map without cells has no buffer to hand over, not even for nothing.
+  if (cells.empty()) return;
   if constexpr (std::endian::native == std::endian::little) {
     std::fwrite(cells.data(), sizeof(std::uint16_t), cells.size(), f);
     return;

@@ -47,6 +47,8 @@ struct WriteCase {
 
 std::vector<WriteCase> WriteCases() {
   const MapGrid small = Grid(2, 1, {300, kEmptyCell});
+  MapGrid cellless;  // after a failed open: a size, no cells
+  cellless.SetSize(2, 1);
   return {
       {"bytes keep the low 8 bits", small, Layout({MapSizeByte, MapCellsByte}), {2, 1, 0x2C, 0xFF}},
       {"words", small, Layout({MapSizeWord, MapCellsWord}), {2, 0, 1, 0, 0x2C, 0x01, 0xFF, 0xFF}},
@@ -58,6 +60,10 @@ std::vector<WriteCase> WriteCases() {
       {"items repeat", small, Layout({MapSizeByte, MapSizeByte}), {2, 1, 2, 1}},
       {"no items", small, Layout({}), {}},
       {"row-major", Grid(2, 2, {1, 2, 3, 4}), Layout({MapCellsByte}), {1, 2, 3, 4}},
+      {"no cells to write",
+       cellless,
+       Layout({MapSizeWord, MapCellsWord, MapCellsByte}),
+       {2, 0, 1, 0}},
   };
 }
 
