@@ -12,7 +12,6 @@
 #include "carto/carto_view.h"
 #include "carto/map_model.h"
 #include "editorui/edit_history.h"
-#include "editorui/tile_info_bar.h"
 #include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 
@@ -30,17 +29,18 @@ class TileOwner final : public editorui::TileViewOwner {
  public:
   editorui::TileSetModel& Model() override { return model_; }
   editorui::EditHistory& History() override { return history_; }
+  editorui::CurrentTile& Selection() override { return selection_; }
 
  private:
   editorui::TileSetModel model_;
   editorui::EditHistory history_;
+  editorui::CurrentTile selection_;
 };
 
 // A map of mapSide x mapSide cells numbered 0..255 in turn, tiles of tileSide pixels.
 struct Window {
   NoMessages messages;
   bench::AbsentUserInterface ui;
-  editorui::CTileInfoBar bar{editorui::TileViewRole::MapEditor};
   carto::MapModel mapModel;
   TileOwner owner;
   editorui::CTesselView* tiles;
@@ -48,7 +48,7 @@ struct Window {
   QImage target{1280, 1024, QImage::Format_RGB32};
 
   Window(int tileSide, int mapSide) {
-    tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, owner, bar, messages);
+    tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, owner, messages);
     map = new carto::CCartoView(ui, messages, mapModel, owner.Model(), owner.History(),
                                 [this] { return tiles; });
     bench::MakeTiles(owner.Model().mutableSet(), tileSide, tileSide, 256);

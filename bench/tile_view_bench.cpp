@@ -9,7 +9,6 @@
 #include "appframe/message_service.h"
 #include "bench_files.h"
 #include "editorui/edit_history.h"
-#include "editorui/tile_info_bar.h"
 #include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 
@@ -30,18 +29,19 @@ class Document final : public editorui::TileViewOwner {
   }
   editorui::TileSetModel& Model() override { return model_; }
   editorui::EditHistory& History() override { return history_; }
+  editorui::CurrentTile& Selection() override { return selection_; }
   QString Title() const override { return QStringLiteral("bench"); }
 
  private:
   editorui::TileSetModel model_;
   editorui::EditHistory history_;
+  editorui::CurrentTile selection_;
 };
 
 struct Window {
   Document doc;
   NoMessages messages;
-  editorui::CTileInfoBar bar{editorui::TileViewRole::TileEditor};
-  editorui::CTesselView view{editorui::TileViewRole::TileEditor, doc, bar, messages};
+  editorui::CTesselView view{editorui::TileViewRole::TileEditor, doc, messages};
   QImage target{1280, 1024, QImage::Format_RGB32};
 
   Window() {

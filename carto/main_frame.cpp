@@ -79,9 +79,11 @@ bool CMainFrame::OnCreateClient(editorui::CTileInfoBar& bar, editorui::QtUserInt
   mapView_ = new CCartoView(
       ui, ui.messages(), map_, tiles_, history_, [this] { return GetTileView(); }, splitter_);
   mapView_->setObjectName(QStringLiteral("CCartoView"));
-  tileView_ = new editorui::CTesselView(editorui::TileViewRole::MapEditor, *this, bar,
-                                        ui.messages(), splitter_);
+  tileView_ =
+      new editorui::CTesselView(editorui::TileViewRole::MapEditor, *this, ui.messages(), splitter_);
   tileView_->setObjectName(QStringLiteral("CTesselView"));
+  // The bar shows nothing until the tile view is first used.
+  connect(tileView_, &editorui::CTesselView::used, &bar, [this, &bar] { bar.Bind(*this); });
   // The tile view has set up the empty set it starts with: that set needs no saving.
   mapView_->KeepTilesAsSaved();
   splitter_->addWidget(mapView_);
