@@ -39,7 +39,6 @@ namespace editorui {
 
 class EditHistory;
 class EditStep;
-class TileDragRunner;
 class TileSetModel;
 struct TileChange;
 
