@@ -11,7 +11,6 @@
 #include "bench_files.h"
 #include "carto/carto_doc.h"
 #include "carto/carto_view.h"
-#include "editorui/tile_info_bar.h"
 #include "editorui/tile_view.h"
 
 namespace bench {
@@ -27,14 +26,13 @@ class NoMessages final : public appframe::MessageService {
 struct Window {
   NoMessages messages;
   bench::AbsentUserInterface ui;
-  editorui::CTileInfoBar bar{editorui::TileViewRole::MapEditor};
   carto::CCartoDoc doc{ui, messages};
   editorui::CTesselView* tiles;
   carto::CCartoView* map;
   QImage target{1280, 1024, QImage::Format_RGB32};
 
   Window(int tileSide, int mapSide) {
-    tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, doc, bar, messages);
+    tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, doc, messages);
     map = new carto::CCartoView(doc);
     bench::MakeTiles(doc.Model().mutableSet(), tileSide, tileSide, 256);
     doc.Model().Reset();

@@ -9,7 +9,6 @@
 #include "appframe/message_service.h"
 #include "bench_files.h"
 #include "editorui/edit_history.h"
-#include "editorui/tile_info_bar.h"
 #include "editorui/tile_set_model.h"
 #include "editorui/tile_view.h"
 
@@ -42,8 +41,7 @@ class Document final : public editorui::TileViewOwner {
 struct Window {
   Document doc;
   NoMessages messages;
-  editorui::CTileInfoBar bar{editorui::TileViewRole::TileEditor};
-  editorui::CTesselView view{editorui::TileViewRole::TileEditor, doc, bar, messages};
+  editorui::CTesselView view{editorui::TileViewRole::TileEditor, doc, messages};
   QImage target{1280, 1024, QImage::Format_RGB32};
 
   Window() {

@@ -65,9 +65,13 @@ bool CMainFrame::OnCreateClient(CCartoDoc& doc, editorui::CTileInfoBar& bar,
   splitter_->setChildrenCollapsible(false);
   mapView_ = new CCartoView(doc, splitter_);
   mapView_->setObjectName(QStringLiteral("CCartoView"));
-  tileView_ = new editorui::CTesselView(editorui::TileViewRole::MapEditor, doc, bar, ui.messages(),
-                                        splitter_);
+  tileView_ =
+      new editorui::CTesselView(editorui::TileViewRole::MapEditor, doc, ui.messages(), splitter_);
   tileView_->setObjectName(QStringLiteral("CTesselView"));
+  // The bar shows nothing until a tile is first chosen, in the pane or from the map.
+  const auto bind = [&doc, &bar] { bar.Bind(doc); };
+  connect(tileView_, &editorui::CTesselView::used, &bar, bind);
+  connect(&doc.Selection(), &editorui::CurrentTile::changed, &bar, bind);
   splitter_->addWidget(mapView_);
   splitter_->addWidget(tileView_);
   splitter_->setStretchFactor(0, 2);

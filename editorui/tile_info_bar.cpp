@@ -11,6 +11,9 @@
 #include "appframe/data_exchange.h"
 #include "appframe/dialog_builder.h"
 #include "appframe/message_service.h"
+#include "editorui/edit_history.h"
+#include "editorui/tile_attr_command.h"
+#include "editorui/tile_drawing.h"
 #include "editorui/tile_info_bar_templates.h"
 #include "editorui/tile_set_model.h"
 
@@ -84,12 +87,12 @@ void CTileInfoBar::Exchange(bool save) {
   SilentMessages silent;
   appframe::DataExchange dx(controls_, save, silent);
   for (int bit = 0; bit < kAttrBitCount; ++bit) {
-    bool ticked = checks[static_cast<std::size_t>(bit)] != 0;
+    bool ticked = checks_[static_cast<std::size_t>(bit)] != 0;
     dx.Check(AttrCheckId(bit), ticked);
-    if (save) checks[static_cast<std::size_t>(bit)] = ticked ? 1 : 0;
+    if (save) checks_[static_cast<std::size_t>(bit)] = ticked ? 1 : 0;
   }
-  dx.Integer(kIdTileNumber, tileNumber);
-  if (role_ == TileViewRole::TileEditor) dx.Text(kIdTileTitle, title);
+  dx.Integer(kIdTileNumber, tileNumber_);
+  if (role_ == TileViewRole::TileEditor) dx.Text(kIdTileTitle, title_);
 }
 
 // Bits 0..7 are always on; the attribute width decides the rest. Boxes that do not take part
@@ -98,49 +101,61 @@ void CTileInfoBar::EnableBits(int bits) {
   for (int bit = 0; bit < kAttrBitCount; ++bit) {
     const bool used = bit < bits;
     if (QWidget* box = Control(AttrCheckId(bit))) box->setEnabled(used);
-    if (!used) checks[static_cast<std::size_t>(bit)] = 0;
+    if (!used) checks_[static_cast<std::size_t>(bit)] = 0;
   }
 }
 
-void CTileInfoBar::SetCurrentTile(CTesselView& v) {
+void CTileInfoBar::Bind(TileViewOwner& owner) {
   if (role_ == TileViewRole::TileEditor) CommitAttr();
-  Show(v);
+  Follow(&owner);
+  Show();
 }
 
-// Whatever changes the shown view's tiles shows the tile again; the view has already brought
-// its current tile inside the set by then, having subscribed first.
-void CTileInfoBar::Follow(CTesselView* v) {
-  if (v == view && followed_) return;
-  disconnect(followed_);
-  followed_ = {};
-  if (v) followed_ = connect(&v->Model(), &TileSetModel::changed, this, [this] { Refresh(); });
+// Whatever changes the owner's tiles or its current tile shows the tile again; a view of the
+// owner has already brought the current tile inside the set, or does so next, which shows it
+// once more.
+void CTileInfoBar::Follow(TileViewOwner* owner) {
+  if (owner && owner == this->owner()) return;
+  for (const QMetaObject::Connection& connection : followed_) disconnect(connection);
+  followed_.clear();
+  owner_ = owner;
+  selection_ = owner ? &owner->Selection() : nullptr;
+  if (!owner) return;
+  followed_ = {
+      connect(&owner->Model(), &TileSetModel::changed, this, [this] { Refresh(); }),
+      connect(selection_, &CurrentTile::changed, this, [this] { Refresh(); }),
+      connect(selection_, &QObject::destroyed, this, [this] { Unbind(); }),
+  };
 }
 
-void CTileInfoBar::Show(CTesselView& v) {
-  const bool editor = role_ == TileViewRole::TileEditor;
-  Follow(&v);
-  view = &v;
-  tileNumber = v.currentTile();
-  const tilecore::TileSet& set = v.Tiles();
-  pixels = set.tiles.GetPixels(tileNumber);
-  if (editor) title = v.Owner().Title();
-  // A number that names no tile would leave the last tile's bits ticked and editable.
-  if (!pixels) {
+void CTileInfoBar::Show() {
+  TileViewOwner* shown = owner();
+  if (!shown) {
     ShowNoTile();
     return;
   }
-  tileWidth = set.tiles.width();
-  tileHeight = set.tiles.height();
-  attr = set.tiles.GetAttr(tileNumber);
+  const bool editor = role_ == TileViewRole::TileEditor;
+  const tilecore::TileSet& set = shown->Model().set();
+  tileNumber_ = shown->Selection().index();
+  if (editor) title_ = shown->Title();
+  // A number that names no tile would leave the last tile's bits ticked and editable.
+  if (!set.tiles.GetNode(tileNumber_)) {
+    ShowNoTile();
+    return;
+  }
+  hasTile_ = true;
+  tileWidth_ = set.tiles.width();
+  tileHeight_ = set.tiles.height();
+  attr_ = set.tiles.GetAttr(tileNumber_);
   for (int bit = 8; bit < kAttrBitCount; ++bit)
     if (!Control(AttrCheckId(bit))) return;
   // The map editor shows a width it does not know as 4 bytes; the tile editor edits only the
   // bits its files keep (one byte for an unknown width).
   const int width = set.format.attrWidth;
   const int known = width >= 0 && width <= 2 ? width : (editor ? 0 : 2);
-  const int shown = known == 2 ? 32 : known == 1 ? 16 : 8;
+  const int shownBits = known == 2 ? 32 : known == 1 ? 16 : 8;
   for (int bit = 0; bit < kAttrBitCount; ++bit)
-    checks[static_cast<std::size_t>(bit)] = bit < shown ? ((attr >> bit) & 1u) : 0;
+    checks_[static_cast<std::size_t>(bit)] = bit < shownBits ? ((attr_ >> bit) & 1u) : 0;
   if (editor) {
     editedBits_ = EditedBits(known);
     EnableBits(editedBits_);
@@ -151,44 +166,41 @@ void CTileInfoBar::Show(CTesselView& v) {
 }
 
 void CTileInfoBar::CommitAttr() {
-  if (role_ != TileViewRole::TileEditor || !view) return;
+  if (role_ != TileViewRole::TileEditor || !owner()) return;
   Exchange(true);
   std::uint32_t bits = 0;
   for (int bit = 0; bit < kAttrBitCount; ++bit)
-    if (checks[static_cast<std::size_t>(bit)] != 0) bits |= 1u << bit;
-  view->raise();
-  const tilecore::TileList& tiles = view->Tiles().tiles;
-  if (!pixels || tiles.GetPixels(tileNumber) != pixels) return;
+    if (checks_[static_cast<std::size_t>(bit)] != 0) bits |= 1u << bit;
+  // The boxes belong to the tile shown; the bar shows the tile again at every change of the
+  // set or the selection, so that tile is the owner's current one or the boxes are stale.
+  TileSetModel& model = owner_->Model();
+  const tilecore::TileList& tiles = model.set().tiles;
+  if (!hasTile_ || tileNumber_ != owner_->Selection().index() || !tiles.GetNode(tileNumber_))
+    return;
   // Only the bits the boxes showed are taken: the others stay in memory until the file is
   // written and read back, also when the width changed since the tile was shown.
   const std::uint32_t mask = editedBits_ == 32 ? ~0u : (1u << editedBits_) - 1;
-  const std::uint32_t old = tiles.GetAttr(tileNumber);
+  const std::uint32_t old = tiles.GetAttr(tileNumber_);
   const std::uint32_t next = (old & ~mask) | (bits & mask);
   if (next == old) return;
-  attr = next;
-  view->SetTileAttr(tileNumber, next);
+  attr_ = next;
+  owner_->History().Push(new TileAttrCommand(model, tileNumber_, old, next));
 }
 
-void CTileInfoBar::ClearView() {
+void CTileInfoBar::Unbind() {
   Follow(nullptr);
-  view = nullptr;
-  title.clear();
+  title_.clear();
   ShowNoTile();
 }
 
-void CTileInfoBar::Refresh() {
-  if (view)
-    Show(*view);
-  else
-    ShowNoTile();
-}
+void CTileInfoBar::Refresh() { Show(); }
 
 // Nothing to show: no ticks, no number, no box to tick.
 void CTileInfoBar::ShowNoTile() {
-  pixels = nullptr;
-  attr = 0;
+  hasTile_ = false;
+  attr_ = 0;
   editedBits_ = 0;
-  checks.fill(0);
+  checks_.fill(0);
   EnableBits(0);
   Exchange(false);
   if (auto* number = Control<QLineEdit>(kIdTileNumber)) number->clear();
@@ -210,10 +222,11 @@ void CTileInfoBar::PaintPreview(QWidget& preview) {
   const int hs = preview.height();
   painter.setPen(Qt::black);
   painter.drawRect(0, 0, ws - 1, hs - 1);
-  if (!view || !pixels) return;
-  tileWidth = view->TileWidth();
-  tileHeight = view->TileHeight();
-  const QRect fit = FitPreview(tileWidth, tileHeight, ws, hs);
+  if (!owner() || !hasTile_) return;
+  TileSetModel& model = owner_->Model();
+  tileWidth_ = model.TileWidth();
+  tileHeight_ = model.TileHeight();
+  const QRect fit = FitPreview(tileWidth_, tileHeight_, ws, hs);
   if (fit.width() < 2 || fit.height() < 2) return;  // no room for even one pixel
   const int mx = fit.x();
   const int my = fit.y();
@@ -224,7 +237,7 @@ void CTileInfoBar::PaintPreview(QWidget& preview) {
     ClearBox(painter, 1, 1, ws - 1, my);
     ClearBox(painter, 1, my + fit.height(), ws - 1, hs - 1);
   }
-  view->DrawTile(painter, tileNumber, mx, my, fit.width() - 1, fit.height() - 1);
+  DrawTile(painter, model, tileNumber_, mx, my, fit.width() - 1, fit.height() - 1);
 }
 
 }  // namespace editorui

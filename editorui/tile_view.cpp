@@ -1,13 +1,18 @@
 #include "editorui/tile_view.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QUuid>
 #include <algorithm>
 #include <limits>
 
@@ -16,12 +21,10 @@
 #include "editorui/edit_history.h"
 #include "editorui/edit_step_names.h"
 #include "editorui/status_texts.h"
-#include "editorui/tile_attr_command.h"
 #include "editorui/tile_drawing.h"
 #include "editorui/tile_insert_command.h"
 #include "editorui/tile_remove_command.h"
 #include "editorui/tile_set_model.h"
-#include "editorui/tile_view_hub.h"
 
 namespace editorui {
 
@@ -37,26 +40,17 @@ int ClampToInt(std::int64_t value) {
   return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
 }
 
-// The view under a screen point: the button-up goes to the window under the pointer, not to
-// the one where the button went down. Only the viewport counts, not the scroll bar.
-CTesselView* ViewAt(const QPoint& globalPos) {
-  for (QWidget* w = QApplication::widgetAt(globalPos); w; w = w->parentWidget()) {
-    auto* view = qobject_cast<CTesselView*>(w->parentWidget());
-    if (view && view->viewport() == w) return view;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, TileViewHub& hub,
+CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner,
                          appframe::MessageService& messages, QWidget* parent)
     : ZoomableView(parent),
       role_(role),
       owner_(owner),
       model_(owner.Model()),
-      hub_(hub),
-      messages_(messages) {
+      messages_(messages),
+      dragSource_(QUuid::createUuid().toByteArray()),
+      framed_(owner.Selection().index()) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -68,33 +62,26 @@ CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, TileViewHub& h
   viewport()->setAutoFillBackground(true);
   viewport()->setMouseTracking(true);  // the tile under the pointer, for the status bar
   connect(&model_, &TileSetModel::changed, this, &CTesselView::OnTilesChanged);
-  connect(&owner.Selection(), &CurrentTile::changed, this, [this](int index) {
-    if (index != currentTile_) SelectTile(index);
-  });
+  connect(&owner.Selection(), &CurrentTile::changed, this, &CTesselView::OnSelectionChanged);
+  // Only the tile editor takes tiles from other views.
+  viewport()->setAcceptDrops(role == TileViewRole::TileEditor);
   OnCreate();
 }
 
-CTesselView::~CTesselView() {
-  if (hub_.view == this) hub_.ClearView();
-}
+CTesselView::~CTesselView() = default;
 
+// The map editor's pane only shows and picks tiles; its set is the map document's.
 void CTesselView::OnCreate() {
-  if (role_ == TileViewRole::MapEditor) {
-    tilecore::TileSet& set = model_.mutableSet();
-    set.format.width = set.format.height = 32;
-    set.format.attrWidth = 0;
-    const auto& items = tilecore::kDefaultTileItems;
-    set.format.SetItems(items.data(), static_cast<int>(items.size()));
-    set.format.items[items.size()] = tilecore::kItemListEnd;
-    set.InitTileSet();
-    model_.Reset();
-  } else {
-    OnCommand(kIdDeleteTile, [this] { OnDeleteTile(); });
-    OnCommand(kIdDuplicateTile, [this] { OnDuplicateTile(); });
-  }
+  if (role_ == TileViewRole::MapEditor) return;
+  OnCommand(kIdDeleteTile, [this] { OnDeleteTile(); });
+  OnCommand(kIdDuplicateTile, [this] { OnDuplicateTile(); });
 }
 
 const tilecore::TileSet& CTesselView::Tiles() const { return model_.set(); }
+
+int CTesselView::currentTile() const { return owner_.Selection().index(); }
+
+void CTesselView::Select(int index) { owner_.Selection().Select(index); }
 
 int CTesselView::TileWidth() const { return model_.TileWidth(); }
 
@@ -161,7 +148,7 @@ void CTesselView::PaintGrid(QPainter& painter, const QRect& area, int scrollY) {
       DrawCellGrid(painter, area, {last, last + QPoint(count % columns_ * w, h), w, h});
     }
   }
-  const int current = currentTile_;
+  const int current = currentTile();
   if (current < 0 || current >= model_.count()) return;
   const QRect frame = QRect(current % columns_ * w, current / columns_ * h - scrollY, w, h)
                           .adjusted(-kMargin, -kMargin, kMargin, kMargin);
@@ -189,8 +176,8 @@ void CTesselView::AttachPrinting(appframe::PrintSupport& printing) {
 void CTesselView::OnTilesChanged(const TileChange& change) {
   UpdateLayout();
   const int count = model_.count();
-  if (currentTile_ >= count) currentTile_ = count - 1;
-  if (currentTile_ < 0 && count > 0) currentTile_ = 0;
+  if (currentTile() >= count) Select(count - 1);
+  if (currentTile() < 0 && count > 0) Select(0);
   switch (change.kind) {
     case TileChange::Kind::Attr: return;
     case TileChange::Kind::Inserted:
@@ -225,7 +212,7 @@ void CTesselView::SetZoom(int level, std::optional<QPoint> anchor) {
   level = KnownZoom(level);
   if (level == zoom_) return;
   int tile = anchor ? TileAt(*anchor) : -1;
-  if (tile < 0) tile = std::clamp(currentTile_, 0, std::max(0, model_.count() - 1));
+  if (tile < 0) tile = std::clamp(currentTile(), 0, std::max(0, model_.count() - 1));
   const QRect before = SlotRectWithMargin(tile);
   const int from = zoom_;
   zoom_ = level;
@@ -255,11 +242,6 @@ void CTesselView::ReportPointer(QPoint point) {
                                 .toUpper()));
 }
 
-void CTesselView::mouseMoveEvent(QMouseEvent* event) {
-  ReportPointer(event->position().toPoint());
-  QAbstractScrollArea::mouseMoveEvent(event);
-}
-
 // --- selection ----------------------------------------------------------------------------
 
 int CTesselView::TileAt(QPoint point) const {
@@ -279,43 +261,39 @@ int CTesselView::TileFromPoint(QPoint& point, QPoint* oldTopLeft) {
   const QRect slot = SlotRectWithMargin(index);
   point = slot.topLeft() + QPoint(kMargin, kMargin);
   if (oldTopLeft) {
-    const QRect old = SlotRectWithMargin(currentTile_);
+    const QRect old = SlotRectWithMargin(currentTile());
     *oldTopLeft = old.isNull() ? QPoint(-1, -1) : old.topLeft() + QPoint(kMargin, kMargin);
   }
-  currentTile_ = index;
-  return currentTile_;
+  Select(index);
+  return index;
 }
 
-void CTesselView::SetTileAttr(int index, std::uint32_t value) {
-  const std::uint32_t old = Tiles().tiles.GetAttr(index);
-  if (!Tiles().tiles.GetNode(index) || old == value) return;
-  owner_.History().Push(new TileAttrCommand(model_, index, old, value));
+// Every view of the owner shows the move, whichever view or window made it.
+void CTesselView::OnSelectionChanged(int index) {
+  viewport()->update(SlotRectWithMargin(framed_));
+  framed_ = index;
+  viewport()->update(SlotRectWithMargin(index));
 }
 
 void CTesselView::SelectTile(int index) {
-  if (index == currentTile_ || index < 0 || index >= model_.count()) return;
-  viewport()->update(SlotRectWithMargin(currentTile_));
-  currentTile_ = index;
-  viewport()->update(SlotRectWithMargin(currentTile_));
-  owner_.Selection().Select(currentTile_);
-  hub_.SetCurrentTile(*this);
+  if (index == currentTile() || index < 0 || index >= model_.count()) return;
+  Select(index);
+  emit used();
 }
 
-// Arrow moves. With no full column the grid is not drawn, so no move is made.
+// Arrow moves. With no full column the grid is not drawn, so no move is made. Only the view
+// the key went to scrolls.
 bool CTesselView::MoveTo(int next) {
   const int columns = ColumnsNow();
   if (columns == 0 || next < 0 || next >= model_.count()) return false;
-  viewport()->update(SlotRectWithMargin(currentTile_));
-  currentTile_ = next;
-  viewport()->update(SlotRectWithMargin(currentTile_));
+  Select(next);
   const int h = SlotHeight();
   const std::int64_t top = static_cast<std::int64_t>(next / columns) * h - ScrollY();
   if (top < 0)
     verticalScrollBar()->setValue(ScrollY() - h);
   else if (top > viewport()->height() - h)
     verticalScrollBar()->setValue(ScrollY() + h);
-  owner_.Selection().Select(currentTile_);
-  hub_.SetCurrentTile(*this);
+  emit used();
   return true;
 }
 
@@ -324,10 +302,10 @@ void CTesselView::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     // Left from a current tile past the end (tiles were removed in another window) lands on
     // the last tile instead of being refused until a click.
-    case Qt::Key_Left: MoveTo(std::min(currentTile_ - 1, model_.count() - 1)); break;
-    case Qt::Key_Up: MoveTo(currentTile_ - columns); break;
-    case Qt::Key_Right: MoveTo(currentTile_ + 1); break;
-    case Qt::Key_Down: MoveTo(currentTile_ + columns); break;
+    case Qt::Key_Left: MoveTo(std::min(currentTile() - 1, model_.count() - 1)); break;
+    case Qt::Key_Up: MoveTo(currentTile() - columns); break;
+    case Qt::Key_Right: MoveTo(currentTile() + 1); break;
+    case Qt::Key_Down: MoveTo(currentTile() + columns); break;
     case Qt::Key_Delete: OnDeleteTile(); break;
     case Qt::Key_Insert:
       if (role_ == TileViewRole::TileEditor) {
@@ -346,15 +324,10 @@ void CTesselView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QPoint point = event->position().toPoint();
-  QPoint oldTopLeft;
-  const int old = currentTile_;
-  if (TileFromPoint(point, &oldTopLeft) >= 0 && point != oldTopLeft) {
-    viewport()->update(SlotRectWithMargin(old));
-    viewport()->update(SlotRectWithMargin(currentTile_));
-  }
-  owner_.Selection().Select(currentTile_);
-  hub_.SetCurrentTile(*this);
-  hub_.dragFlag = true;
+  const bool hit = TileFromPoint(point) >= 0;
+  dragFrom_.reset();
+  if (hit && role_ == TileViewRole::TileEditor) dragFrom_ = event->position().toPoint();
+  emit used();
 }
 
 void CTesselView::mouseReleaseEvent(QMouseEvent* event) {
@@ -362,30 +335,79 @@ void CTesselView::mouseReleaseEvent(QMouseEvent* event) {
     QAbstractScrollArea::mouseReleaseEvent(event);
     return;
   }
-  if (CTesselView* target = ViewAt(event->globalPosition().toPoint()))
-    target->AcceptDrop();
-  else
-    hub_.dragFlag = false;
+  dragFrom_.reset();
 }
 
-// The button went up over this view: a tile pressed in another view of the same tile size
-// is appended here, duplicates included, as a step of this view's owner.
-void CTesselView::AcceptDrop() {
-  const bool dragging = hub_.dragFlag;
-  hub_.dragFlag = false;
-  if (!dragging || role_ != TileViewRole::TileEditor) return;
-  CTesselView* source = hub_.view;
-  if (!source || source == this) return;
-  if (hub_.tileWidth != TileWidth() || hub_.tileHeight != TileHeight()) return;
-  // The pixels must still be the source's tile of that size, or they cannot be read safely.
-  const tilecore::TileList& from = source->Tiles().tiles;
-  if (!hub_.pixels || from.GetPixels(hub_.tileNumber) != hub_.pixels ||
-      from.width() != TileWidth() || from.height() != TileHeight())
+void CTesselView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  ReportPointer(at);
+  if (dragFrom_ && (event->buttons() & Qt::LeftButton) &&
+      (at - *dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+    StartDrag();
     return;
-  if (PushInsert(kStepDropTile, hub_.pixels, hub_.attr)) BecomeActive();
+  }
+  QAbstractScrollArea::mouseMoveEvent(event);
 }
 
-// The receiver of a drop holds the newest step: the next undo must reach its document.
+// --- drag and drop ------------------------------------------------------------------------
+
+std::unique_ptr<QMimeData> CTesselView::DragData() const {
+  const std::optional<TileDrag> drag = TileDragOf(Tiles(), currentTile(), dragSource_);
+  return drag ? ToMimeData(*drag) : nullptr;
+}
+
+void CTesselView::StartDrag() {
+  const QPoint from = *dragFrom_;
+  dragFrom_.reset();
+  std::unique_ptr<QMimeData> data = DragData();
+  if (!dragRunner_ || !data) return;
+  const int index = currentTile();
+  QPixmap picture;
+  if (const QImage* image = model_.TileImage(index))
+    picture = QPixmap::fromImage(image->scaled(SlotWidth(), SlotHeight()));
+  const QPoint hotSpot = from - SlotRectWithMargin(index).topLeft() - QPoint(kMargin, kMargin);
+  dragRunner_->Run(*this, std::move(data), picture, hotSpot);
+}
+
+// A tile from another view of the tile editor, of this view's tile size.
+std::optional<TileDrag> CTesselView::Acceptable(const QMimeData* data) const {
+  if (role_ != TileViewRole::TileEditor || !data) return std::nullopt;
+  std::optional<TileDrag> drag = FromMimeData(*data);
+  if (!drag || drag->source == dragSource_) return std::nullopt;
+  if (drag->width != TileWidth() || drag->height != TileHeight()) return std::nullopt;
+  return drag;
+}
+
+void CTesselView::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+// The pointer shows whether the tile may be dropped here.
+void CTesselView::dragMoveEvent(QDragMoveEvent* event) {
+  if (Acceptable(event->mimeData())) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+// The tile is appended, duplicates included, as one step of this view's owner, and this view
+// becomes the active one: it holds the newest step, which the next undo must reach.
+void CTesselView::dropEvent(QDropEvent* event) {
+  const std::optional<TileDrag> drag = Acceptable(event->mimeData());
+  if (!drag) {
+    event->ignore();
+    return;
+  }
+  const auto* pixels = reinterpret_cast<const std::uint8_t*>(drag->pixels.constData());
+  if (!PushInsert(kStepDropTile, pixels, drag->attr)) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  BecomeActive();
+}
+
 void CTesselView::BecomeActive() {
   for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
     auto* window = qobject_cast<QMdiSubWindow*>(widget);
@@ -405,27 +427,25 @@ bool CTesselView::PushInsert(const char* stepName, const std::uint8_t* pixels, s
   const int before = model_.count();
   owner_.History().Push(step);  // deleted at once when the set could not take the tile
   if (model_.count() == before) return false;
-  currentTile_ = model_.count() - 1;
+  Select(model_.count() - 1);
   viewport()->update();
-  owner_.Selection().Select(currentTile_);
-  hub_.SetCurrentTile(*this);
+  emit used();
   return true;
 }
 
 void CTesselView::OnDeleteTile() {
   if (!messages_.AskOkCancel(QString::fromUtf8(kAskDeleteTile))) return;
-  const int removed = currentTile_;
+  const int removed = currentTile();
   if (removed < 0 || removed >= model_.count()) return;
   owner_.History().Push(owner_.RemoveTileStep(removed).release());
-  owner_.Selection().Select(currentTile_);
-  hub_.SetCurrentTile(*this);
+  emit used();
 }
 
 void CTesselView::OnDuplicateTile() {
   const tilecore::TileList& tiles = Tiles().tiles;
-  const std::uint8_t* pixels = tiles.GetPixels(currentTile_);
+  const std::uint8_t* pixels = tiles.GetPixels(currentTile());
   if (!pixels) return;
-  PushInsert(kStepDuplicateTile, pixels, tiles.GetAttr(currentTile_));
+  PushInsert(kStepDuplicateTile, pixels, tiles.GetAttr(currentTile()));
 }
 
 }  // namespace editorui

@@ -7,9 +7,13 @@
 // The tiles are the owner's tile set model: the tile editor's document, or the map editor's
 // main window, which keeps the program's one set for this view. Every edit the view makes
 // (delete, duplicate, a tile dropped from another view) is a step in the owner's history; the
-// view repaints from the model's announcements, whoever made the change.
+// view repaints from the model's announcements, whoever made the change. The current tile is
+// the owner's selection, shared by every view of the owner: the view writes it on a click, a
+// key or a drop, and repaints from its announcements. The view knows no other window; it says
+// when the user has used it (`used`), and the program decides who follows.
 
 #include <QAbstractScrollArea>
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -18,10 +22,12 @@
 
 #include "appframe/command_target.h"
 #include "editorui/current_tile.h"
+#include "editorui/tile_drag.h"
 #include "editorui/tile_view_ids.h"
 #include "editorui/zoomable_view.h"
 #include "tilecore/tile_set.h"
 
+class QMimeData;
 class QPainter;
 
 namespace appframe {
@@ -34,7 +40,6 @@ namespace editorui {
 class EditHistory;
 class EditStep;
 class TileSetModel;
-class TileViewHub;
 struct TileChange;
 
 enum class TileViewRole { TileEditor, MapEditor };
@@ -59,20 +64,18 @@ class CTesselView : public ZoomableView {
   Q_OBJECT
 
  public:
-  // `owner`, `hub` (the info bar) and `messages` must outlive the view. The map editor's view
-  // makes the owner's set a 32 x 32 set in the default layout.
-  CTesselView(TileViewRole role, TileViewOwner& owner, TileViewHub& hub,
-              appframe::MessageService& messages, QWidget* parent = nullptr);
+  // `owner` and `messages` must outlive the view.
+  CTesselView(TileViewRole role, TileViewOwner& owner, appframe::MessageService& messages,
+              QWidget* parent = nullptr);
   ~CTesselView() override;
 
   TileViewRole role() const { return role_; }
   TileSetModel& Model() const { return model_; }
   const tilecore::TileSet& Tiles() const;
   TileViewOwner& Owner() const { return owner_; }
-  TileViewHub& Hub() const { return hub_; }
 
-  // Index of the current tile; may be -1 or name no tile.
-  int currentTile() const { return currentTile_; }
+  // Index of the current tile, the owner's selection; may be -1 or name no tile.
+  int currentTile() const;
   // Tiles per row and the grid's height in pixels, as of the last layout.
   int columns() const { return columns_; }
   int gridHeight() const { return gridHeight_; }
@@ -92,8 +95,6 @@ class CTesselView : public ZoomableView {
   // top-left corner, `oldTopLeft` (if given) that of the former current tile, and the tile
   // becomes current.
   int TileFromPoint(QPoint& point, QPoint* oldTopLeft = nullptr);
-  // The info bar's way to change an attribute (tile editor): one step in the owner's history.
-  void SetTileAttr(int index, std::uint32_t value);
   // Makes `index` current without scrolling (map editor: a double click on the map).
   void SelectTile(int index);
   // Asks "현재 타일을 삭제하시겠습니까?" and removes the current tile after OK.
@@ -111,6 +112,17 @@ class CTesselView : public ZoomableView {
   // The tile under a viewport point, or -1; nothing changes.
   int TileAt(QPoint point) const;
 
+  // Tile editor: a left-button drag from a tile runs through `runner` (null: no drag starts),
+  // which must outlive the view. The map editor's views neither drag nor take drops.
+  void SetDragRunner(TileDragRunner* runner) { dragRunner_ = runner; }
+  // What a drag from this view carries: the current tile; null when there is none.
+  std::unique_ptr<QMimeData> DragData() const;
+
+ signals:
+  // The user chose with this view: a click (also beside the tiles), an accepted key move, a
+  // selection, a deletion, a duplicate or a drop. What shows "the view used last" follows.
+  void used();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -121,16 +133,23 @@ class CTesselView : public ZoomableView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void OnCreate();
   void OnTilesChanged(const TileChange& change);
+  void OnSelectionChanged(int index);
+  void Select(int index);
   void UpdateLayout();
   int ColumnsNow() const;
   int ScrollY() const;
   void PaintGrid(QPainter& painter, const QRect& area, int scrollY);
   bool MoveTo(int next);
-  void AcceptDrop();
+  void StartDrag();
+  // The tile a drop would append here, if this view takes it.
+  std::optional<TileDrag> Acceptable(const QMimeData* data) const;
   void BecomeActive();
   // False when the set could not take the tile.
   bool PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr);
@@ -140,10 +159,12 @@ class CTesselView : public ZoomableView {
   TileViewRole role_;
   TileViewOwner& owner_;
   TileSetModel& model_;
-  TileViewHub& hub_;
   appframe::MessageService& messages_;
+  TileDragRunner* dragRunner_ = nullptr;
+  const QByteArray dragSource_;  // names this view in the drags it starts
 
-  int currentTile_ = 0;
+  int framed_ = 0;  // the slot whose frame was drawn last, repainted when the selection moves
+  std::optional<QPoint> dragFrom_;  // a left press on a tile that a move may turn into a drag
   int columns_ = 0;
   int gridHeight_ = 0;
 };

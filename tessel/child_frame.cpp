@@ -1,28 +1,29 @@
 #include "tessel/child_frame.h"
 
 #include "appframe/child_frame.h"
-#include "appframe/document.h"
+#include "appframe/document_manager.h"
 #include "appframe/mdi_main_frame.h"
 #include "editorui/tile_info_bar.h"
 #include "editorui/tile_view.h"
+#include "tessel/tessel_doc.h"
 
 namespace tessel {
 
 void CChildFrame::Install(appframe::MdiMainFrame& frame, editorui::CTileInfoBar& bar) {
-  QObject::connect(&frame, &appframe::MdiMainFrame::childClosing, &bar,
-                   [&bar](appframe::ChildFrame* child) {
-                     if (child) OnClose(*child, bar);
+  QObject::connect(&frame.Manager(), &appframe::DocumentManager::documentClosing, &bar,
+                   [&bar](appframe::Document* document) {
+                     if (document) OnClose(*document, bar);
                    });
-  // The bar shows the current tile of the active window.
+  // The bar shows the current tile of the active window's document.
   QObject::connect(&frame, &appframe::MdiMainFrame::childActivated, &bar,
                    [&bar](appframe::ChildFrame* child) {
                      auto* view = qobject_cast<editorui::CTesselView*>(child->View());
-                     if (view && bar.view != view) bar.SetCurrentTile(*view);
+                     if (view && bar.owner() != &view->Owner()) bar.Bind(view->Owner());
                    });
 }
 
-void CChildFrame::OnClose(const appframe::ChildFrame& child, editorui::CTileInfoBar& bar) {
-  if (bar.view && static_cast<QWidget*>(bar.view.data()) == child.View()) bar.ClearView();
+void CChildFrame::OnClose(appframe::Document& document, editorui::CTileInfoBar& bar) {
+  if (bar.owner() == static_cast<CTesselDoc*>(&document)) bar.Unbind();
 }
 
 }  // namespace tessel

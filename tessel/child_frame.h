@@ -1,11 +1,11 @@
 #pragma once
-// The tile editor's part of closing a child window. The framework makes the child windows
-// (appframe::ChildFrame) and asks "변경 내용을 %1에 저장할까요?" before the last window of a
-// modified document goes; before that, the info bar lets go of the closing window's view, so
-// that no attribute edit is committed to, and no tile dropped from, a view that is going away.
+// The tile editor's part of the child windows and the info bar. The framework makes the child
+// windows (appframe::ChildFrame); the bar follows the document of the window activated last,
+// and lets go of a document as it closes, so that no attribute edit is committed to a document
+// that is going away.
 
 namespace appframe {
-class ChildFrame;
+class Document;
 class MdiMainFrame;
 }  // namespace appframe
 
@@ -17,10 +17,10 @@ namespace tessel {
 
 class CChildFrame {
  public:
-  // Applies OnClose to every child window of `frame` that closes from now on.
+  // Applies OnActivate to every child window of `frame` that becomes active from now on, and
+  // OnClose to every document of its manager that closes.
   static void Install(appframe::MdiMainFrame& frame, editorui::CTileInfoBar& bar);
-  // Called as `child` starts to close, before any question.
-  static void OnClose(const appframe::ChildFrame& child, editorui::CTileInfoBar& bar);
+  static void OnClose(appframe::Document& document, editorui::CTileInfoBar& bar);
 };
 
 }  // namespace tessel

@@ -26,8 +26,9 @@
 
 namespace tessel {
 
-CTesselApp::CTesselApp(appframe::ModalRunner& runner)
+CTesselApp::CTesselApp(appframe::ModalRunner& runner, editorui::TileDragRunner* drags)
     : runner_(runner),
+      drags_(drags ? *drags : execDrags_),
       profile_(QString::fromUtf8(kAppTitle), kRecentFileCount),
       ui_(QString::fromUtf8(kAppTitle), tilecore::EditorKind::TileEditor, runner),
       files_(ui_.messages(), runner),
@@ -61,6 +62,12 @@ std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
   auto doc = std::make_unique<CTesselDoc>(ui_, ui_.messages(), startUp_, recovery_.get());
   QObject::connect(doc.get(), &CTesselDoc::statusMessage, frame_.get(),
                    [this](const QString& text) { frame_->Status()->showMessage(text); });
+  // The bar names the document: a new name (Save As) must show there too.
+  QObject::connect(
+      doc.get(), &appframe::Document::titleChanged, infoBar_.get(),
+      [bar = infoBar_.get(), owner = static_cast<editorui::TileViewOwner*>(doc.get())] {
+        if (bar->owner() == owner) bar->Refresh();
+      });
   if (doc->Recovery()) {
     QObject::connect(doc->Recovery(), &editorui::RecoveryWriter::writeFailed, frame_.get(),
                      [this] { frame_->Status()->showMessage(editorui::RecoveryFailedText()); });
@@ -70,18 +77,17 @@ std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
 
 QWidget* CTesselApp::MakeView(appframe::Document& document) {
   auto& doc = static_cast<CTesselDoc&>(document);
-  auto* view =
-      new editorui::CTesselView(editorui::TileViewRole::TileEditor, doc, *infoBar_, ui_.messages());
+  auto* view = new editorui::CTesselView(editorui::TileViewRole::TileEditor, doc, ui_.messages());
+  view->SetDragRunner(&drags_);
   view->AttachPrinting(printing_);
   editorui::KeepZoom(*view, profile_, editorui::kTileViewZoomKey);
   view->SetGrid(editorui::GridKept(profile_));
   QObject::connect(view, &editorui::CTesselView::pointerText, frame_->Status(),
                    &appframe::StatusBar::SetPosition);
   doc.AddView(view);
-  // The bar names the document: a new name (Save As) must show there too.
-  QObject::connect(&doc, &appframe::Document::titleChanged, view, [bar = infoBar_.get(), view] {
-    if (bar->view == view) bar->Refresh();
-  });
+  // The bar shows the document of the view used last.
+  QObject::connect(view, &editorui::CTesselView::used, infoBar_.get(),
+                   [bar = infoBar_.get(), &doc] { bar->Bind(doc); });
   return view;
 }
 

@@ -13,6 +13,7 @@
 #include "appframe/qt_document_prompts.h"
 #include "editorui/qt_user_interface.h"
 #include "editorui/recovery_store.h"
+#include "editorui/tile_drag.h"
 
 namespace appframe {
 class ModalRunner;
@@ -28,8 +29,9 @@ class CMainFrame;
 
 class CTesselApp : public appframe::CommandTarget {
  public:
-  // Every dialog and message box runs through `runner`, which must outlive the application.
-  explicit CTesselApp(appframe::ModalRunner& runner);
+  // Every dialog and message box runs through `runner`, and every tile drag between windows
+  // through `drags` (null: the platform's own); both must outlive the application.
+  explicit CTesselApp(appframe::ModalRunner& runner, editorui::TileDragRunner* drags = nullptr);
   ~CTesselApp() override;
 
   // Reads the settings, makes the main window and carries out the command line (`arguments`
@@ -60,6 +62,8 @@ class CTesselApp : public appframe::CommandTarget {
   bool Recover(const editorui::RecoveryEntry& entry);
 
   appframe::ModalRunner& runner_;
+  editorui::ExecTileDragRunner execDrags_;
+  editorui::TileDragRunner& drags_;
   appframe::AppProfile profile_;
   editorui::QtUserInterface ui_;
   appframe::FileDialogs files_;

@@ -98,7 +98,7 @@ class CartoTest : public ::testing::Test {
   }
   void PickTile(int index) {
     tiles().SelectTile(index);
-    ASSERT_EQ(infoBar().tileNumber, index);
+    ASSERT_EQ(infoBar().tileNumber(), index);
   }
 
   // Mouse input on the map's drawing area. Moves carry the buttons held.

@@ -2,6 +2,7 @@
 // call here, so the whole round of editing, undo, saving and recovery must work without one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -65,6 +66,22 @@ class DocumentTest : public ::testing::Test {
   editorui::RecoveryStore store{"carto-document-test"};
   CCartoDoc doc{ui, messages, &store};
 };
+
+TEST_F(DocumentTest, ANewDocumentHasAnEmptySetOf32By32TilesInTheDefaultLayout) {
+  const tilecore::TileSet& set = doc.Model().set();
+  EXPECT_EQ(set.format.width, 32);
+  EXPECT_EQ(set.format.height, 32);
+  EXPECT_EQ(set.format.attrWidth, 0);
+  ASSERT_EQ(set.format.itemCount, 5);
+  const std::uint8_t items[] = {tilecore::SizeByte, tilecore::CountWord,  tilecore::TileData,
+                                tilecore::AttrData, tilecore::PaletteRgb, tilecore::kItemListEnd};
+  EXPECT_TRUE(std::equal(std::begin(items), std::end(items), set.format.items.begin()));
+  EXPECT_EQ(set.tiles.GetCount(), 0);
+  EXPECT_EQ(set.tiles.width(), 32);
+  EXPECT_EQ(set.bmi.biHeight, -32);
+  EXPECT_FALSE(doc.TilesUnsaved());
+  EXPECT_FALSE(doc.IsModified());
+}
 
 TEST_F(DocumentTest, EditsUndoSaveAndRecoveryNeedNoWindow) {
   LoadTiles(doc, 4);

@@ -203,7 +203,7 @@ TEST_F(MapViewTest, DoubleClickPicksTheCellsTileButNotFromAnEmptyCell) {
   };
   doubleClick(At(3, 3));
   EXPECT_EQ(tiles().currentTile(), 5);
-  EXPECT_EQ(infoBar().tileNumber, 5);
+  EXPECT_EQ(infoBar().tileNumber(), 5);
   doubleClick(At(4, 4));
   EXPECT_EQ(tiles().currentTile(), 5);
   EXPECT_EQ(doc().current, 4 * 64 + 4);

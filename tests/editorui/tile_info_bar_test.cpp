@@ -126,7 +126,7 @@ TEST_F(TileInfoBarTest, AttributeWidthDecidesWhichBitsCanBeEdited) {
     Click(view, {5, 5});
     EXPECT_EQ(Enabled(*bar), c.enabled);
     EXPECT_EQ(Ticked(*bar), c.shown);
-    EXPECT_EQ(bar->attr, 0xA5C3E781u);
+    EXPECT_EQ(bar->attr(), 0xA5C3E781u);
     EXPECT_EQ(bar->Control<QLineEdit>(kIdTileNumber)->text(), "0");
     EXPECT_EQ(bar->Control<QLineEdit>(kIdTileTitle)->text(), "Tessel1");
   }
@@ -169,6 +169,34 @@ TEST_F(TileInfoBarTest, TickedBitIsWrittenAtOnce) {
   }
 }
 
+// The bar edits the document it shows, through that document's history: one step, which an
+// undo takes back and the bar shows taken back. It follows that document's current tile,
+// whichever window moves it, and no other document's.
+TEST_F(TileInfoBarTest, AnAttributeEditIsOneStepOfTheShownDocument) {
+  FakeDocument& other = AddDocument(16, 16, 2);
+  FakeDocument& doc = AddDocument(16, 16, 2, 0, {0x03, 0});
+  CTesselView& otherView = AddView(&other, 100, 100);
+  CTesselView& view = AddView(&doc, 100, 100);
+  Show();
+  Click(otherView, {5, 5});
+  Click(view, {20, 5});
+  ASSERT_EQ(bar->owner(), &doc);
+  QTest::mouseClick(Box(*bar, 4), Qt::LeftButton);
+  EXPECT_EQ(doc.set.tiles.GetAttr(1), 0x10u);
+  ASSERT_EQ(doc.steps(), 1);
+  EXPECT_EQ(doc.history.undoText(), QString::fromUtf8("속성 변경"));
+  EXPECT_EQ(other.steps(), 0);
+  doc.history.Undo();
+  EXPECT_EQ(doc.set.tiles.GetAttr(1), 0u);
+  EXPECT_EQ(Ticked(*bar), 0u);
+  doc.selection.Select(0);
+  EXPECT_EQ(bar->tileNumber(), 0);
+  EXPECT_EQ(Ticked(*bar), 0x03u);
+  other.selection.Select(1);
+  EXPECT_EQ(bar->tileNumber(), 0);
+  EXPECT_EQ(doc.steps(), 1);
+}
+
 TEST_F(TileInfoBarTest, UnchangedBoxesMarkNothing) {
   FakeDocument& doc = AddDocument(16, 16, 8, 2, {0, 1, 2, 3, 4, 0x80000010u, 6, 7});
   CTesselView& view = AddView(&doc, 100, 100);
@@ -193,27 +221,29 @@ TEST_F(TileInfoBarTest, TickingThenDeletingTheShownTileChangesNoOtherTile) {
   EXPECT_EQ(doc.steps(), 2);  // the tick and the deletion
 }
 
-TEST_F(TileInfoBarTest, NoCommitGoesToAViewThatWasClearedOrClosed) {
+TEST_F(TileInfoBarTest, NoCommitGoesToADocumentThatWasClearedOrClosed) {
   FakeDocument& first = AddDocument(16, 16, 2, 0, {0, 0});
   FakeDocument& second = AddDocument(16, 16, 2, 0, {0, 0});
   CTesselView& firstView = AddView(&first, 100, 100);
   CTesselView& secondView = AddView(&second, 100, 100);
   Show();
   Click(firstView, {5, 5});
-  bar->ClearView();
+  bar->Unbind();
   EXPECT_FALSE(Box(*bar, 0)->isEnabled());
   QTest::mouseClick(Box(*bar, 0), Qt::LeftButton);
   Click(secondView, {5, 5});
   EXPECT_EQ(first.set.tiles.GetAttr(0), 0u);
   EXPECT_EQ(second.set.tiles.GetAttr(0), 0u);
+  EXPECT_EQ(second.steps(), 0);
   delete &secondView;
   views.pop_back();
-  EXPECT_EQ(bar->view, nullptr);
+  docs.pop_back();  // the second document closes
+  EXPECT_EQ(bar->owner(), nullptr);
   EXPECT_FALSE(Box(*bar, 1)->isEnabled());
   QTest::mouseClick(Box(*bar, 1), Qt::LeftButton);
   Click(firstView, {5, 5});
   EXPECT_EQ(first.set.tiles.GetAttr(0), 0u);
-  EXPECT_EQ(first.steps() + second.steps(), 0);
+  EXPECT_EQ(first.steps(), 0);
 }
 
 struct FitCase {
@@ -240,8 +270,8 @@ TEST_F(TileInfoBarTest, PreviewDrawsTheTileWithWhiteMarginsInsideABlackFrame) {
   bar->Preview()->resize(130, 107);
   Click(view, {5, 5});
   const QImage image = bar->Preview()->grab().toImage();
-  EXPECT_EQ(bar->tileWidth, 16);
-  EXPECT_EQ(bar->tileHeight, 32);
+  EXPECT_EQ(bar->tileWidth(), 16);
+  EXPECT_EQ(bar->tileHeight(), 32);
   const QRgb tile = Colour(doc.set, 1);
   EXPECT_EQ(PixelAt(image, 38, 0), tile);
   EXPECT_EQ(PixelAt(image, 89, 105), tile);
@@ -257,7 +287,7 @@ TEST_F(MapInfoBarTest, ClickedTileShowsItsNumberAndBitsButNoBoxCanChange) {
   view.Model().Reset();
   Show();
   Click(view, {37, 5});
-  EXPECT_EQ(bar->tileNumber, 2);
+  EXPECT_EQ(bar->tileNumber(), 2);
   EXPECT_EQ(bar->Control<QLineEdit>(kIdTileNumber)->text(), "2");
   EXPECT_EQ(Ticked(*bar), 0x1FFu);
   EXPECT_EQ(Enabled(*bar), 0u);

@@ -1,7 +1,8 @@
 #pragma once
 // What the tile view and info bar suites share: a document stand-in, views shown side by side
-// in one window (as child windows share the main window), message boxes answered by script,
-// and reading back what a view drew.
+// in one window (as child windows share the main window), the bar following the document of the
+// view used last (as the tile editor wires it), message boxes and drags answered by script, and
+// reading back what a view drew.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "editorui/tile_view.h"
 #include "tile_set_fixture.h"
 #include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_drag_runner.h"
 #include "uisupport/scripted_modal_runner.h"
 
 namespace editorui::test {
@@ -27,10 +29,10 @@ namespace editorui::test {
 struct FakeDocument : TileViewOwner {
   TileSetModel model;
   EditHistory history;
-  CurrentTile selection;
   tilecore::TileSet& set = model.mutableSet();
   QString title = QStringLiteral("Tessel1");
   std::vector<int> removed;
+  CurrentTile selection;  // last: destroyed before the model, as the documents' is
 
   TileSetModel& Model() override { return model; }
   EditHistory& History() override { return history; }
@@ -57,6 +59,7 @@ class ViewWindow : public ::testing::Test {
   static constexpr int kViewGap = 20;
 
   uitest::ScriptedModalRunner runner;
+  uitest::ScriptedDragRunner drags;
   appframe::QtMessageService messages{QStringLiteral("Tessel"), runner};
   TileViewRole role = TileViewRole::TileEditor;
   std::unique_ptr<CTileInfoBar> bar;
@@ -88,7 +91,10 @@ class ViewWindow : public ::testing::Test {
       docs.push_back(std::make_unique<FakeDocument>());
       owner = docs.back().get();
     }
-    auto* view = new CTesselView(role, *owner, *bar, messages, &window);
+    auto* view = new CTesselView(role, *owner, messages, &window);
+    view->SetDragRunner(&drags);
+    QObject::connect(view, &CTesselView::used, bar.get(),
+                     [bar = bar.get(), owner] { bar->Bind(*owner); });
     view->setGeometry(x, 0, width, height);
     view->show();  // also when the window is already shown
     views.push_back(view);
@@ -114,6 +120,23 @@ class ViewWindow : public ::testing::Test {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
   }
   static void Key(CTesselView& view, Qt::Key key) { QTest::keyClick(&view, key); }
+
+  // Drag events with `data` sent to `view`'s drawing area as the platform sends them: the
+  // enter, then the drop. Whether each was taken.
+  struct DropTaken {
+    bool enter = false;
+    bool drop = false;
+  };
+  static DropTaken SendDrop(CTesselView& view, const QMimeData& data) {
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    QApplication::sendEvent(view.viewport(), &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+  }
 
   // The top-left corner of slot `index` in a grid of `columns` columns of w x h tiles.
   static QPoint Slot(int index, int columns, int w, int h) {

@@ -1,7 +1,10 @@
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "appframe/command_ids.h"
 #include "appframe/print_support.h"
@@ -96,11 +99,11 @@ TEST_F(TileViewTest, ClicksSelectTilesOnlyInsideTheGridAndAlwaysShowTheCurrentOn
     SCOPED_TRACE(c.what);
     Click(view, {37, 5});
     ASSERT_EQ(view.currentTile(), 2);
-    bar->ClearView();
+    bar->Unbind();
     Click(view, c.at);
     EXPECT_EQ(view.currentTile(), c.current);
-    EXPECT_EQ(bar->view, &view);
-    EXPECT_EQ(bar->tileNumber, c.current);
+    EXPECT_EQ(bar->owner(), &doc);
+    EXPECT_EQ(bar->tileNumber(), c.current);
   }
 }
 
@@ -122,10 +125,82 @@ TEST_F(TileViewTest, ArrowsMoveWithinTheTilesAndRefusedMovesLeaveTheBarAlone) {
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " key " << c.key);
     Click(view, Slot(c.from, 6, 16, 16) + QPoint(3, 3));
-    bar->ClearView();
+    bar->Unbind();
     Key(view, c.key);
     EXPECT_EQ(view.currentTile(), c.to);
-    EXPECT_EQ(bar->view != nullptr, c.to != c.from);
+    EXPECT_EQ(bar->owner() != nullptr, c.to != c.from);
+  }
+}
+
+// The regions a widget is asked to paint while it is installed.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// Who moves the document's current tile, and where to.
+struct SelectionCase {
+  const char* what;
+  std::function<void(CTesselView& view, FakeDocument& doc)> move;
+  int current;
+};
+
+// The current tile is the document's: a click or a key in one window writes it, and every
+// window of the document moves its frame, also for a move made elsewhere (the map view).
+TEST_F(TileViewTest, EveryWindowOfADocumentFollowsItsCurrentTile) {
+  const SelectionCase cases[] = {
+      {"click",
+       [](CTesselView& v, FakeDocument&) {
+         Click(v, {37, 21});
+       },
+       8},
+      {"key", [](CTesselView& v, FakeDocument&) { Key(v, Qt::Key_Down); }, 8},
+      {"elsewhere", [](CTesselView&, FakeDocument& d) { d.selection.Select(8); }, 8},
+      {"click beside the tiles",
+       [](CTesselView& v, FakeDocument&) {
+         Click(v, {97, 5});
+       },
+       2},
+  };
+  for (const SelectionCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeDocument& doc = AddDocument(16, 16, 13);
+    CTesselView& first = AddView(&doc, 100, 100);
+    CTesselView& second = AddView(&doc, 100, 100);
+    Show();
+    Click(first, {37, 5});
+    ASSERT_EQ(doc.selection.index(), 2);
+    Grab(second);
+    QCoreApplication::processEvents();
+    PaintRecorder repainted(*second.viewport());
+    c.move(first, doc);
+    QCoreApplication::processEvents();
+    // Only the old and the new slot repaint; nothing when the tile stayed.
+    if (c.current == 2) {
+      EXPECT_TRUE(repainted.painted.isEmpty());
+    } else {
+      EXPECT_TRUE(repainted.painted.contains(second.SlotRectWithMargin(c.current)));
+      EXPECT_TRUE(repainted.painted.contains(second.SlotRectWithMargin(2)));
+      EXPECT_FALSE(repainted.painted.contains(second.SlotRectWithMargin(12)));
+    }
+    EXPECT_EQ(doc.selection.index(), c.current);
+    EXPECT_EQ(first.currentTile(), c.current);
+    EXPECT_EQ(second.currentTile(), c.current);
+    const QImage image = Grab(second);
+    const QPoint framed = Slot(c.current, 6, 16, 16);
+    EXPECT_EQ(PixelAt(image, framed.x() - 2, framed.y() + 5),
+              second.palette().color(QPalette::Shadow).rgb());
+    if (c.current != 2) { EXPECT_EQ(PixelAt(image, 32 - 2, 5), Colour(doc.set, 2)); }
+    EXPECT_EQ(doc.steps(), 0);
+    for (CTesselView* view : views) delete view;
+    views.clear();
   }
 }
 
@@ -208,8 +283,8 @@ TEST_F(TileViewTest, DeleteCommandRemovesTheCurrentTileAndShowsTheNextOne) {
     EXPECT_EQ(view.currentTile(), c.currentAfter);
     EXPECT_EQ(doc.set.tiles.GetPixels(c.currentAfter)[0], c.byteAtCurrent);
     EXPECT_EQ(doc.removed, std::vector<int>{c.current});
-    EXPECT_EQ(bar->tileNumber, c.currentAfter);
-    EXPECT_EQ(bar->pixels, doc.set.tiles.GetPixels(c.currentAfter));
+    EXPECT_EQ(bar->tileNumber(), c.currentAfter);
+    EXPECT_TRUE(bar->HasTile());
     // What is drawn follows the shifted tiles.
     const QRgb drawn =
         c.current < c.countAfter ? Colour(doc.set, doc.set.tiles.GetPixels(c.current)[0]) : kBlack;
@@ -242,7 +317,7 @@ TEST_F(TileViewTest, InsertAndCommandDuplicateTheCurrentTileEvenThoughItExists) 
   EXPECT_EQ(view.currentTile(), 3);
   EXPECT_TRUE(doc.set.tiles.IsSamePixels(doc.set.tiles.GetPixels(1), 3));
   EXPECT_EQ(doc.set.tiles.GetAttr(3), 0x42u);
-  EXPECT_EQ(bar->tileNumber, 3);
+  EXPECT_EQ(bar->tileNumber(), 3);
   EXPECT_EQ(doc.steps(), 1);
   ASSERT_TRUE(view.Run(kIdDuplicateTile));
   EXPECT_EQ(doc.set.tiles.GetCount(), 5);
@@ -260,73 +335,120 @@ TEST_F(TileViewTest, DuplicateWithoutACurrentTileDoesNothing) {
   EXPECT_EQ(doc.steps(), 0);
 }
 
-// Where the button goes up, and which view Qt hands the release to.
+// Where the drag ends, as the platform delivers it.
 struct DropCase {
   const char* what;
-  int target;             // view under the pointer; -1: the gap between views
-  bool releaseToPressed;  // the release arrives at the view where the button went down
+  int target;  // view under the pointer; -1: the gap between views
   bool copied;
 };
 
 TEST_F(TileViewTest, DraggingATileCopiesItToAnotherSetOfTheSameTileSize) {
   const DropCase cases[] = {
-      {"equal size", 1, false, true},
-      {"equal size, release seen by the pressed view", 1, true, true},
-      {"other tile size", 2, false, false},
-      {"other tile size, release seen by the pressed view", 2, true, false},
-      {"the same view", 0, false, false},
-      {"between the views", -1, true, false},
+      {"equal size", 1, true},          {"another window of the source document", 3, true},
+      {"other tile size", 2, false},    {"the same view", 0, false},
+      {"between the views", -1, false},
   };
   for (const DropCase& c : cases) {
     SCOPED_TRACE(c.what);
     FakeDocument& source = AddDocument(16, 16, 3, 0, {0, 0x5A, 0});
     FakeDocument& same = AddDocument(16, 16, 2, 0, {0, 0x5A});  // already holds the tile
     FakeDocument& big = AddDocument(32, 32, 1);
-    FakeDocument* docsOf[] = {&source, &same, &big};
+    FakeDocument* docsOf[] = {&source, &same, &big, &source};
     CTesselView* v[] = {&AddView(&source, 100, 100), &AddView(&same, 100, 100),
-                        &AddView(&big, 100, 100)};
+                        &AddView(&big, 100, 100), &AddView(&source, 100, 100)};
     Show();
-    QTest::mousePress(v[0]->viewport(), Qt::LeftButton, {}, {20, 5});
-    ASSERT_TRUE(bar->dragFlag);
-    const QPoint over = c.target >= 0 ? v[c.target]->viewport()->mapToGlobal(QPoint(50, 50))
-                                      : v[1]->viewport()->mapToGlobal(QPoint(-kViewGap / 2, 50));
-    QWidget* receiver =
-        c.releaseToPressed || c.target < 0 ? v[0]->viewport() : v[c.target]->viewport();
-    QTest::mouseRelease(receiver, Qt::LeftButton, {}, receiver->mapFromGlobal(over));
-    EXPECT_FALSE(bar->dragFlag);
-    EXPECT_EQ(same.set.tiles.GetCount(), c.copied ? 3 : 2);
-    EXPECT_EQ(source.set.tiles.GetCount(), 3);
+    FakeDocument& receiver = c.target >= 0 ? *docsOf[c.target] : same;
+    const int before = receiver.set.tiles.GetCount();
+    const int runs = drags.runs();
+    drags.Plan(c.target >= 0 ? v[c.target]->viewport() : nullptr, {50, 50});
+    uitest::DragFrom(v[0]->viewport(), {20, 5});
+    ASSERT_EQ(drags.runs(), runs + 1);
+    EXPECT_EQ(drags.entered(), c.copied);
+    EXPECT_EQ(receiver.set.tiles.GetCount(), before + (c.copied ? 1 : 0));
     EXPECT_EQ(big.set.tiles.GetCount(), 1);
     if (c.copied) {
-      EXPECT_TRUE(same.set.tiles.IsSamePixels(source.set.tiles.GetPixels(1), 2));
-      EXPECT_EQ(same.set.tiles.GetAttr(2), 0x5Au);
-      EXPECT_EQ(same.steps(), 1);
-      EXPECT_EQ(v[1]->currentTile(), 2);
-      EXPECT_EQ(bar->view, v[1]);
-      EXPECT_EQ(bar->tileNumber, 2);
+      EXPECT_TRUE(receiver.set.tiles.IsSamePixels(source.set.tiles.GetPixels(1), before));
+      EXPECT_EQ(receiver.set.tiles.GetAttr(before), 0x5Au);
+      EXPECT_EQ(receiver.steps(), 1);
+      EXPECT_EQ(v[c.target]->currentTile(), before);
+      EXPECT_EQ(bar->owner(), &receiver);
+      EXPECT_EQ(bar->tileNumber(), before);
     }
     for (FakeDocument* d : docsOf) {
-      if (!c.copied || d != &same) { EXPECT_EQ(d->steps(), 0); }
+      if (!c.copied || d != &receiver) { EXPECT_EQ(d->steps(), 0); }
     }
     for (CTesselView* view : v) delete view;
     views.clear();
+    docs.clear();
   }
 }
 
-TEST_F(TileViewTest, ReleaseWithoutAPressInAViewDropsNothing) {
+// Without a drag, a release over another view is only a release.
+TEST_F(TileViewTest, PressAndReleaseWithoutADragDropNothing) {
   FakeDocument& source = AddDocument(16, 16, 2);
   FakeDocument& target = AddDocument(16, 16, 1);
   CTesselView& from = AddView(&source, 100, 100);
   CTesselView& to = AddView(&target, 100, 100);
   Show();
-  Click(from, {5, 5});  // shows a tile, then the flag is cleared by the release
+  drags.Plan(to.viewport());
+  Click(from, {5, 5});
   QTest::mouseRelease(to.viewport(), Qt::LeftButton, {}, {5, 5});
   EXPECT_EQ(target.set.tiles.GetCount(), 1);
-  // A tile whose view has gone cannot be dropped.
+  // A move shorter than the drag distance starts none either.
   QTest::mousePress(from.viewport(), Qt::LeftButton, {}, {5, 5});
-  bar->ClearView();
+  const QPoint near(6, 5);
+  QMouseEvent nudge(QEvent::MouseMove, QPointF(near), QPointF(from.viewport()->mapToGlobal(near)),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(from.viewport(), &nudge);
   QTest::mouseRelease(to.viewport(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_EQ(drags.runs(), 0);
   EXPECT_EQ(target.set.tiles.GetCount(), 1);
+  EXPECT_EQ(target.steps(), 0);
+}
+
+// A press beside the tiles drags nothing; a tile dragged carries its values.
+TEST_F(TileViewTest, ADragCarriesTheTilePressedWithItsAttribute) {
+  FakeDocument& source = AddDocument(16, 16, 3, 0, {0, 0x5A, 0});
+  CTesselView& from = AddView(&source, 100, 100);
+  Show();
+  uitest::DragFrom(from.viewport(), {97, 5});
+  EXPECT_EQ(drags.runs(), 0);
+  uitest::DragFrom(from.viewport(), {20, 5});
+  ASSERT_EQ(drags.runs(), 1);
+  ASSERT_TRUE(drags.carried());
+  EXPECT_EQ(drags.carried()->width, 16);
+  EXPECT_EQ(drags.carried()->height, 16);
+  EXPECT_EQ(drags.carried()->attr, 0x5Au);
+  EXPECT_EQ(drags.carried()->pixels, QByteArray(256, 2));
+}
+
+// Refused drops show as refused while the pointer is over the view, and change nothing.
+TEST_F(TileViewTest, ADropOfAnotherTileSizeOrFromItselfIsRefused) {
+  FakeDocument& small = AddDocument(8, 8, 1);
+  FakeDocument& target = AddDocument(16, 16, 1);
+  CTesselView& smallView = AddView(&small, 100, 100);
+  CTesselView& to = AddView(&target, 100, 100);
+  Show();
+  const std::unique_ptr<QMimeData> other = smallView.DragData();
+  const std::unique_ptr<QMimeData> own = to.DragData();
+  QMimeData foreignData;
+  QMimeData* foreign = &foreignData;
+  foreign->setText(QStringLiteral("tile"));
+  for (const QMimeData* data : {other.get(), own.get(), foreign}) {
+    ASSERT_NE(data, nullptr);
+    const DropTaken taken = SendDrop(to, *data);
+    EXPECT_FALSE(taken.enter);
+    EXPECT_FALSE(taken.drop);
+  }
+  EXPECT_EQ(target.set.tiles.GetCount(), 1);
+  EXPECT_EQ(target.steps(), 0);
+  // The same tile size from another view is taken.
+  FakeDocument& peer = AddDocument(16, 16, 1);
+  const DropTaken taken = SendDrop(to, *AddView(&peer, 100, 100).DragData());
+  EXPECT_TRUE(taken.enter);
+  EXPECT_TRUE(taken.drop);
+  EXPECT_EQ(target.set.tiles.GetCount(), 2);
+  EXPECT_EQ(target.steps(), 1);
 }
 
 TEST_F(TileViewTest, NarrowerThanOneTileDrawsNothingAndArrowsDoNothing) {
@@ -340,11 +462,11 @@ TEST_F(TileViewTest, NarrowerThanOneTileDrawsNothingAndArrowsDoNothing) {
     for (int x = 0; x < 10; ++x) ASSERT_EQ(PixelAt(image, x, y), kBlack);
   Click(view, {5, 5});
   EXPECT_EQ(view.currentTile(), 0);
-  EXPECT_EQ(bar->view, &view);
-  bar->ClearView();
+  EXPECT_EQ(bar->owner(), &doc);
+  bar->Unbind();
   for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) Key(view, key);
   EXPECT_EQ(view.currentTile(), 0);
-  EXPECT_EQ(bar->view, nullptr);
+  EXPECT_EQ(bar->owner(), nullptr);
   Key(view, Qt::Key_Insert);
   EXPECT_EQ(doc.set.tiles.GetCount(), 4);
   runner.Plan(uitest::Answer(QMessageBox::Ok));
@@ -433,30 +555,29 @@ TEST_F(TileViewTest, PrintWithoutDialogWritesTheViewToThePrinter) {
   EXPECT_EQ(pdf.read(5), QByteArray("%PDF-"));
 }
 
-TEST_F(TileViewTest, ClosedViewIsForgottenByTheBar) {
+// The bar follows the document, not the window: a closed window leaves it showing the
+// document, a closed document leaves it showing nothing.
+TEST_F(TileViewTest, ClosedDocumentIsForgottenByTheBar) {
   FakeDocument& doc = AddDocument(16, 16, 2);
   auto* view = &AddView(&doc, 100, 100);
   Show();
-  Click(*view, {5, 5});
-  ASSERT_EQ(bar->view, view);
+  Click(*view, {20, 5});
+  ASSERT_EQ(bar->owner(), &doc);
   delete view;
   views.clear();
-  EXPECT_EQ(bar->view, nullptr);
+  EXPECT_EQ(bar->owner(), &doc);
+  EXPECT_EQ(bar->tileNumber(), 1);
+  docs.clear();
+  EXPECT_EQ(bar->owner(), nullptr);
+  EXPECT_FALSE(bar->HasTile());
+  EXPECT_TRUE(bar->Control<QLineEdit>(kIdTileNumber)->text().isEmpty());
 }
 
-TEST_F(MapTileViewTest, CreationGivesAnEmptySetOf32By32TilesInTheDefaultLayout) {
+// The map editor's set is its document's (a new one holds 32 x 32 tiles); the pane changes
+// nothing of it by being made.
+TEST_F(MapTileViewTest, CreationLeavesTheSetAloneAndOffersNoTileCommands) {
   CTesselView& view = AddView(nullptr, 100, 100);
-  const tilecore::TileSet& set = view.Tiles();
-  EXPECT_EQ(set.format.width, 32);
-  EXPECT_EQ(set.format.height, 32);
-  EXPECT_EQ(set.format.attrWidth, 0);
-  ASSERT_EQ(set.format.itemCount, 5);
-  const std::uint8_t items[] = {tilecore::SizeByte, tilecore::CountWord,  tilecore::TileData,
-                                tilecore::AttrData, tilecore::PaletteRgb, tilecore::kItemListEnd};
-  EXPECT_TRUE(std::equal(std::begin(items), std::end(items), set.format.items.begin()));
-  EXPECT_EQ(set.tiles.GetCount(), 0);
-  EXPECT_EQ(set.tiles.width(), 32);
-  EXPECT_EQ(set.bmi.biHeight, -32);
+  EXPECT_EQ(docs.back()->history.count(), 0);
   EXPECT_FALSE(view.HasHandler(kIdDeleteTile));
   EXPECT_FALSE(view.HasHandler(kIdDuplicateTile));
 }
@@ -479,11 +600,11 @@ TEST_F(MapTileViewTest, SelectTileTakesOnlyTilesOfTheSet) {
   Show();
   view.SelectTile(3);
   EXPECT_EQ(view.currentTile(), 3);
-  EXPECT_EQ(bar->tileNumber, 3);
-  bar->ClearView();
+  EXPECT_EQ(bar->tileNumber(), 3);
+  bar->Unbind();
   for (int index : {3, 5, 0xFFFF, -1}) view.SelectTile(index);
   EXPECT_EQ(view.currentTile(), 3);
-  EXPECT_EQ(bar->view, nullptr);
+  EXPECT_EQ(bar->owner(), nullptr);
   EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 }
 
@@ -499,14 +620,16 @@ TEST_F(MapTileViewTest, DrawTileGivesTheMarkForTheEmptyCell) {
   ExpectMark(image, {20, 20});
 }
 
-TEST_F(MapTileViewTest, NoTileIsDroppedInTheMapEditor) {
+TEST_F(MapTileViewTest, NoTileIsDraggedOrDroppedInTheMapEditor) {
   CTesselView& from = MapView(2);
   CTesselView& to = MapView(1);
   Show();
-  QTest::mousePress(from.viewport(), Qt::LeftButton, {}, {5, 5});
-  EXPECT_TRUE(bar->dragFlag);
-  QTest::mouseRelease(to.viewport(), Qt::LeftButton, {}, {5, 5});
-  EXPECT_FALSE(bar->dragFlag);
+  drags.Plan(to.viewport());
+  uitest::DragFrom(from.viewport(), {5, 5});
+  EXPECT_EQ(drags.runs(), 0);
+  const DropTaken taken = SendDrop(to, *from.DragData());
+  EXPECT_FALSE(taken.enter);
+  EXPECT_FALSE(taken.drop);
   EXPECT_EQ(to.Tiles().tiles.GetCount(), 1);
 }
 

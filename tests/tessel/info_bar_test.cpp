@@ -92,7 +92,7 @@ TEST_F(InfoBarTest, NothingIsShownOnceTheLastDocumentCloses) {
   Run(appframe::kFileClose);
   ExpectEmpty();
   EXPECT_EQ(Title(), "");
-  EXPECT_EQ(infoBar().view, nullptr);
+  EXPECT_EQ(infoBar().owner(), nullptr);
 }
 
 // Reopening after the last tile of a larger set was shown: tile 0 of the new set, not tile 9
@@ -141,7 +141,7 @@ TEST_F(InfoBarTest, TilesDeletedInAnotherWindowKeepTheCurrentTileInsideTheSet) {
     EXPECT_EQ(first->currentTile(), count - 1);
     QTest::keyClick(first, Qt::Key_Left);
     EXPECT_EQ(first->currentTile(), std::max(0, count - 2));
-    EXPECT_EQ(infoBar().tileNumber, std::max(0, count - 2));
+    EXPECT_EQ(infoBar().tileNumber(), std::max(0, count - 2));
     app.reset();
   }
 }

@@ -113,7 +113,14 @@ class TesselMonkey : public TesselTest {
       case Act::DragBetween: {
         QWidget* from = RandomView(monkey);
         QWidget* to = RandomView(monkey);
-        if (from && to) monkey.DragBetween(from, to, QStringLiteral("views"));
+        if (!from || !to) break;
+        // Now and then the drag ends over nothing that takes it.
+        drags.Plan(monkey.Chance(80) ? to : nullptr, monkey.PointIn(*to));
+        monkey.DragBetween(from, to, QStringLiteral("views"));  // a press and a release only
+        const QPoint at = monkey.PointIn(*from);
+        monkey.Note(QStringLiteral("tile drag from (%1,%2)").arg(at.x()).arg(at.y()));
+        uitest::DragFrom(from, at);
+        drags.Plan(nullptr);
         break;
       }
       case Act::UndoRedo: {

@@ -1,6 +1,7 @@
 #pragma once
 // The whole tile editor, started as main() starts it, on real widgets with a scripted user:
-// every dialog, message box and file dialog takes the next planned script.
+// every dialog, message box and file dialog takes the next planned script, and every tile drag
+// between windows ends where the test planned it.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "tessel/tessel_strings.h"
 #include "tile_files.h"
 #include "uisupport/modal_scripts.h"
+#include "uisupport/scripted_drag_runner.h"
 #include "uisupport/scripted_modal_runner.h"
 
 namespace tessel::test {
@@ -51,7 +53,7 @@ class TesselTest : public ::testing::Test {
 
   // Starts the program with `arguments` (no program name); false when the start ended.
   bool Start(const QStringList& arguments = {}) {
-    app = std::make_unique<CTesselApp>(runner);
+    app = std::make_unique<CTesselApp>(runner, &drags);
     const bool started = app->InitInstance(arguments);
     if (started) {
       Settle();  // the offer of earlier work follows the window
@@ -128,6 +130,7 @@ class TesselTest : public ::testing::Test {
   testsupport::TempDir stateDir;
   testsupport::TempDir dir;
   uitest::ScriptedModalRunner runner;
+  uitest::ScriptedDragRunner drags;
   uitest::SeenMessages seen = uitest::NewLog();
   std::unique_ptr<CTesselApp> app;
 };

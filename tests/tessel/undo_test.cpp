@@ -189,9 +189,9 @@ TEST_F(UndoTest, UndoOfADeletionPutsTheTileBackAndTheBarShowsIt) {
   Run(appframe::kEditUndo);
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 3);
   EXPECT_EQ(ActiveView()->currentTile(), 1);
-  EXPECT_EQ(infoBar().tileNumber, 1);
-  EXPECT_EQ(infoBar().attr, 5u);
-  EXPECT_EQ(infoBar().pixels, ActiveDoc()->TileSet().tiles.GetPixels(1));
+  EXPECT_EQ(infoBar().tileNumber(), 1);
+  EXPECT_EQ(infoBar().attr(), 5u);
+  EXPECT_TRUE(infoBar().HasTile());
 }
 
 TEST_F(UndoTest, UndoOfADuplicateAtTheEndKeepsTheCurrentTileInsideTheSet) {
@@ -200,7 +200,7 @@ TEST_F(UndoTest, UndoOfADuplicateAtTheEndKeepsTheCurrentTileInsideTheSet) {
   ASSERT_EQ(ActiveView()->currentTile(), 3);
   Run(appframe::kEditUndo);
   EXPECT_EQ(ActiveView()->currentTile(), 2);
-  EXPECT_EQ(infoBar().tileNumber, 2);
+  EXPECT_EQ(infoBar().tileNumber(), 2);
 }
 
 TEST_F(UndoTest, UndoOfAnAttributeShowsTheRestoredBits) {
@@ -220,8 +220,8 @@ TEST_F(UndoTest, EachDocumentHasItsOwnHistoryAndADropIsAStepOfTheReceiver) {
   CTesselDoc* b = Open(WriteTilePair(dir, "b", 8, 8, {9}, {0}));
   ASSERT_TRUE(a && b);
   Run(appframe::kWindowTileHorz);
-  QTest::mousePress(a->Views().front()->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
-  QTest::mouseRelease(b->Views().front()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  drags.Plan(b->Views().front()->viewport());
+  uitest::DragFrom(a->Views().front()->viewport(), QPoint(10, 2));
   Settle();
   ASSERT_EQ(b->GetTileCount(), 2);
   EXPECT_EQ(a->History().count(), 0);
@@ -256,8 +256,8 @@ TEST_F(UndoTest, UndoRightAfterADropTakesBackTheDrop) {
   Settle();
   ASSERT_EQ(ActiveDoc(), a);
   DuplicateTile2(*this);  // and one in a, which would be undone wrongly
-  QTest::mousePress(a->Views().front()->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
-  QTest::mouseRelease(b->Views().front()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  drags.Plan(b->Views().front()->viewport());
+  uitest::DragFrom(a->Views().front()->viewport(), QPoint(10, 2));
   Settle();
   ASSERT_EQ(b->GetTileCount(), 3);
   EXPECT_EQ(ActiveDoc(), b);

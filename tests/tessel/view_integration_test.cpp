@@ -20,8 +20,8 @@ class ViewIntegrationTest : public TesselTest {
     Run(appframe::kWindowTileHorz);
   }
   void Drag(CTesselDoc* from, QPoint at, CTesselDoc* to) {
-    QTest::mousePress(ViewOf(from)->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(ViewOf(to)->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    drags.Plan(ViewOf(to)->viewport());
+    uitest::DragFrom(ViewOf(from)->viewport(), at);
     Settle();
   }
 
@@ -34,9 +34,9 @@ TEST_F(ViewIntegrationTest, ArrowKeysMoveTheCurrentTileAndTheBarFollows) {
   editorui::CTesselView* view = ActiveView();
   QTest::keyClick(view, Qt::Key_Right);
   EXPECT_EQ(view->currentTile(), 1);
-  EXPECT_EQ(infoBar().view.data(), view);
-  EXPECT_EQ(infoBar().tileNumber, 1);
-  EXPECT_EQ(infoBar().attr, 4u);
+  EXPECT_EQ(infoBar().owner(), &view->Owner());
+  EXPECT_EQ(infoBar().tileNumber(), 1);
+  EXPECT_EQ(infoBar().attr(), 4u);
   QTest::keyClick(view, Qt::Key_Left);
   QTest::keyClick(view, Qt::Key_Left);  // refused at tile 0
   EXPECT_EQ(view->currentTile(), 0);
@@ -76,7 +76,7 @@ TEST_F(ViewIntegrationTest, ATileDraggedToADocumentOfTheSameSizeIsAppendedThere)
   EXPECT_TRUE(b->IsModified());
   EXPECT_EQ(a->GetTileCount(), 2);
   EXPECT_FALSE(a->IsModified());
-  EXPECT_FALSE(infoBar().dragFlag);
+  EXPECT_EQ(drags.runs(), 1);
 }
 
 TEST_F(ViewIntegrationTest, ATileDraggedToADocumentOfAnotherSizeIsNotCopied) {

@@ -58,8 +58,8 @@ TEST_F(TesselTest, ASecondWindowShowsTheSameSetAndClosesWithoutAsking) {
   EXPECT_EQ(doc->Views().size(), 1);
 }
 
-// The bar forgets the view of a window that starts to close, so a later click elsewhere and a
-// later commit go to a live view only: it shows the window that becomes active.
+// The bar forgets the document of a window that closes with it, so a later click elsewhere and
+// a later commit go to a live document only: it shows the window that becomes active.
 TEST_F(TesselTest, ClosingTheWindowWhoseTileTheBarShowsClearsTheBar) {
   ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0}))}));
   appframe::ChildFrame* first = frame().ActiveChild();
@@ -67,22 +67,22 @@ TEST_F(TesselTest, ClosingTheWindowWhoseTileTheBarShowsClearsTheBar) {
   appframe::ChildFrame* second = frame().ActiveChild();
   frame().MdiArea()->setActiveSubWindow(first);
   QTest::mouseClick(ViewOf(first)->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
-  ASSERT_EQ(infoBar().view.data(), ViewOf(first));
-  ASSERT_EQ(infoBar().tileNumber, 1);
-  const editorui::CTesselView* closing = ViewOf(first);
+  ASSERT_EQ(infoBar().owner(), &ViewOf(first)->Owner());
+  ASSERT_EQ(infoBar().tileNumber(), 1);
+  const editorui::TileViewOwner* closing = &ViewOf(first)->Owner();
   first->close();
   Settle();
-  EXPECT_NE(infoBar().view.data(), closing);
-  EXPECT_EQ(infoBar().view.data(), ViewOf(second));
+  EXPECT_NE(infoBar().owner(), closing);
+  EXPECT_EQ(infoBar().owner(), &ViewOf(second)->Owner());
   EXPECT_EQ(manager().Count(), 1);
 
   QTest::mouseClick(ViewOf(second)->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-  EXPECT_EQ(infoBar().view.data(), ViewOf(second));
-  EXPECT_EQ(infoBar().title, QStringLiteral("b.til"));
+  EXPECT_EQ(infoBar().owner(), &ViewOf(second)->Owner());
+  EXPECT_EQ(infoBar().title(), QStringLiteral("b.til"));
 }
 
-// The bar lets go of a closing window before the question; when the close is cancelled, the
-// window stays the active one and the bar shows its tile again, so a tick goes somewhere.
+// When the close is cancelled, the document stays, the window stays the active one and the bar
+// shows its tile, so a tick goes somewhere.
 TEST_F(TesselTest, ACancelledCloseKeepsTheWindowAndTheBarTakesItUpAgain) {
   ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0}))}));
   editorui::CTesselView* view = ActiveView();
@@ -92,9 +92,9 @@ TEST_F(TesselTest, ACancelledCloseKeepsTheWindowAndTheBarTakesItUpAgain) {
   frame().ActiveChild()->close();
   Settle();
   EXPECT_EQ(manager().Count(), 1);
-  EXPECT_EQ(infoBar().view.data(), view);
-  EXPECT_EQ(infoBar().tileNumber, 1);
-  EXPECT_EQ(infoBar().title, QStringLiteral("a.til"));
+  EXPECT_EQ(infoBar().owner(), &view->Owner());
+  EXPECT_EQ(infoBar().tileNumber(), 1);
+  EXPECT_EQ(infoBar().title(), QStringLiteral("a.til"));
 }
 
 TEST_F(TesselTest, ElevenOpenedFilesLeaveTheNewestTenInTheListAndTheSettings) {
