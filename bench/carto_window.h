@@ -11,7 +11,7 @@
 #include "bench_files.h"
 #include "carto/carto_doc.h"
 #include "carto/carto_view.h"
-#include "editorui/tile_view.h"
+#include "editorui/tessel_view.h"
 
 namespace bench {
 

@@ -9,8 +9,8 @@
 #include "appframe/message_service.h"
 #include "bench_files.h"
 #include "editorui/edit_history.h"
+#include "editorui/tessel_view.h"
 #include "editorui/tile_set_model.h"
-#include "editorui/tile_view.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "editorui/recovery_jobs.h"
 #include "editorui/recovery_question.h"
 #include "editorui/recovery_writer.h"
+#include "editorui/tessel_view.h"
 #include "editorui/tile_info_bar.h"
-#include "editorui/tile_view.h"
 #include "editorui/view_commands.h"
 #include "editorui/view_settings.h"
 

@@ -20,8 +20,8 @@
 #include "carto/map_model.h"
 #include "editorui/current_tile.h"
 #include "editorui/edit_history.h"
+#include "editorui/tessel_view.h"
 #include "editorui/tile_set_model.h"
-#include "editorui/tile_view.h"
 
 namespace appframe {
 class MessageService;

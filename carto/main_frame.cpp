@@ -16,8 +16,8 @@
 #include "carto/carto_toolbar.h"
 #include "carto/carto_view.h"
 #include "editorui/qt_user_interface.h"
+#include "editorui/tessel_view.h"
 #include "editorui/tile_info_bar.h"
-#include "editorui/tile_view.h"
 #include "editorui/undo_commands.h"
 
 namespace carto {

@@ -9,7 +9,7 @@
 
 #include "appframe/sdi_main_frame.h"
 #include "carto/carto_view.h"
-#include "editorui/tile_view.h"
+#include "editorui/tessel_view.h"
 
 namespace appframe {
 class PrintSupport;

@@ -19,7 +19,7 @@
 
 #include "appframe/dialog_controls.h"
 #include "editorui/tile_info_bar_ids.h"
-#include "editorui/tile_view.h"
+#include "editorui/tile_view_owner.h"
 
 namespace editorui {
 

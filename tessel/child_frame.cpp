@@ -3,8 +3,8 @@
 #include "appframe/child_frame.h"
 #include "appframe/document_manager.h"
 #include "appframe/mdi_main_frame.h"
+#include "editorui/tessel_view.h"
 #include "editorui/tile_info_bar.h"
-#include "editorui/tile_view.h"
 #include "tessel/tessel_doc.h"
 
 namespace tessel {

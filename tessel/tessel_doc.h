@@ -10,8 +10,8 @@
 
 #include "appframe/document.h"
 #include "editorui/edit_history.h"
+#include "editorui/tessel_view.h"
 #include "editorui/tile_set_model.h"
-#include "editorui/tile_view.h"
 
 namespace tilecore {
 class UserInterface;

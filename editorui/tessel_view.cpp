@@ -1,4 +1,4 @@
-#include "editorui/tile_view.h"
+#include "editorui/tessel_view.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

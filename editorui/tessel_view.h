@@ -21,9 +21,9 @@
 #include <optional>
 
 #include "appframe/command_target.h"
-#include "editorui/current_tile.h"
 #include "editorui/tile_drag.h"
 #include "editorui/tile_view_ids.h"
+#include "editorui/tile_view_owner.h"
 #include "editorui/zoomable_view.h"
 #include "tilecore/tile_set.h"
 
@@ -42,23 +42,7 @@ class EditStep;
 class TileSetModel;
 struct TileChange;
 
-enum class TileViewRole { TileEditor, MapEditor };
-
 inline constexpr const char* kAskDeleteTile = "현재 타일을 삭제하시겠습니까?";
-
-// What a view shows and where its edits go. Must outlive the view.
-class TileViewOwner {
- public:
-  virtual ~TileViewOwner() = default;
-  virtual TileSetModel& Model() = 0;
-  virtual EditHistory& History() = 0;
-  // The tile the document's edits use; the views write it and follow it.
-  virtual CurrentTile& Selection() = 0;
-  // The text the info bar shows above the tile number (tile editor).
-  virtual QString Title() const { return {}; }
-  // The step that removes tile `index`; the map editor adds the renumbering of its cells.
-  virtual std::unique_ptr<EditStep> RemoveTileStep(int index);
-};
 
 class CTesselView : public ZoomableView {
   Q_OBJECT
