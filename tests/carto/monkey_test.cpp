@@ -217,6 +217,10 @@ class CartoMonkey : public CartoTest {
   const char* ExpectTilesRoundTrip(const std::string& first, const std::string& second) {
     const bool exact = uitest::TileLayoutRoundTrips(tiles().Tiles());
     PlanPick(first);
+    // A layout that needs tiles cannot be written without any: the save says so.
+    if (tilecore::SaveTileFilePair(tiles().Tiles(), checkDir.File("probe.til")) ==
+        tilecore::TileSaveResult::EmptySet)
+      PlanAnswer(QMessageBox::Ok);
     Run(kSaveTiles);
     if (!exact) return "not compared (empty, or a layout that loses data)";
     tilecore::TileSet again;
