@@ -1,9 +1,5 @@
 #include "carto/carto_app.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTimer>
-
 #include "appframe/command_ids.h"
 #include "appframe/document_strings.h"
 #include "appframe/file_names.h"
@@ -25,22 +21,13 @@
 namespace carto {
 
 CCartoApp::CCartoApp(appframe::ModalRunner& runner)
-    : runner_(runner),
-      profile_(QString::fromUtf8(kAppTitle), kRecentFileCount),
-      ui_(QString::fromUtf8(kAppTitle), tilecore::EditorKind::MapEditor, runner),
-      files_(ui_.messages(), runner),
-      prompts_(QString::fromUtf8(kAppTitle), runner, files_),
+    : EditorApp(QString::fromUtf8(kAppTitle), tilecore::EditorKind::MapEditor, kRecentFileCount,
+                runner),
       manager_(
           appframe::DocumentStrings::Parse(QString::fromUtf8(kDocStrings)),
           [this] { return std::make_unique<CCartoDoc>(ui_, ui_.messages(), &store_); }, prompts_,
           &profile_.RecentFiles(),
-          /*numberUntitled=*/false),
-      printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
-  OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
-  editorui::AddGridCommand(
-      *this, [this] { return editorui::GridKept(profile_); },
-      [this](bool shown) { ShowGrid(shown); });
-}
+          /*numberUntitled=*/false) {}
 
 CCartoApp::~CCartoApp() {
   // A normal end: the unsaved work was either saved or given up when the frame closed.
@@ -63,11 +50,7 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   frame_ = std::make_unique<CMainFrame>();
   if (!frame_->OnCreate(*doc_, *infoBar_, ui_, printing_)) return false;
   frame_->SetApplicationTarget(this);
-  ui_.SetParentWindow(frame_.get());
-  files_.SetParent(frame_.get());
-  files_.SetMemory(&profile_.FileDialogPlaces());
-  ui_.SetFileDialogMemory(&profile_.FileDialogPlaces());
-  prompts_.SetParent(frame_.get());
+  AttachWindow(frame_.get());
 
   CCartoView* map = frame_->GetMapView();
   editorui::KeepZoom(*map, profile_, editorui::kMapViewZoomKey);
@@ -80,14 +63,8 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   }
   if (!arguments.isEmpty()) doc_->OpenMapFrom(appframe::FileNameBytes(arguments.first()));
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    frame_->resize(area.width() * 3 / 4, area.height() * 3 / 4);
-  }
-  frame_->show();
+  ShowMainWindow(*frame_, [this] { OfferRecoveries(); });
   map->setFocus(Qt::OtherFocusReason);
-  // The window comes first; earlier work is offered once the event loop runs.
-  QTimer::singleShot(0, frame_.get(), [this] { OfferRecoveries(); });
   return true;
 }
 
@@ -120,8 +97,6 @@ bool CCartoApp::Recover(const editorui::RecoveryEntry& entry) {
   recovery->Wait();
   return true;
 }
-
-void CCartoApp::ExitInstance() { profile_.Save(); }
 
 // One switch for both panes, kept between runs.
 void CCartoApp::ShowGrid(bool shown) {

@@ -6,22 +6,14 @@
 #include <QStringList>
 #include <memory>
 
-#include "appframe/app_profile.h"
-#include "appframe/command_target.h"
 #include "appframe/document_manager.h"
-#include "appframe/file_dialogs.h"
-#include "appframe/print_support.h"
-#include "appframe/qt_document_prompts.h"
-#include "editorui/qt_user_interface.h"
+#include "editorui/editor_app.h"
 #include "editorui/recovery_store.h"
-
-namespace appframe {
-class ModalRunner;
-}
 
 namespace editorui {
 class CTileInfoBar;
 class RecoveryWriter;
+struct RecoveryEntry;
 }  // namespace editorui
 
 namespace carto {
@@ -29,7 +21,7 @@ namespace carto {
 class CCartoDoc;
 class CMainFrame;
 
-class CCartoApp : public appframe::CommandTarget {
+class CCartoApp final : public editorui::EditorApp {
  public:
   // Every dialog and message box runs through `runner`, which must outlive the application.
   explicit CCartoApp(appframe::ModalRunner& runner);
@@ -45,34 +37,22 @@ class CCartoApp : public appframe::CommandTarget {
   // rest wait for the next start. True when a map was recovered.
   bool OfferRecoveries();
   editorui::RecoveryWriter* Recovery() const;
-  // Writes the recent-file list, the preview page count and the view settings.
-  void ExitInstance();
-  // "격자": the grid over both panes.
-  void ShowGrid(bool shown);
+  void ShowGrid(bool shown) override;
+  void OnAppAbout() override;
 
   CMainFrame* MainFrame() const { return frame_.get(); }
   CCartoDoc* Document() const { return doc_; }
-  appframe::AppProfile& Profile() { return profile_; }
   editorui::CTileInfoBar& InfoBar() { return *infoBar_; }
-  editorui::QtUserInterface& UserInterface() { return ui_; }
-
-  // About (57664): the About box, modal.
-  void OnAppAbout();
 
  private:
-  appframe::ModalRunner& runner_;
-  appframe::AppProfile profile_;
-  editorui::QtUserInterface ui_;
-  appframe::FileDialogs files_;
-  appframe::QtDocumentPrompts prompts_;
+  bool Recover(const editorui::RecoveryEntry& entry);
+
   // Made before the document, whose recovery copies it keeps, and gone after it.
   editorui::RecoveryStore store_{"carto"};
   appframe::DocumentManager manager_;
-  appframe::PrintSupport printing_;
   std::unique_ptr<editorui::CTileInfoBar> infoBar_;
   CCartoDoc* doc_ = nullptr;
   std::unique_ptr<CMainFrame> frame_;
-  bool Recover(const editorui::RecoveryEntry& entry);
 };
 
 }  // namespace carto

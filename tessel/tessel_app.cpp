@@ -2,9 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTimer>
 
 #include "appframe/child_frame.h"
 #include "appframe/command_ids.h"
@@ -27,21 +24,12 @@
 namespace tessel {
 
 CTesselApp::CTesselApp(appframe::ModalRunner& runner, editorui::TileDragRunner* drags)
-    : runner_(runner),
+    : EditorApp(QString::fromUtf8(kAppTitle), tilecore::EditorKind::TileEditor, kRecentFileCount,
+                runner),
       drags_(drags ? *drags : execDrags_),
-      profile_(QString::fromUtf8(kAppTitle), kRecentFileCount),
-      ui_(QString::fromUtf8(kAppTitle), tilecore::EditorKind::TileEditor, runner),
-      files_(ui_.messages(), runner),
-      prompts_(QString::fromUtf8(kAppTitle), runner, files_),
       manager_(
           appframe::DocumentStrings::Parse(QString::fromUtf8(kDocStrings)),
-          [this] { return MakeDocument(); }, prompts_, &profile_.RecentFiles()),
-      printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
-  OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
-  editorui::AddGridCommand(
-      *this, [this] { return editorui::GridKept(profile_); },
-      [this](bool shown) { ShowGrid(shown); });
-}
+          [this] { return MakeDocument(); }, prompts_, &profile_.RecentFiles()) {}
 
 CTesselApp::~CTesselApp() {
   // Windows go before the documents they show.
@@ -100,11 +88,7 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
   if (!frame_->OnCreate(*infoBar_)) return false;
   frame_->SetApplicationTarget(this);
   printing_.AddSetupCommand(*this, frame_.get());
-  ui_.SetParentWindow(frame_.get());
-  files_.SetParent(frame_.get());
-  files_.SetMemory(&profile_.FileDialogPlaces());
-  ui_.SetFileDialogMemory(&profile_.FileDialogPlaces());
-  prompts_.SetParent(frame_.get());
+  AttachWindow(frame_.get());
 
   // A file that cannot be opened has been said; the editor goes on without it, as after a
   // failed open.
@@ -114,13 +98,7 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
     manager_.NewDocument();
   }
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    frame_->resize(area.width() * 3 / 4, area.height() * 3 / 4);
-  }
-  frame_->show();
-  // The window comes first; earlier work is offered once the event loop runs.
-  QTimer::singleShot(0, frame_.get(), [this] { OfferRecoveries(); });
+  ShowMainWindow(*frame_, [this] { OfferRecoveries(); });
   return true;
 }
 
@@ -157,8 +135,6 @@ bool CTesselApp::Recover(const editorui::RecoveryEntry& entry) {
   doc->Recovery()->Wait();
   return true;
 }
-
-void CTesselApp::ExitInstance() { profile_.Save(); }
 
 // One switch for every window, kept between runs.
 void CTesselApp::ShowGrid(bool shown) {

@@ -5,13 +5,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "appframe/app_profile.h"
-#include "appframe/command_target.h"
 #include "appframe/document_manager.h"
-#include "appframe/file_dialogs.h"
-#include "appframe/print_support.h"
-#include "appframe/qt_document_prompts.h"
-#include "editorui/qt_user_interface.h"
+#include "editorui/editor_app.h"
 #include "editorui/recovery_store.h"
 #include "editorui/tile_drag.h"
 
@@ -27,7 +22,7 @@ namespace tessel {
 
 class CMainFrame;
 
-class CTesselApp : public appframe::CommandTarget {
+class CTesselApp final : public editorui::EditorApp {
  public:
   // Every dialog and message box runs through `runner`, and every tile drag between windows
   // through `drags` (null: the platform's own); both must outlive the application.
@@ -40,20 +35,14 @@ class CTesselApp : public appframe::CommandTarget {
   bool InitInstance(const QStringList& arguments);
   // Offers in one dialog the work gone processes left; runs once the window is shown.
   void OfferRecoveries();
-  // Writes the recent-file list, the preview page count and the view settings.
-  void ExitInstance();
   // "격자": the grid over every tile window.
-  void ShowGrid(bool shown);
+  void ShowGrid(bool shown) override;
 
   CMainFrame* MainFrame() const { return frame_.get(); }
   appframe::DocumentManager& Manager() { return manager_; }
-  appframe::AppProfile& Profile() { return profile_; }
   editorui::CTileInfoBar& InfoBar() { return *infoBar_; }
-  appframe::PrintSupport& Printing() { return printing_; }
-  editorui::QtUserInterface& UserInterface() { return ui_; }
 
-  // About (57664): the About box, modal.
-  void OnAppAbout();
+  void OnAppAbout() override;
 
  private:
   std::unique_ptr<appframe::Document> MakeDocument();
@@ -61,17 +50,11 @@ class CTesselApp : public appframe::CommandTarget {
   // Opens the entry's work as a document whose own entry replaces it once written.
   bool Recover(const editorui::RecoveryEntry& entry);
 
-  appframe::ModalRunner& runner_;
   editorui::ExecTileDragRunner execDrags_;
   editorui::TileDragRunner& drags_;
-  appframe::AppProfile profile_;
-  editorui::QtUserInterface ui_;
-  appframe::FileDialogs files_;
-  appframe::QtDocumentPrompts prompts_;
   std::unique_ptr<editorui::RecoveryStore> recovery_;  // outlives every document
   bool startUp_ = true;  // the first new-document request of this run is declined
   appframe::DocumentManager manager_;
-  appframe::PrintSupport printing_;
   std::unique_ptr<editorui::CTileInfoBar> infoBar_;
   std::unique_ptr<CMainFrame> frame_;
 };

@@ -1,0 +1,58 @@
+#pragma once
+// What both editors' application objects share: the settings, the Qt side of the user seam,
+// the file dialogs, the document prompts and printing, all running their dialogs through one
+// modal runner; the About and grid commands; and the start-up steps around the main window.
+
+#include <QString>
+#include <functional>
+
+#include "appframe/app_profile.h"
+#include "appframe/command_target.h"
+#include "appframe/file_dialogs.h"
+#include "appframe/print_support.h"
+#include "appframe/qt_document_prompts.h"
+#include "editorui/qt_user_interface.h"
+
+class QWidget;
+
+namespace appframe {
+class ModalRunner;
+}
+
+namespace editorui {
+
+class EditorApp : public appframe::CommandTarget {
+ public:
+  // Every dialog and message box runs through `runner`, which must outlive the application.
+  EditorApp(const QString& title, tilecore::EditorKind kind, int recentFiles,
+            appframe::ModalRunner& runner);
+  ~EditorApp() override;
+
+  appframe::AppProfile& Profile() { return profile_; }
+  QtUserInterface& UserInterface() { return ui_; }
+  appframe::PrintSupport& Printing() { return printing_; }
+
+  // Writes the recent-file list, the preview page count and the view settings.
+  void ExitInstance();
+  // "격자": the grid over every tile and map view, kept between runs.
+  virtual void ShowGrid(bool shown) = 0;
+  // About (57664): the About box, modal.
+  virtual void OnAppAbout() = 0;
+
+ protected:
+  // Dialogs, message boxes and file dialogs open over `window` from now on; file dialogs
+  // remember their folders in the settings.
+  void AttachWindow(QWidget* window);
+  // Shows `window` at three quarters of the screen. The window comes first: `afterShow` (the
+  // offer of earlier work) runs once the event loop does.
+  static void ShowMainWindow(QWidget& window, std::function<void()> afterShow);
+
+  appframe::ModalRunner& runner_;
+  appframe::AppProfile profile_;
+  QtUserInterface ui_;
+  appframe::FileDialogs files_;
+  appframe::QtDocumentPrompts prompts_;
+  appframe::PrintSupport printing_;
+};
+
+}  // namespace editorui
