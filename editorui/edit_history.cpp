@@ -35,8 +35,12 @@ bool EditHistory::Push(EditStep* step) {
   stack_.push(step);
   // Qt deletes a step that merged or made itself obsolete, and announces only one that landed.
   const bool landed = changes_ != changes;
-  if (landed && before && Top() != before) before->Seal();
-  KeepWithinBytes();
+  // A merge only grows the top step, which is always kept: the budget is looked at when a step
+  // of its own lands or the top one is sealed, not for every painted cell.
+  if (landed && Top() != before) {
+    if (before) before->Seal();
+    KeepWithinBytes();
+  }
   Announce();
   return landed;
 }
@@ -48,17 +52,23 @@ bool EditHistory::CanUndo() const {
 }
 
 void EditHistory::Undo() {
-  Seal();
+  SealTop();
   if (CanUndo()) stack_.undo();
 }
 
 void EditHistory::Redo() {
-  Seal();
+  SealTop();
   if (stack_.canRedo()) stack_.redo();
 }
 
-void EditHistory::Seal() {
+void EditHistory::SealTop() {
   if (EditStep* step = Top()) step->Seal();
+}
+
+// A stroke ended: what it grew to counts against the budget now.
+void EditHistory::Seal() {
+  SealTop();
+  KeepWithinBytes();
 }
 
 void EditHistory::Restart() {
@@ -70,7 +80,7 @@ void EditHistory::Restart() {
 }
 
 void EditHistory::MarkSaved() {
-  Seal();
+  SealTop();
   stack_.setClean();
   forgotten_ = false;
   dirty_ = false;

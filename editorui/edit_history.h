@@ -75,6 +75,7 @@ class EditHistory : public QObject {
     friend bool operator==(const Shown&, const Shown&) = default;
   };
   EditStep* Top() const;
+  void SealTop();
   void KeepWithinBytes();
   void Announce();
 

@@ -25,21 +25,15 @@ class CartoHostileRecoveryTest : public CartoTest {
   std::string Folder() const { return editorui::RecoveryFolder("carto"); }
   // An entry of a gone process (no lock file): the small map with cell (0, 0) set to `cell`.
   std::string WriteEntry(int owner, std::uint8_t cell, const std::string& json) const {
-    fs::create_directories(Folder());
-    const std::string base = Folder() + "/" + std::to_string(owner) + "_00000000000000aa-1";
-    testsupport::WriteBytes(
-        base + ".map", DefaultMapFile(3, 2, {cell, 1, 0xFF, 1, 0, 0xFF}, DefaultTileFile(2, 2, 2)));
-    testsupport::WriteBytes(base + ".mfx", DefaultMapFormatFile());
-    testsupport::Bytes text;
-    testsupport::Append(text, json);
-    testsupport::WriteBytes(base + ".json", text);
-    return base;
+    return uitest::WriteOrphanEntry(
+        Folder(), owner,
+        {{".map", DefaultMapFile(3, 2, {cell, 1, 0xFF, 1, 0, 0xFF}, DefaultTileFile(2, 2, 2))},
+         {".mfx", DefaultMapFormatFile()}},
+        json);
   }
   void PlanRecovery(std::vector<RecoveryAnswer> answers, uitest::SeenRecovery rows) {
-    runner.Plan([this, answers, rows](QDialog& dialog) {
-      EXPECT_TRUE(frame().isVisible()) << "the window comes before the question";
-      uitest::AnswerRecovery(answers, rows)(dialog);
-    });
+    runner.Plan(uitest::AnswerRecoveryAfter([this]() -> QWidget& { return frame(); },
+                                            std::move(answers), std::move(rows)));
   }
 };
 

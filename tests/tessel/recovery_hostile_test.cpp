@@ -25,21 +25,14 @@ class TesselHostileRecoveryTest : public TesselTest {
   std::string Folder() const { return editorui::RecoveryFolder("tessel"); }
   // An entry of a gone process (no lock file): tile 0's attribute is `attr`.
   std::string WriteEntry(int owner, std::uint8_t attr, const std::string& json) const {
-    fs::create_directories(Folder());
-    const std::string base = Folder() + "/" + std::to_string(owner) + "_00000000000000aa-1";
-    testsupport::WriteBytes(base + ".til", DefaultLayoutFile(8, 8, {1}, {attr}));
-    testsupport::WriteBytes(base + ".tfx", DefaultFormatFile());
-    testsupport::Bytes text;
-    testsupport::Append(text, json);
-    testsupport::WriteBytes(base + ".json", text);
-    return base;
+    return uitest::WriteOrphanEntry(
+        Folder(), owner,
+        {{".til", DefaultLayoutFile(8, 8, {1}, {attr})}, {".tfx", DefaultFormatFile()}}, json);
   }
   // Plans the dialog's answers and notes that the window was there before it.
   void PlanRecovery(std::vector<RecoveryAnswer> answers, uitest::SeenRecovery rows) {
-    runner.Plan([this, answers, rows](QDialog& dialog) {
-      EXPECT_TRUE(frame().isVisible()) << "the window comes before the question";
-      uitest::AnswerRecovery(answers, rows)(dialog);
-    });
+    runner.Plan(uitest::AnswerRecoveryAfter([this]() -> QWidget& { return frame(); },
+                                            std::move(answers), std::move(rows)));
   }
   std::vector<int> OpenAttrs() {
     std::vector<int> attrs;
