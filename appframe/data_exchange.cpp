@@ -13,7 +13,7 @@
 #include <QTextCursor>
 
 #include "appframe/cp949.h"
-#include "appframe/message_service.h"
+#include "appframe/user_prompts.h"
 
 namespace appframe {
 namespace {
@@ -61,7 +61,7 @@ bool FitsInt32(long long v) {
 
 }  // namespace
 
-DataExchange::DataExchange(const DialogControls& controls, bool saving, MessageService& messages)
+DataExchange::DataExchange(const DialogControls& controls, bool saving, UserPrompts& messages)
     : controls_(controls), saving_(saving), messages_(messages) {}
 
 void DataExchange::Fail(QWidget* control, const QString& message) {

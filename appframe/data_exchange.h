@@ -12,14 +12,14 @@
 
 namespace appframe {
 
-class MessageService;
+class UserPrompts;
 
 inline constexpr const char* kIntegerPrompt = "정수를 입력하십시오.";
 inline constexpr const char* kRangePrompt = "%1와(과) %2 사이의 정수를 입력하십시오.";
 
 class DataExchange {
  public:
-  DataExchange(const DialogControls& controls, bool saving, MessageService& messages);
+  DataExchange(const DialogControls& controls, bool saving, UserPrompts& messages);
 
   // True while reading the controls back into the fields.
   bool saving() const { return saving_; }
@@ -45,7 +45,7 @@ class DataExchange {
 
   const DialogControls& controls_;
   bool saving_;
-  MessageService& messages_;
+  UserPrompts& messages_;
   bool failed_ = false;
 };
 

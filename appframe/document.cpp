@@ -2,9 +2,10 @@
 
 #include "appframe/command_ids.h"
 #include "appframe/document_manager.h"
-#include "appframe/document_prompts.h"
+#include "appframe/document_questions.h"
 #include "appframe/file_names.h"
 #include "appframe/recent_file_list.h"
+#include "appframe/user_prompts.h"
 
 namespace appframe {
 

@@ -5,13 +5,13 @@
 
 #include "appframe/command_ids.h"
 #include "appframe/document.h"
-#include "appframe/document_prompts.h"
 #include "appframe/file_names.h"
 #include "appframe/recent_file_list.h"
+#include "appframe/user_prompts.h"
 
 namespace appframe {
 
-DocumentManager::DocumentManager(DocumentStrings strings, Factory factory, DocumentPrompts& prompts,
+DocumentManager::DocumentManager(DocumentStrings strings, Factory factory, UserPrompts& prompts,
                                  RecentFileList* recentFiles, bool numberUntitled, QObject* parent)
     : QObject(parent),
       strings_(std::move(strings)),

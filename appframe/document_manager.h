@@ -15,7 +15,7 @@
 namespace appframe {
 
 class Document;
-class DocumentPrompts;
+class UserPrompts;
 class RecentFileList;
 
 // As a command target it carries out New (57600), Open (57601) and the recent files (57616 on).
@@ -28,13 +28,13 @@ class DocumentManager : public QObject, public CommandTarget {
   // `numberUntitled`: new documents are titled "Tessel1", "Tessel2", ... (several documents)
   // rather than by the bare name (one document). `prompts` and `recentFiles` (may be null)
   // must outlive the manager.
-  DocumentManager(DocumentStrings strings, Factory factory, DocumentPrompts& prompts,
+  DocumentManager(DocumentStrings strings, Factory factory, UserPrompts& prompts,
                   RecentFileList* recentFiles, bool numberUntitled = true,
                   QObject* parent = nullptr);
   ~DocumentManager() override;
 
   const DocumentStrings& Strings() const { return strings_; }
-  DocumentPrompts& Prompts() { return prompts_; }
+  UserPrompts& Prompts() { return prompts_; }
   RecentFileList* RecentFiles() { return recentFiles_; }
 
   // A new document, or null when its OnNewDocument declined (it is then gone, with no word).
@@ -76,7 +76,7 @@ class DocumentManager : public QObject, public CommandTarget {
 
   DocumentStrings strings_;
   Factory factory_;
-  DocumentPrompts& prompts_;
+  UserPrompts& prompts_;
   RecentFileList* recentFiles_;
   bool numberUntitled_;
   int untitledCount_ = 0;

@@ -5,8 +5,8 @@
 
 #include "appframe/file_dialog_memory.h"
 #include "appframe/file_names.h"
-#include "appframe/message_service.h"
 #include "appframe/modal_runner.h"
+#include "appframe/user_prompts.h"
 
 namespace appframe {
 namespace {
@@ -96,7 +96,7 @@ QStringList NameFiltersFromFilterString(const QString& filter) {
   return filters;
 }
 
-FileDialogs::FileDialogs(MessageService& messages, ModalRunner& runner, QWidget* parent)
+FileDialogs::FileDialogs(UserPrompts& messages, ModalRunner& runner, QWidget* parent)
     : messages_(messages), runner_(runner), parent_(parent) {}
 
 bool FileDialogs::MayReplace(const QString& path) {

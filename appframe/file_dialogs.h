@@ -1,12 +1,14 @@
 #pragma once
 // Open and save file dialogs as the editors ask for them: a default extension, an initial
 // name (a wildcard such as "*.til" filters the list), filter strings in the
-// "Text|*.a|Text|*.b;*.c||" form, and an overwrite prompt answered through the message service.
+// "Text|*.a|Text|*.b;*.c||" form, and an overwrite prompt asked through the user prompts.
 
 #include <optional>
 
 #include <QString>
 #include <QStringList>
+
+#include "appframe/user_prompts.h"
 
 class QFileDialog;
 class QWidget;
@@ -14,16 +16,7 @@ class QWidget;
 namespace appframe {
 
 class FileDialogMemory;
-class MessageService;
 class ModalRunner;
-
-struct FileDialogOptions {
-  bool save = false;
-  QString defaultExt;   // without the dot; added when the typed name has no extension
-  QString initialName;  // a file name, or a wildcard pattern that filters the list
-  QString filter;       // "Text|patterns|...||"; empty: no filter list
-  bool overwritePrompt = false;
-};
 
 // "A|*.a|B|*.b;*.c||" -> {"A (*.a)", "B (*.b *.c)"}. A text without its pattern is dropped.
 QStringList NameFiltersFromFilterString(const QString& filter);
@@ -35,7 +28,7 @@ inline constexpr const char* kAllPictures = "모든 그림";
 
 class FileDialogs {
  public:
-  FileDialogs(MessageService& messages, ModalRunner& runner, QWidget* parent = nullptr);
+  FileDialogs(UserPrompts& messages, ModalRunner& runner, QWidget* parent = nullptr);
   // The chosen full path, or nothing when the user cancelled.
   std::optional<QString> Choose(const FileDialogOptions& options);
   void SetParent(QWidget* parent) { parent_ = parent; }
@@ -47,7 +40,7 @@ class FileDialogs {
   bool MayReplace(const QString& path);
   void Recall(QFileDialog& dialog, const QString& kind, const FileDialogOptions& options) const;
 
-  MessageService& messages_;
+  UserPrompts& messages_;
   ModalRunner& runner_;
   QWidget* parent_;
   FileDialogMemory* memory_ = nullptr;

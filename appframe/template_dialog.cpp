@@ -8,7 +8,7 @@
 
 namespace appframe {
 
-TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, MessageService& messages,
+TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, UserPrompts& messages,
                                QWidget* parent)
     : QDialog(parent), controls_(BuildDialog(*this, dialogTemplate)), messages_(messages) {
   if (auto* ok = controls_.Get<QAbstractButton>(kIdOk))

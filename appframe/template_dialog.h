@@ -11,13 +11,13 @@
 namespace appframe {
 
 class DataExchange;
-class MessageService;
+class UserPrompts;
 class ModalRunner;
 
 class TemplateDialog : public QDialog {
  public:
   // `messages` shows the validation messages and must outlive the dialog.
-  TemplateDialog(const DialogTemplate& dialogTemplate, MessageService& messages,
+  TemplateDialog(const DialogTemplate& dialogTemplate, UserPrompts& messages,
                  QWidget* parent = nullptr);
 
   // Initialises the dialog and runs it; kIdOk after OK, kIdCancel otherwise.
@@ -44,7 +44,7 @@ class TemplateDialog : public QDialog {
 
  private:
   DialogControls controls_;
-  MessageService& messages_;
+  UserPrompts& messages_;
 };
 
 }  // namespace appframe

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QScrollBar>
 
-#include "appframe/message_service.h"
+#include "appframe/user_prompts.h"
 #include "bench_files.h"
 #include "carto/carto_doc.h"
 #include "carto/carto_view.h"
@@ -15,7 +15,7 @@
 
 namespace bench {
 
-class NoMessages final : public appframe::MessageService {
+class NoMessages final : public appframe::UserPrompts {
  public:
   bool Show(const QString&, appframe::MessageButtons, appframe::MessageIcon) override {
     return false;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QScrollBar>
 
-#include "appframe/message_service.h"
+#include "appframe/user_prompts.h"
 #include "bench_files.h"
 #include "editorui/edit_history.h"
 #include "editorui/tessel_view.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class NoMessages final : public appframe::MessageService {
+class NoMessages final : public appframe::UserPrompts {
  public:
   bool Show(const QString&, appframe::MessageButtons, appframe::MessageIcon) override {
     return false;

@@ -7,7 +7,7 @@
 
 namespace carto {
 
-CAboutDlg::CAboutDlg(appframe::MessageService& messages, QWidget* parent)
+CAboutDlg::CAboutDlg(appframe::UserPrompts& messages, QWidget* parent)
     : TemplateDialog(AboutTemplate(), messages, parent) {
   if (auto* icon = Control<QLabel>(kIdAboutIcon)) {
     icon->setPixmap(ProgramPixmap(32));

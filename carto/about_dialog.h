@@ -7,7 +7,7 @@ namespace carto {
 
 class CAboutDlg : public appframe::TemplateDialog {
  public:
-  CAboutDlg(appframe::MessageService& messages, QWidget* parent = nullptr);
+  CAboutDlg(appframe::UserPrompts& messages, QWidget* parent = nullptr);
 };
 
 }  // namespace carto

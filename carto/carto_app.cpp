@@ -25,7 +25,7 @@ CCartoApp::CCartoApp(appframe::ModalRunner& runner)
                 runner),
       manager_(
           appframe::DocumentStrings::Parse(QString::fromUtf8(kDocStrings)),
-          [this] { return std::make_unique<CCartoDoc>(ui_, ui_.messages(), &store_); }, prompts_,
+          [this] { return std::make_unique<CCartoDoc>(ui_, prompts_, &store_); }, prompts_,
           &profile_.RecentFiles(),
           /*numberUntitled=*/false) {}
 
@@ -106,7 +106,7 @@ void CCartoApp::ShowGrid(bool shown) {
 }
 
 void CCartoApp::OnAppAbout() {
-  CAboutDlg about(ui_.messages(), frame_.get());
+  CAboutDlg about(prompts_, frame_.get());
   about.DoModal(runner_);
 }
 

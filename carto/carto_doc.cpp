@@ -20,7 +20,7 @@
 
 namespace carto {
 
-CCartoDoc::CCartoDoc(mapcore::MapUserInterface& ui, appframe::MessageService& messages,
+CCartoDoc::CCartoDoc(mapcore::MapUserInterface& ui, appframe::UserPrompts& messages,
                      editorui::RecoveryStore* recovery)
     : ui_(ui), messages_(messages) {
   SetUpTileSet();

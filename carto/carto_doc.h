@@ -24,7 +24,7 @@
 #include "editorui/tile_set_model.h"
 
 namespace appframe {
-class MessageService;
+class UserPrompts;
 enum class Answer;
 }  // namespace appframe
 
@@ -46,7 +46,7 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   // `ui` and `messages` must outlive the document; so must `recovery` (may be null: no
   // recovery copies). The map starts as an empty 64 x 64 map in the default layout, the tile
   // set as an empty set of 32 x 32 tiles.
-  CCartoDoc(mapcore::MapUserInterface& ui, appframe::MessageService& messages,
+  CCartoDoc(mapcore::MapUserInterface& ui, appframe::UserPrompts& messages,
             editorui::RecoveryStore* recovery = nullptr);
   ~CCartoDoc() override;
 
@@ -134,7 +134,7 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   bool SaveTilesTo(const std::string& path);
 
   mapcore::MapUserInterface& ui_;
-  appframe::MessageService& messages_;
+  appframe::UserPrompts& messages_;
   MapModel map_;
   editorui::TileSetModel tiles_;
   editorui::EditHistory history_;

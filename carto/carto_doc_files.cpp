@@ -6,7 +6,7 @@
 
 #include "appframe/document_manager.h"
 #include "appframe/file_names.h"
-#include "appframe/message_service.h"
+#include "appframe/user_prompts.h"
 #include "carto/carto_doc.h"
 #include "carto/tile_commands.h"
 #include "carto/tile_set_fingerprint.h"

@@ -66,7 +66,7 @@ bool CMainFrame::OnCreateClient(CCartoDoc& doc, editorui::CTileInfoBar& bar,
   mapView_ = new CCartoView(doc, splitter_);
   mapView_->setObjectName(QStringLiteral("CCartoView"));
   tileView_ =
-      new editorui::CTesselView(editorui::TileViewRole::MapEditor, doc, ui.messages(), splitter_);
+      new editorui::CTesselView(editorui::TileViewRole::MapEditor, doc, ui.prompts(), splitter_);
   tileView_->setObjectName(QStringLiteral("CTesselView"));
   // The bar shows nothing until a tile is first chosen, in the pane or from the map.
   const auto bind = [&doc, &bar] { bar.Bind(doc); };

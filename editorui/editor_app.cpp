@@ -16,9 +16,8 @@ EditorApp::EditorApp(const QString& title, tilecore::EditorKind kind, int recent
                      appframe::ModalRunner& runner)
     : runner_(runner),
       profile_(title, recentFiles),
-      ui_(title, kind, runner),
-      files_(ui_.messages(), runner),
-      prompts_(title, runner, files_),
+      prompts_(title, runner),
+      ui_(prompts_, kind, runner),
       printing_([this](QDialog& dialog) { return runner_.Run(dialog); }, &profile_) {
   OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
   AddGridCommand(
@@ -30,11 +29,9 @@ EditorApp::~EditorApp() = default;
 void EditorApp::ExitInstance() { profile_.Save(); }
 
 void EditorApp::AttachWindow(QWidget* window) {
-  ui_.SetParentWindow(window);
-  files_.SetParent(window);
-  files_.SetMemory(&profile_.FileDialogPlaces());
-  ui_.SetFileDialogMemory(&profile_.FileDialogPlaces());
   prompts_.SetParent(window);
+  prompts_.SetFileDialogMemory(&profile_.FileDialogPlaces());
+  ui_.SetParentWindow(window);
 }
 
 void EditorApp::ShowMainWindow(QWidget& window, std::function<void()> afterShow) {

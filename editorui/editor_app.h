@@ -1,16 +1,15 @@
 #pragma once
-// What both editors' application objects share: the settings, the Qt side of the user seam,
-// the file dialogs, the document prompts and printing, all running their dialogs through one
-// modal runner; the About and grid commands; and the start-up steps around the main window.
+// What both editors' application objects share: the settings, the user seam (message boxes and
+// file dialogs) with the data core's side of it, and printing, all running their dialogs through
+// one modal runner; the About and grid commands; and the start-up steps around the main window.
 
 #include <QString>
 #include <functional>
 
 #include "appframe/app_profile.h"
 #include "appframe/command_target.h"
-#include "appframe/file_dialogs.h"
 #include "appframe/print_support.h"
-#include "appframe/qt_document_prompts.h"
+#include "appframe/qt_user_prompts.h"
 #include "editorui/qt_user_interface.h"
 
 class QWidget;
@@ -49,9 +48,8 @@ class EditorApp : public appframe::CommandTarget {
 
   appframe::ModalRunner& runner_;
   appframe::AppProfile profile_;
+  appframe::QtUserPrompts prompts_;  // the one seam to the user; ui_ words the core through it
   QtUserInterface ui_;
-  appframe::FileDialogs files_;
-  appframe::QtDocumentPrompts prompts_;
   appframe::PrintSupport printing_;
 };
 

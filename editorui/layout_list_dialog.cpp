@@ -20,7 +20,7 @@ CLayoutListDlg::CLayoutListDlg(const appframe::DialogTemplate& dialogTemplate,
                                std::vector<QString> itemTexts, SpinRange spinRange,
                                std::string headerText, std::int32_t width, std::int32_t height,
                                const std::uint8_t* codes, bool sizeLocked,
-                               appframe::MessageService& messages, QWidget* parent)
+                               appframe::UserPrompts& messages, QWidget* parent)
     : appframe::TemplateDialog(dialogTemplate, messages, parent),
       width(width),
       height(height),

@@ -53,7 +53,7 @@ class CLayoutListDlg : public appframe::TemplateDialog {
   CLayoutListDlg(const appframe::DialogTemplate& dialogTemplate, std::vector<QString> itemTexts,
                  SpinRange spinRange, std::string headerText, std::int32_t width,
                  std::int32_t height, const std::uint8_t* codes, bool sizeLocked,
-                 appframe::MessageService& messages, QWidget* parent);
+                 appframe::UserPrompts& messages, QWidget* parent);
 
   bool OnInitDialog() override;
   // The last exchange steps, common to both dialogs: byte count, header text, check box.

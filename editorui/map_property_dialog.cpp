@@ -40,7 +40,7 @@ std::vector<QString> MapItemTexts() {
 
 CMapPropertyDlg::CMapPropertyDlg(std::string headerText, std::int32_t width, std::int32_t height,
                                  const std::uint8_t* codes, bool sizeLocked,
-                                 appframe::MessageService& messages, QWidget* parent)
+                                 appframe::UserPrompts& messages, QWidget* parent)
     : CLayoutListDlg(kMapPropertyTemplate, MapItemTexts(),
                      {1, static_cast<int>(mapcore::kMaxMapCells)}, std::move(headerText), width,
                      height, codes, sizeLocked, messages, parent) {}

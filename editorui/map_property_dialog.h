@@ -10,7 +10,7 @@ class CMapPropertyDlg : public CLayoutListDlg {
  public:
   // `codes` end at the first byte with its high bit set (callers put kItemListEnd there).
   CMapPropertyDlg(std::string headerText, std::int32_t width, std::int32_t height,
-                  const std::uint8_t* codes, bool sizeLocked, appframe::MessageService& messages,
+                  const std::uint8_t* codes, bool sizeLocked, appframe::UserPrompts& messages,
                   QWidget* parent = nullptr);
 
  protected:

@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "appframe/file_names.h"
-#include "appframe/message_service.h"
+#include "appframe/user_prompts.h"
 #include "editorui/errno_texts.h"
 #include "tilecore/input_file.h"
 
@@ -45,7 +45,7 @@ int Unreadable(const std::string& path) {
 
 }  // namespace
 
-bool CheckOpenable(const std::string& path, appframe::MessageService& messages) {
+bool CheckOpenable(const std::string& path, appframe::UserPrompts& messages) {
   const int error = Unreadable(path);
   if (error == 0) return true;
   messages.Notice(QString::fromUtf8(kCannotOpen).arg(NameOf(path), ErrnoReason(error, kReasons)));

@@ -9,14 +9,14 @@
 #include <string>
 
 namespace appframe {
-class MessageService;
+class UserPrompts;
 }
 
 namespace editorui {
 
 // True when `path` names a regular file this process may read; otherwise says
 // "<name> 파일을 열 수 없습니다." with the reason, and gives false.
-bool CheckOpenable(const std::string& path, appframe::MessageService& messages);
+bool CheckOpenable(const std::string& path, appframe::UserPrompts& messages);
 
 // What the status bar says after reading a file `shortBy` bytes shorter than its layout.
 QString ShortFileText(const std::string& path, std::int64_t shortBy);

@@ -12,30 +12,20 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-QtUserInterface::QtUserInterface(QString title, tilecore::EditorKind editor,
+QtUserInterface::QtUserInterface(appframe::UserPrompts& prompts, tilecore::EditorKind editor,
                                  appframe::ModalRunner& runner, QWidget* parent)
-    : runner_(runner),
-      editor_(editor),
-      parent_(parent),
-      messages_(std::move(title), runner, parent),
-      files_(messages_, runner, parent) {}
-
-void QtUserInterface::SetParentWindow(QWidget* parent) {
-  parent_ = parent;
-  messages_.SetParent(parent);
-  files_.SetParent(parent);
-}
+    : prompts_(prompts), runner_(runner), editor_(editor), parent_(parent) {}
 
 void QtUserInterface::Notice(const tilecore::Message& message) {
-  messages_.Notice(Utf8(KoreanText(message)));
+  prompts_.Notice(Utf8(KoreanText(message)));
 }
 
 bool QtUserInterface::AskOkCancel(const tilecore::Message& message) {
-  return messages_.AskOkCancel(Utf8(KoreanText(message)));
+  return prompts_.AskOkCancel(Utf8(KoreanText(message)));
 }
 
 bool QtUserInterface::AskYesNo(const tilecore::Message& message) {
-  return messages_.AskYesNo(Utf8(KoreanText(message)));
+  return prompts_.AskYesNo(Utf8(KoreanText(message)));
 }
 
 std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(
@@ -43,7 +33,7 @@ std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(
   const appframe::FileDialogOptions options{request.save, Utf8(request.defaultExt),
                                             Utf8(request.initialName), Utf8(request.filter),
                                             request.overwritePrompt};
-  const std::optional<QString> path = files_.Choose(options);
+  const std::optional<QString> path = prompts_.ChooseFile(options);
   if (!path) return std::nullopt;
   return tilecore::FileChoice{appframe::FileNameBytes(*path),
                               appframe::FileNameBytes(appframe::FileNamePart(*path))};
@@ -51,7 +41,7 @@ std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(
 
 bool QtUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) {
   CTileFormatDlg dialog(fields.header, fields.width, fields.height, fields.attrWidth,
-                        fields.items.data(), lockSize, editor_, messages_, parent_);
+                        fields.items.data(), lockSize, editor_, prompts_, parent_);
   if (dialog.DoModal(runner_) != appframe::kIdOk) return false;
   fields.header = dialog.header;
   fields.useHeader = dialog.useHeader;
@@ -65,7 +55,7 @@ bool QtUserInterface::EditTileLayout(tilecore::TileLayoutFields& fields, bool lo
 
 bool QtUserInterface::EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) {
   CMapPropertyDlg dialog(fields.header, fields.width, fields.height, fields.items.data(), lockSize,
-                         messages_, parent_);
+                         prompts_, parent_);
   if (dialog.DoModal(runner_) != appframe::kIdOk) return false;
   fields.header = dialog.header;
   fields.useHeader = dialog.useHeader;

@@ -1,11 +1,11 @@
 #pragma once
-// The data core's user interface on Qt: message boxes captioned with the program's title,
-// Qt file dialogs, and the two format dialogs, each run through one modal runner.
+// The data core's user interface on Qt: its notices, questions and file choices are worded here
+// and asked through the framework's one user seam; the two format dialogs run through the same
+// modal runner.
 
 #include <QString>
 
-#include "appframe/file_dialogs.h"
-#include "appframe/message_service.h"
+#include "appframe/user_prompts.h"
 #include "mapcore/map_user_interface.h"
 #include "tilecore/tile_format.h"
 
@@ -19,14 +19,13 @@ namespace editorui {
 
 class QtUserInterface final : public mapcore::MapUserInterface {
  public:
-  // `runner` must outlive this object; `parent` owns the dialogs (the main window, or null).
-  QtUserInterface(QString title, tilecore::EditorKind editor, appframe::ModalRunner& runner,
-                  QWidget* parent = nullptr);
+  // `prompts` and `runner` must outlive this object; `parent` owns the format dialogs (the main
+  // window, or null).
+  QtUserInterface(appframe::UserPrompts& prompts, tilecore::EditorKind editor,
+                  appframe::ModalRunner& runner, QWidget* parent = nullptr);
 
-  void SetParentWindow(QWidget* parent);
-  appframe::MessageService& messages() { return messages_; }
-  // Where each kind of file dialog was left (may be null); must outlive this object.
-  void SetFileDialogMemory(appframe::FileDialogMemory* memory) { files_.SetMemory(memory); }
+  void SetParentWindow(QWidget* parent) { parent_ = parent; }
+  appframe::UserPrompts& prompts() { return prompts_; }
 
   void Notice(const tilecore::Message& message) override;
   bool AskOkCancel(const tilecore::Message& message) override;
@@ -38,11 +37,10 @@ class QtUserInterface final : public mapcore::MapUserInterface {
   bool EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) override;
 
  private:
+  appframe::UserPrompts& prompts_;
   appframe::ModalRunner& runner_;
   tilecore::EditorKind editor_;
   QWidget* parent_;
-  appframe::QtMessageService messages_;
-  appframe::FileDialogs files_;
 };
 
 }  // namespace editorui

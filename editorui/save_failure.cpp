@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "appframe/file_names.h"
-#include "appframe/message_service.h"
+#include "appframe/user_prompts.h"
 #include "editorui/errno_texts.h"
 #include "tilecore/input_file.h"
 #include "tilecore/message_id.h"
@@ -56,7 +56,7 @@ QString SaveFailedText(const std::string& path, const QString& reason) {
   return QString::fromUtf8(kSaveFailed).arg(name, reason);
 }
 
-void ReportSaveFailure(appframe::MessageService& messages, const std::string& path, int error) {
+void ReportSaveFailure(appframe::UserPrompts& messages, const std::string& path, int error) {
   messages.Notice(SaveFailedText(path, SaveFailureReason(error)));
 }
 
@@ -65,7 +65,7 @@ namespace {
 // What a tile save that did not write says: `path` is the data file, `error` the errno value
 // taken right after the save.
 void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& path, int error,
-                           tilecore::UserInterface& ui, appframe::MessageService& messages) {
+                           tilecore::UserInterface& ui, appframe::UserPrompts& messages) {
   using Result = tilecore::TileSaveResult;
   switch (result) {
     case Result::Saved: break;
@@ -83,7 +83,7 @@ void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& p
 }  // namespace
 
 bool SaveTileFileOrSay(const tilecore::TileSet& set, const std::string& path,
-                       tilecore::UserInterface& ui, appframe::MessageService& messages) {
+                       tilecore::UserInterface& ui, appframe::UserPrompts& messages) {
   errno = 0;
   const tilecore::TileSaveResult result = tilecore::SaveTileFilePair(set, path);
   const int error = errno ? errno : EIO;

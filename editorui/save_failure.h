@@ -8,7 +8,7 @@
 #include "tilecore/tile_file.h"
 
 namespace appframe {
-class MessageService;
+class UserPrompts;
 }
 
 namespace tilecore {
@@ -23,12 +23,12 @@ QString SaveFailureReason(int error);
 QString EmptySetReason();
 // "<name> 파일을 저장하지 못했습니다." and the reason below it. `path` holds the file's bytes.
 QString SaveFailedText(const std::string& path, const QString& reason);
-void ReportSaveFailure(appframe::MessageService& messages, const std::string& path, int error);
+void ReportSaveFailure(appframe::UserPrompts& messages, const std::string& path, int error);
 
 // Writes the tile file and its ".tfx" at `path`; true when both were written, otherwise says
 // why, once.
 bool SaveTileFileOrSay(const tilecore::TileSet& set, const std::string& path,
-                       tilecore::UserInterface& ui, appframe::MessageService& messages);
+                       tilecore::UserInterface& ui, appframe::UserPrompts& messages);
 
 // Of a data file and its format file, the one a failed save of the pair most likely stopped
 // at: the format file when it is in the way (a folder, a file that may not be written).

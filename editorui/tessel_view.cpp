@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "appframe/message_service.h"
 #include "appframe/print_support.h"
+#include "appframe/user_prompts.h"
 #include "editorui/edit_history.h"
 #include "editorui/edit_step_names.h"
 #include "editorui/status_texts.h"
@@ -42,8 +42,8 @@ int ClampToInt(std::int64_t value) {
 
 }  // namespace
 
-CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner,
-                         appframe::MessageService& messages, QWidget* parent)
+CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, appframe::UserPrompts& messages,
+                         QWidget* parent)
     : ZoomableView(parent),
       role_(role),
       owner_(owner),

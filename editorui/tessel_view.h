@@ -31,7 +31,7 @@ class QMimeData;
 class QPainter;
 
 namespace appframe {
-class MessageService;
+class UserPrompts;
 class PrintSupport;
 }  // namespace appframe
 
@@ -49,7 +49,7 @@ class CTesselView : public ZoomableView {
 
  public:
   // `owner` and `messages` must outlive the view.
-  CTesselView(TileViewRole role, TileViewOwner& owner, appframe::MessageService& messages,
+  CTesselView(TileViewRole role, TileViewOwner& owner, appframe::UserPrompts& messages,
               QWidget* parent = nullptr);
   ~CTesselView() override;
 
@@ -143,7 +143,7 @@ class CTesselView : public ZoomableView {
   TileViewRole role_;
   TileViewOwner& owner_;
   TileSetModel& model_;
-  appframe::MessageService& messages_;
+  appframe::UserPrompts& messages_;
   TileDragRunner* dragRunner_ = nullptr;
   const QByteArray dragSource_;  // names this view in the drags it starts
 

@@ -21,7 +21,7 @@ std::vector<QString> TileItemTexts(tilecore::EditorKind editor) {
 
 CTileFormatDlg::CTileFormatDlg(std::string headerText, std::int32_t width, std::int32_t height,
                                std::int32_t attrWidth, const std::uint8_t* codes, bool sizeLocked,
-                               tilecore::EditorKind editor, appframe::MessageService& messages,
+                               tilecore::EditorKind editor, appframe::UserPrompts& messages,
                                QWidget* parent)
     : CLayoutListDlg(kTileFormatTemplate, TileItemTexts(editor), {kMinTileSide, kMaxTileSide},
                      std::move(headerText), width, height, codes, sizeLocked, messages, parent),

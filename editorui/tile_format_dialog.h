@@ -16,7 +16,7 @@ class CTileFormatDlg : public CLayoutListDlg {
   // `editor` picks the wording of the items the two programs word differently.
   CTileFormatDlg(std::string headerText, std::int32_t width, std::int32_t height,
                  std::int32_t attrWidth, const std::uint8_t* codes, bool sizeLocked,
-                 tilecore::EditorKind editor, appframe::MessageService& messages,
+                 tilecore::EditorKind editor, appframe::UserPrompts& messages,
                  QWidget* parent = nullptr);
 
   std::int32_t attrWidth;  // 0 = 1 byte, 1 = 2 bytes, 2 = 4 bytes

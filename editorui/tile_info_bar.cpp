@@ -10,7 +10,7 @@
 
 #include "appframe/data_exchange.h"
 #include "appframe/dialog_builder.h"
-#include "appframe/message_service.h"
+#include "appframe/user_prompts.h"
 #include "editorui/edit_history.h"
 #include "editorui/tile_attr_command.h"
 #include "editorui/tile_drawing.h"
@@ -32,7 +32,7 @@ class CTileInfoBar::Page final : public QDialog {
 namespace {
 
 // The bar's fields always fit its read-only controls; nothing is ever reported.
-class SilentMessages final : public appframe::MessageService {
+class SilentMessages final : public appframe::UserPrompts {
  public:
   bool Show(const QString&, appframe::MessageButtons, appframe::MessageIcon) override {
     return false;

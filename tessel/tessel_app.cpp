@@ -47,7 +47,7 @@ CTesselApp::~CTesselApp() {
 }
 
 std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
-  auto doc = std::make_unique<CTesselDoc>(ui_, ui_.messages(), startUp_, recovery_.get());
+  auto doc = std::make_unique<CTesselDoc>(ui_, prompts_, startUp_, recovery_.get());
   QObject::connect(doc.get(), &CTesselDoc::statusMessage, frame_.get(),
                    [this](const QString& text) { frame_->Status()->showMessage(text); });
   // The bar names the document: a new name (Save As) must show there too.
@@ -65,7 +65,7 @@ std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
 
 QWidget* CTesselApp::MakeView(appframe::Document& document) {
   auto& doc = static_cast<CTesselDoc&>(document);
-  auto* view = new editorui::CTesselView(editorui::TileViewRole::TileEditor, doc, ui_.messages());
+  auto* view = new editorui::CTesselView(editorui::TileViewRole::TileEditor, doc, prompts_);
   view->SetDragRunner(&drags_);
   view->AttachPrinting(printing_);
   editorui::KeepZoom(*view, profile_, editorui::kTileViewZoomKey);
@@ -145,7 +145,7 @@ void CTesselApp::ShowGrid(bool shown) {
 }
 
 void CTesselApp::OnAppAbout() {
-  CAboutDlg about(ui_.messages(), frame_.get());
+  CAboutDlg about(prompts_, frame_.get());
   about.DoModal(runner_);
 }
 

@@ -20,8 +20,8 @@
 
 namespace tessel {
 
-CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, appframe::MessageService& messages,
-                       bool& startUp, editorui::RecoveryStore* recovery)
+CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, appframe::UserPrompts& messages, bool& startUp,
+                       editorui::RecoveryStore* recovery)
     : ui_(ui), messages_(messages), startUp_(startUp) {
   // Until a new layout is chosen or a file read: 16 x 16, 1-byte attributes, no header.
   tilecore::TileFormat& format = model_.mutableSet().format;

@@ -18,7 +18,7 @@ class UserInterface;
 }
 
 namespace appframe {
-class MessageService;
+class UserPrompts;
 }
 
 namespace editorui {
@@ -36,7 +36,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   // it is set, the next OnNewDocument clears it and declines, so the program starts without a
   // document. While `recovery` (may be null; must outlive the document) is given, unsaved work is
   // kept there; a document that is destroyed (closed, the program ends) takes its entry with it.
-  CTesselDoc(tilecore::UserInterface& ui, appframe::MessageService& messages, bool& startUp,
+  CTesselDoc(tilecore::UserInterface& ui, appframe::UserPrompts& messages, bool& startUp,
              editorui::RecoveryStore* recovery = nullptr);
   ~CTesselDoc() override;
 
@@ -81,7 +81,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   void Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run);
 
   tilecore::UserInterface& ui_;
-  appframe::MessageService& messages_;
+  appframe::UserPrompts& messages_;
   bool& startUp_;
   editorui::TileSetModel model_;
   editorui::EditHistory history_;

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "appframe/data_exchange.h"
-#include "appframe/message_service.h"
+#include "appframe/qt_user_prompts.h"
 #include "appframe/template_dialog.h"
 #include "uisupport/modal_scripts.h"
 #include "uisupport/scripted_modal_runner.h"
@@ -51,7 +51,7 @@ class NumbersDialog : public TemplateDialog {
 class DialogExchangeTest : public ::testing::Test {
  protected:
   uitest::ScriptedModalRunner runner;
-  QtMessageService messages{QStringLiteral("Program Title"), runner};
+  QtUserPrompts messages{QStringLiteral("Program Title"), runner};
   NumbersDialog dialog{kTemplate, messages};
   uitest::SeenMessages seen = uitest::NewLog();
 

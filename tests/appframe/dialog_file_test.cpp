@@ -9,7 +9,7 @@
 
 #include "appframe/file_dialog_memory.h"
 #include "appframe/file_dialogs.h"
-#include "appframe/message_service.h"
+#include "appframe/qt_user_prompts.h"
 #include "uisupport/modal_scripts.h"
 #include "uisupport/scripted_modal_runner.h"
 
@@ -38,7 +38,7 @@ class FileDialogsTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   uitest::ScriptedModalRunner runner;
-  QtMessageService messages{QStringLiteral("carto"), runner};
+  QtUserPrompts messages{QStringLiteral("carto"), runner};
   FileDialogs files{messages, runner};
   std::shared_ptr<uitest::SeenFileDialog> seen = std::make_shared<uitest::SeenFileDialog>();
   uitest::SeenMessages asked = uitest::NewLog();

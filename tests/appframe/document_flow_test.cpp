@@ -13,12 +13,12 @@
 #include "appframe/document_manager.h"
 #include "appframe/recent_file_list.h"
 #include "document_fake.h"
-#include "document_prompts_fake.h"
+#include "user_prompts_fake.h"
 
 namespace appframe {
 namespace {
 
-using testing::FakeDocumentPrompts;
+using testing::FakeUserPrompts;
 using testing::TextDocument;
 
 const DocumentStrings kTessel = DocumentStrings::Parse(
@@ -26,7 +26,7 @@ const DocumentStrings kTessel = DocumentStrings::Parse(
 
 struct DocumentFixture : ::testing::Test {
   QTemporaryDir dir;
-  FakeDocumentPrompts prompts;
+  FakeUserPrompts prompts;
   RecentFileList recent{10};
   bool declineNext = false;
   DocumentManager manager{kTessel,

@@ -5,9 +5,8 @@
 
 #include "appframe/command_ids.h"
 #include "appframe/document_manager.h"
-#include "appframe/file_dialogs.h"
-#include "appframe/message_service.h"
-#include "appframe/qt_document_prompts.h"
+#include "appframe/document_questions.h"
+#include "appframe/qt_user_prompts.h"
 #include "document_fake.h"
 #include "uisupport/modal_scripts.h"
 #include "uisupport/scripted_modal_runner.h"
@@ -21,9 +20,7 @@ const QString kTitle = QStringLiteral("Brix - Zoref's Tile  Editor Ver 1.0");
 struct QtPromptsTest : ::testing::Test {
   QTemporaryDir dir;
   uitest::ScriptedModalRunner runner;
-  QtMessageService messages{kTitle, runner};
-  FileDialogs files{messages, runner};
-  QtDocumentPrompts prompts{kTitle, runner, files};
+  QtUserPrompts prompts{kTitle, runner};
   DocumentManager manager{
       DocumentStrings::Parse(
           QStringLiteral("\nTessel\nTessel\n*.til\n.til\nTessel.Document\nTessel Document")),

@@ -15,7 +15,7 @@
 #include "appframe/mdi_main_frame.h"
 #include "appframe/recent_file_list.h"
 #include "document_fake.h"
-#include "document_prompts_fake.h"
+#include "user_prompts_fake.h"
 
 namespace appframe::testing {
 
@@ -80,7 +80,7 @@ class RecordingView : public QWidget, public CommandTarget {
 };
 
 struct MdiFixture {
-  FakeDocumentPrompts prompts;
+  FakeUserPrompts prompts;
   RecentFileList recent{10};
   std::vector<QString> log;
   DocumentManager manager{DocumentStrings::Parse(QStringLiteral(

@@ -9,8 +9,8 @@
 #include "appframe/document_manager.h"
 #include "appframe/sdi_main_frame.h"
 #include "document_fake.h"
-#include "document_prompts_fake.h"
 #include "uisupport/window_title.h"
+#include "user_prompts_fake.h"
 #include "window_helpers.h"
 
 namespace appframe {
@@ -34,7 +34,7 @@ class Pane : public QWidget, public CommandTarget {
 };
 
 struct SdiTest : ::testing::Test {
-  testing::FakeDocumentPrompts prompts;
+  testing::FakeUserPrompts prompts;
   DocumentManager manager{
       DocumentStrings::Parse(
           QStringLiteral("carto\n\nCarto\n*.map\n.map\nCarto.Document\nCarto Document")),

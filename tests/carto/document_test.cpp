@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "appframe/message_service.h"
+#include "appframe/user_prompts.h"
 #include "carto/carto_doc.h"
 #include "editorui/edit_step.h"
 #include "editorui/recovery_jobs.h"
@@ -23,7 +23,7 @@ namespace carto::test {
 namespace {
 
 // Answers every question with `answer` and keeps the texts.
-class PlannedMessages final : public appframe::MessageService {
+class PlannedMessages final : public appframe::UserPrompts {
  public:
   bool Show(const QString& text, appframe::MessageButtons, appframe::MessageIcon) override {
     texts.push_back(text);

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "appframe/message_service.h"
+#include "appframe/qt_user_prompts.h"
 #include "editorui/format_dialog_ids.h"
 #include "editorui/layout_list_dialog.h"
 #include "uisupport/modal_scripts.h"
@@ -46,7 +46,7 @@ inline std::vector<int> Codes(const CLayoutListDlg& d) {
 class FormatDialogTest : public ::testing::Test {
  protected:
   uitest::ScriptedModalRunner runner;
-  appframe::QtMessageService messages{QStringLiteral("Program Title"), runner};
+  appframe::QtUserPrompts messages{QStringLiteral("Program Title"), runner};
   uitest::SeenMessages seen = uitest::NewLog();
 
   static QListWidget* List(const CLayoutListDlg& d) { return d.Control<QListWidget>(kIdItemList); }

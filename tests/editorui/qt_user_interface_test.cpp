@@ -1,5 +1,7 @@
 #include "editorui/qt_user_interface.h"
 
+#include "appframe/qt_user_prompts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +17,8 @@ const char* const kTitle = "Brix - Zoref's Tile  Editor Ver 1.0";
 class QtUserInterfaceTest : public ::testing::Test {
  protected:
   uitest::ScriptedModalRunner runner;
-  QtUserInterface ui{QString::fromUtf8(kTitle), tilecore::EditorKind::TileEditor, runner};
+  appframe::QtUserPrompts prompts{QString::fromUtf8(kTitle), runner};
+  QtUserInterface ui{prompts, tilecore::EditorKind::TileEditor, runner};
   uitest::SeenMessages seen = uitest::NewLog();
 
   // Plans a script for the next format dialog, run on the live dialog.
@@ -137,7 +140,8 @@ TEST_F(QtUserInterfaceTest, MapLayoutRoundTrip) {
 }
 
 TEST_F(QtUserInterfaceTest, TheMapEditorWordsPaletteQuadItsOwnWay) {
-  QtUserInterface carto(QStringLiteral("carto"), tilecore::EditorKind::MapEditor, runner);
+  appframe::QtUserPrompts cartoPrompts(QStringLiteral("carto"), runner);
+  QtUserInterface carto(cartoPrompts, tilecore::EditorKind::MapEditor, runner);
   tilecore::TileLayoutFields fields;
   fields.items = {tilecore::PaletteQuad, tilecore::kItemListEnd};
   fields.itemCount = 1;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "appframe/message_service.h"
+#include "appframe/qt_user_prompts.h"
 #include "editorui/edit_history.h"
 #include "editorui/edit_step.h"
 #include "editorui/tessel_view.h"
@@ -60,7 +60,7 @@ class ViewWindow : public ::testing::Test {
 
   uitest::ScriptedModalRunner runner;
   uitest::ScriptedDragRunner drags;
-  appframe::QtMessageService messages{QStringLiteral("Tessel"), runner};
+  appframe::QtUserPrompts messages{QStringLiteral("Tessel"), runner};
   TileViewRole role = TileViewRole::TileEditor;
   std::unique_ptr<CTileInfoBar> bar;
   std::vector<std::unique_ptr<FakeDocument>> docs;

@@ -1,4 +1,4 @@
-#include "appframe/document_prompts.h"
+#include "appframe/document_questions.h"
 
 namespace appframe {
 

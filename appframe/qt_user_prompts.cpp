@@ -1,4 +1,4 @@
-#include "appframe/message_service.h"
+#include "appframe/qt_user_prompts.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -61,10 +61,22 @@ ButtonSet Buttons(MessageButtons buttons) {
 
 }  // namespace
 
-QtMessageService::QtMessageService(QString caption, ModalRunner& runner, QWidget* parent)
-    : caption_(std::move(caption)), runner_(runner), parent_(parent) {}
+QtUserPrompts::QtUserPrompts(QString caption, ModalRunner& runner, QWidget* parent)
+    : caption_(std::move(caption)),
+      runner_(runner),
+      parent_(parent),
+      files_(*this, runner, parent) {}
 
-bool QtMessageService::Show(const QString& text, MessageButtons buttons, MessageIcon icon) {
+void QtUserPrompts::SetParent(QWidget* parent) {
+  parent_ = parent;
+  files_.SetParent(parent);
+}
+
+std::optional<QString> QtUserPrompts::ChooseFile(const FileDialogOptions& options) {
+  return files_.Choose(options);
+}
+
+bool QtUserPrompts::Show(const QString& text, MessageButtons buttons, MessageIcon icon) {
   const ButtonSet set = Buttons(buttons);
   QMessageBox box(BoxIcon(icon), caption_, text, set.all, parent_);
   box.setDefaultButton(set.affirmative);
@@ -76,7 +88,7 @@ bool QtMessageService::Show(const QString& text, MessageButtons buttons, Message
   return box.clickedButton() == box.button(set.affirmative);
 }
 
-Answer QtMessageService::AskYesNoCancel(const QString& text) {
+Answer QtUserPrompts::AskYesNoCancel(const QString& text) {
   return RunYesNoCancel(caption_, text, runner_, parent_);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// Answers the document questions from a plan and records what was asked.
+// Answers the user seam from a plan and records what was asked.
 
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <optional>
 
-#include "appframe/document_prompts.h"
+#include "appframe/user_prompts.h"
 
 namespace appframe::testing {
 
-class FakeDocumentPrompts final : public DocumentPrompts {
+class FakeUserPrompts final : public UserPrompts {
  public:
   std::deque<Answer> answers;                    // Cancel once they run out
   std::deque<std::optional<QString>> openPaths;  // nothing once they run out
@@ -23,33 +23,32 @@ class FakeDocumentPrompts final : public DocumentPrompts {
   QStringList suffixes;
   int openRequests = 0;
 
+  // A notice is recorded; any other box is a question that nobody answers.
+  bool Show(const QString& text, MessageButtons buttons, MessageIcon) override {
+    (buttons == MessageButtons::Ok ? notices : questions) << text;
+    return buttons == MessageButtons::Ok;
+  }
   Answer AskYesNoCancel(const QString& text) override {
     questions << text;
     return Take(answers, Answer::Cancel);
   }
-  void Notice(const QString& text) override { notices << text; }
-  std::optional<QString> ChooseOpenPath(const QString& filter, const QString& suffix) override {
-    suffixes << suffix;
-    ++openRequests;
-    filters << filter;
-    return TakePath(openPaths);
-  }
-  std::optional<QString> ChooseSavePath(const QString& proposed, const QString& filter,
-                                        const QString& suffix) override {
-    proposedSavePaths << proposed;
-    filters << filter;
-    suffixes << suffix;
+  std::optional<QString> ChooseFile(const FileDialogOptions& options) override {
+    filters << options.filter;
+    suffixes << options.defaultExt;
+    if (!options.save) {
+      ++openRequests;
+      return TakePath(openPaths);
+    }
+    proposedSavePaths << options.initialName;
     return TakePath(savePaths);
   }
 
  private:
   static std::optional<QString> TakePath(std::deque<std::optional<QString>>& plan) {
     if (plan.empty()) return std::nullopt;
-    const bool chosen = plan.front().has_value();
-    const QString path = chosen ? *plan.front() : QString();
+    std::optional<QString> next = plan.front();
     plan.pop_front();
-    if (!chosen) return std::nullopt;
-    return path;
+    return next;
   }
   template <class T>
   static T Take(std::deque<T>& plan, T fallback) {

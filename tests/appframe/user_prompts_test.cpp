@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "appframe/message_service.h"
+#include "appframe/qt_user_prompts.h"
 #include "uisupport/modal_scripts.h"
 #include "uisupport/scripted_modal_runner.h"
 
@@ -10,14 +10,14 @@ using namespace appframe;
 
 namespace {
 
-class MessageServiceTest : public ::testing::Test {
+class UserPromptsTest : public ::testing::Test {
  protected:
   uitest::ScriptedModalRunner runner;
-  QtMessageService messages{QStringLiteral("Brix - Zoref's Tile  Editor Ver 1.0"), runner};
+  QtUserPrompts messages{QStringLiteral("Brix - Zoref's Tile  Editor Ver 1.0"), runner};
   uitest::SeenMessages seen = uitest::NewLog();
 };
 
-TEST_F(MessageServiceTest, BoxesCarryTheProgramTitleTextButtonsAndIcon) {
+TEST_F(UserPromptsTest, BoxesCarryTheProgramTitleTextButtonsAndIcon) {
   struct Case {
     MessageButtons buttons;
     MessageIcon icon;
@@ -44,7 +44,7 @@ TEST_F(MessageServiceTest, BoxesCarryTheProgramTitleTextButtonsAndIcon) {
   }
 }
 
-TEST_F(MessageServiceTest, AnswersFollowTheButtonPressed) {
+TEST_F(UserPromptsTest, AnswersFollowTheButtonPressed) {
   struct Case {
     MessageButtons buttons;
     QMessageBox::StandardButton press;
@@ -63,7 +63,7 @@ TEST_F(MessageServiceTest, AnswersFollowTheButtonPressed) {
   }
 }
 
-TEST_F(MessageServiceTest, EscapeOrClosingIsNoConsent) {
+TEST_F(UserPromptsTest, EscapeOrClosingIsNoConsent) {
   runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   EXPECT_FALSE(messages.AskOkCancel("?"));
   runner.Plan([](QDialog& box) { box.close(); });
@@ -72,7 +72,7 @@ TEST_F(MessageServiceTest, EscapeOrClosingIsNoConsent) {
 
 // A Yes/No question can decide whether work is thrown away: Esc and the close button must not
 // answer it, only a button does.
-TEST_F(MessageServiceTest, OnlyAButtonAnswersAYesNoQuestion) {
+TEST_F(UserPromptsTest, OnlyAButtonAnswersAYesNoQuestion) {
   struct Case {
     const char* name;
     std::function<void(QDialog&)> dismiss;
@@ -95,14 +95,14 @@ TEST_F(MessageServiceTest, OnlyAButtonAnswersAYesNoQuestion) {
   EXPECT_EQ(runner.leftOpen(), 0);
 }
 
-TEST_F(MessageServiceTest, EnterTakesTheAffirmativeDefault) {
+TEST_F(UserPromptsTest, EnterTakesTheAffirmativeDefault) {
   runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
   EXPECT_TRUE(messages.AskOkCancel("?"));
   runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
   EXPECT_TRUE(messages.AskYesNo("?"));
 }
 
-TEST_F(MessageServiceTest, ShorthandsPickButtonsAndIcons) {
+TEST_F(UserPromptsTest, ShorthandsPickButtonsAndIcons) {
   runner.Plan(uitest::Answer(QMessageBox::Ok, seen));
   messages.Notice("n");
   runner.Plan(uitest::Answer(QMessageBox::Ok, seen));
