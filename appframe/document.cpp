@@ -59,7 +59,7 @@ QString Document::ProposedSavePath() const {
   // Characters that no file name may hold are left out of the proposal.
   static const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
   for (QChar c : kForbidden) name.remove(c);
-  const QString ext = manager_ ? manager_->Strings().filterExt : QString();
+  const QString ext = manager_ ? manager_->strings().filterExt : QString();
   if (!ext.isEmpty() && !name.contains(QLatin1Char('.'))) name += ext;
   return name;
 }
@@ -68,8 +68,8 @@ bool Document::DoSave(const QString& path) {
   QString target = path;
   if (target.isEmpty()) {
     if (!manager_) return false;
-    const DocumentStrings& strings = manager_->Strings();
-    const auto chosen = manager_->Prompts().ChooseSavePath(
+    const DocumentStrings& strings = manager_->strings();
+    const auto chosen = manager_->prompts().ChooseSavePath(
         ProposedSavePath(), strings.FileDialogFilter(), strings.DefaultSuffix());
     if (!chosen || chosen->isEmpty()) return false;
     target = *chosen;
@@ -77,7 +77,7 @@ bool Document::DoSave(const QString& path) {
   // Two windows of one name holding different work: whichever saved last would lose the
   // other's, without a word.
   if (Document* other = manager_ ? manager_->FindByPath(target) : nullptr; other && other != this) {
-    manager_->Prompts().Notice(
+    manager_->prompts().Notice(
         OpenElsewhereNotice(DisplayFileName(FileNamePart(target)), other->GetTitle()));
     return false;
   }
@@ -89,7 +89,7 @@ bool Document::DoSave(const QString& path) {
 bool Document::SaveModified() {
   if (!IsModified()) return true;
   if (!manager_) return false;  // nobody to ask: keep the changes
-  switch (manager_->Prompts().AskYesNoCancel(SaveChangesQuestion(title_))) {
+  switch (manager_->prompts().AskYesNoCancel(SaveChangesQuestion(title_))) {
     case Answer::Yes: return DoFileSave();
     case Answer::No: return true;
     case Answer::Cancel: break;

@@ -22,7 +22,7 @@ class Document : public QObject, public CommandTarget {
 
   // Set by the manager that made the document; the flows need its questions and strings.
   void SetManager(DocumentManager* manager) { manager_ = manager; }
-  DocumentManager* Manager() const { return manager_; }
+  DocumentManager* manager() const { return manager_; }
 
   // Prepares a new, empty document; false makes the manager drop it without a word.
   // The base clears the modified flag and the path.

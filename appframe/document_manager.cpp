@@ -24,7 +24,7 @@ DocumentManager::DocumentManager(DocumentStrings strings, Factory factory, UserP
   OnCommandRange(kFileMruFirst, kFileMruLast,
                  [this](int id) { OpenRecentFile(id - kFileMruFirst); });
   OnUpdateRange(kFileMruFirst, kFileMruLast, [this](int id, CommandState& state) {
-    state.enabled = recentFiles_ && id - kFileMruFirst < recentFiles_->Count();
+    state.enabled = recentFiles_ && id - kFileMruFirst < recentFiles_->count();
   });
 }
 
@@ -34,7 +34,7 @@ Document* DocumentManager::Adopt(std::unique_ptr<Document> document) {
   Document* raw = document.get();
   documents_.push_back(std::move(document));
   emit documentAdded(raw);
-  emit countChanged(Count());
+  emit countChanged(count());
   return raw;
 }
 
@@ -86,11 +86,11 @@ Document* DocumentManager::FileOpen() {
 }
 
 Document* DocumentManager::OpenRecentFile(int index) {
-  if (!recentFiles_ || index < 0 || index >= recentFiles_->Count()) return nullptr;
+  if (!recentFiles_ || index < 0 || index >= recentFiles_->count()) return nullptr;
   const QString path = recentFiles_->At(index);
   Document* document = OpenDocumentFile(path);
   if (!document) {
-    const int now = static_cast<int>(recentFiles_->Paths().indexOf(path));
+    const int now = static_cast<int>(recentFiles_->paths().indexOf(path));
     recentFiles_->Remove(now);
   }
   return document;
@@ -112,7 +112,7 @@ void DocumentManager::CloseDocument(Document* document) {
   documents_.erase(it);
   emit documentClosing(document);
   owned.release()->deleteLater();
-  emit countChanged(Count());
+  emit countChanged(count());
 }
 
 void DocumentManager::CloseAllDocuments() {

@@ -33,8 +33,8 @@ class DocumentManager : public QObject, public CommandTarget {
                   QObject* parent = nullptr);
   ~DocumentManager() override;
 
-  const DocumentStrings& Strings() const { return strings_; }
-  UserPrompts& Prompts() { return prompts_; }
+  const DocumentStrings& strings() const { return strings_; }
+  UserPrompts& prompts() { return prompts_; }
   RecentFileList* RecentFiles() { return recentFiles_; }
 
   // A new document, or null when its OnNewDocument declined (it is then gone, with no word).
@@ -61,7 +61,7 @@ class DocumentManager : public QObject, public CommandTarget {
   void CloseAllDocuments();
 
   QList<Document*> Documents() const;
-  int Count() const { return static_cast<int>(documents_.size()); }
+  int count() const { return static_cast<int>(documents_.size()); }
   Document* FindByPath(const QString& path) const;
 
  signals:

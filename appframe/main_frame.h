@@ -30,7 +30,7 @@ class MainFrame : public QMainWindow, public CommandTarget {
   ~MainFrame() override;
 
   const QString& AppTitle() const { return appTitle_; }
-  CommandRouter& Router() { return router_; }
+  CommandRouter& router() { return router_; }
   CommandActions& Actions() { return *actions_; }
   StatusBar* Status() const { return statusBar_; }
   QToolBar* ToolBar() const { return toolBar_; }

@@ -23,7 +23,7 @@ MdiMainFrame::MdiMainFrame(const QString& appTitle, CommandTable commands, Docum
       mdiArea_(new QMdiArea(this)) {
   mdiArea_->setViewMode(QMdiArea::SubWindowView);
   setCentralWidget(mdiArea_);
-  Router().SetChain([this] { return Chain(); });
+  router().SetChain([this] { return Chain(); });
 
   OnCommand(kWindowNew, [this] {
     if (Document* document = ActiveDocument()) OpenWindow(*document);
@@ -62,7 +62,7 @@ void MdiMainFrame::SetMenus(MenuBarDescription noDocument, MenuBarDescription wi
 }
 
 void MdiMainFrame::UpdateMenus() {
-  const int wanted = manager_.Count() > 0 ? 1 : 0;
+  const int wanted = manager_.count() > 0 ? 1 : 0;
   if (wanted == shownMenu_) return;
   shownMenu_ = wanted;
   MenuSections sections;

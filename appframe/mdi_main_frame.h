@@ -40,7 +40,7 @@ class MdiMainFrame : public MainFrame {
   void SetChildIcon(const QIcon& icon) { childIcon_ = icon; }
 
   QMdiArea* MdiArea() const { return mdiArea_; }
-  DocumentManager& Manager() const { return manager_; }
+  DocumentManager& manager() const { return manager_; }
   ChildFrame* ActiveChild() const;
   Document* ActiveDocument() const;
   QList<ChildFrame*> ChildFrames() const;

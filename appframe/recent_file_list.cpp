@@ -42,7 +42,7 @@ void RecentFileList::Add(const QString& path) {
 }
 
 void RecentFileList::Remove(int index) {
-  if (index < 0 || index >= Count()) return;
+  if (index < 0 || index >= count()) return;
   paths_.removeAt(index);
   emit changed();
 }
@@ -61,7 +61,7 @@ void RecentFileList::Load(QSettings& settings) {
 void RecentFileList::Save(QSettings& settings) const {
   settings.beginGroup(QLatin1String(kGroup));
   for (int i = 0; i < capacity_; ++i) {
-    if (i < Count()) {
+    if (i < count()) {
       settings.setValue(EntryKey(i), FileNameSetting(paths_[i]));
     } else {
       settings.remove(EntryKey(i));

@@ -15,9 +15,9 @@ class RecentFileList : public QObject {
  public:
   explicit RecentFileList(int capacity, QObject* parent = nullptr);
 
-  int Capacity() const { return capacity_; }
-  int Count() const { return static_cast<int>(paths_.size()); }
-  const QStringList& Paths() const { return paths_; }
+  int capacity() const { return capacity_; }
+  int count() const { return static_cast<int>(paths_.size()); }
+  const QStringList& paths() const { return paths_; }
   QString At(int index) const { return paths_.value(index); }
 
   // Puts `path` (made absolute) first; an equal entry further down moves up instead of

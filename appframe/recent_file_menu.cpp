@@ -28,13 +28,13 @@ QString NumberLabel(int number) {
 
 SectionFiller RecentFileSection(const RecentFileList& list, CommandActions& actions) {
   return [&list, &actions](QMenu& menu) {
-    if (list.Count() == 0) {
+    if (list.count() == 0) {
       const CommandInfo* info = actions.Info(kFileMruFirst);
       QAction* holder = menu.addAction(info ? QString::fromUtf8(info->menuText) : QString());
       holder->setEnabled(false);
       return;
     }
-    for (int i = 0; i < list.Count() && kFileMruFirst + i <= kFileMruLast; ++i) {
+    for (int i = 0; i < list.count() && kFileMruFirst + i <= kFileMruLast; ++i) {
       const int id = kFileMruFirst + i;
       QString name = list.DisplayName(i);
       name.replace(QLatin1Char('&'), QLatin1String("&&"));  // a file name has no mnemonic

@@ -9,7 +9,7 @@ namespace appframe {
 
 SdiMainFrame::SdiMainFrame(const QString& appTitle, CommandTable commands, QWidget* parent)
     : MainFrame(appTitle, commands, parent) {
-  Router().SetChain([this] { return Chain(); });
+  router().SetChain([this] { return Chain(); });
   OnCommand(kNextPane, [this] { ActivateNextView(true); });
   OnCommand(kPrevPane, [this] { ActivateNextView(false); });
   connect(qApp, &QApplication::focusChanged, this,

@@ -22,7 +22,7 @@ class StatusBar : public QStatusBar {
   // What the message pane shows now: a prompt, or the idle text.
   QString ShownMessage() const;
   QLabel* IndicatorPane(Indicator which) const { return indicators_[which]; }
-  QLabel* PositionPane() const { return position_; }
+  QLabel* positionPane() const { return position_; }
   // Empty clears the pane.
   void SetPosition(const QString& text);
   // An indicator's text is drawn only while its lock is on.

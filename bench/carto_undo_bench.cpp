@@ -10,23 +10,23 @@ namespace {
 using bench::Window;
 
 void Flip(benchmark::State& state, Window& w) {
-  editorui::EditHistory& history = w.doc.History();
+  editorui::EditHistory& history = w.doc.history();
   for (auto _ : state) {
-    if (history.CanUndo())
+    if (history.canUndo())
       history.Undo();
     else
       history.Redo();
     w.Paint();
     benchmark::DoNotOptimize(w.target.constBits());
   }
-  state.counters["step_bytes"] = static_cast<double>(history.Bytes());
+  state.counters["step_bytes"] = static_cast<double>(history.bytes());
 }
 
 // Every cell of the map changes: tile 5 over cells numbered 0..255.
 void BM_UndoRedoFillOfTheWholeMap(benchmark::State& state) {
   Window w(8, 4096);
-  w.doc.Map().doc().selection = mapcore::MapRect{0, 0, 4096 * 8 - 1, 4096 * 8 - 1};
-  w.doc.Selection().Select(5);
+  w.doc.map().doc().selection = mapcore::MapRect{0, 0, 4096 * 8 - 1, 4096 * 8 - 1};
+  w.doc.selection().Select(5);
   w.doc.FillArea();
   w.Paint();
   Flip(state, w);
@@ -37,7 +37,7 @@ BENCHMARK(BM_UndoRedoFillOfTheWholeMap)->Unit(benchmark::kMillisecond)->Iteratio
 // 1,000 cells along the rows of the visible part, painted as one stroke.
 void BM_UndoRedoStrokeOf1000Cells(benchmark::State& state) {
   Window w(8, 4096);
-  w.doc.Selection().Select(7);
+  w.doc.selection().Select(7);
   for (int i = 0; i < 1000; ++i) w.doc.PaintCell((i / 100) * 4096 + i % 100);
   w.doc.EndStroke();
   w.Paint();
@@ -50,11 +50,11 @@ void BM_PaintStrokeOf1000Cells(benchmark::State& state) {
   Window w(8, 4096);
   int tile = 0;
   for (auto _ : state) {
-    w.doc.Selection().Select(++tile % 200);
+    w.doc.selection().Select(++tile % 200);
     for (int i = 0; i < 1000; ++i) w.doc.PaintCell((i / 100) * 4096 + i % 100);
     w.doc.EndStroke();
   }
-  state.counters["steps"] = w.doc.History().count();
+  state.counters["steps"] = w.doc.history().count();
 }
 BENCHMARK(BM_PaintStrokeOf1000Cells)->Unit(benchmark::kMillisecond)->Iterations(200);
 

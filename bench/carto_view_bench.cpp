@@ -88,7 +88,7 @@ void BM_Open4096(benchmark::State& state) {
     big.grid.AllocateCells();
     std::uint16_t n = 0;
     for (std::uint16_t& cell : big.grid.cells()) cell = n++ % 256;
-    written = big.SaveMapTo(path, w.tiles->Tiles());
+    written = big.SaveMapTo(path, w.tiles->tileSet());
   }
   for (auto _ : state) {
     w.doc.OpenMapFrom(path);

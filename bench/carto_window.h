@@ -34,9 +34,9 @@ struct Window {
   Window(int tileSide, int mapSide) {
     tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, doc, messages);
     map = new carto::CCartoView(doc);
-    bench::MakeTiles(doc.Model().mutableSet(), tileSide, tileSide, 256);
-    doc.Model().Reset();
-    mapcore::MapDocument& cells = doc.Map().doc();
+    bench::MakeTiles(doc.model().mutableSet(), tileSide, tileSide, 256);
+    doc.model().Reset();
+    mapcore::MapDocument& cells = doc.map().doc();
     cells.grid.SetSize(mapSide, mapSide);
     cells.grid.AllocateCells();
     std::uint16_t n = 0;

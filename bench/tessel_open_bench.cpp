@@ -44,7 +44,7 @@ void BM_OpenFullFileToFirstPaint(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
 
-    auto* doc = static_cast<tessel::CTesselDoc*>(app->Manager().OpenDocumentFile(path));
+    auto* doc = static_cast<tessel::CTesselDoc*>(app->manager().OpenDocumentFile(path));
     auto* view = static_cast<QAbstractScrollArea*>(app->MainFrame()->ActiveChild()->View());
     view->viewport()->repaint();
 

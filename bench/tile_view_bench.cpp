@@ -27,10 +27,10 @@ class Document final : public editorui::TileViewOwner {
     bench::MakeTiles(model_.mutableSet(), 8, 8, 40960);
     model_.Reset();
   }
-  editorui::TileSetModel& Model() override { return model_; }
-  editorui::EditHistory& History() override { return history_; }
-  editorui::CurrentTile& Selection() override { return selection_; }
-  QString Title() const override { return QStringLiteral("bench"); }
+  editorui::TileSetModel& model() override { return model_; }
+  editorui::EditHistory& history() override { return history_; }
+  editorui::CurrentTile& selection() override { return selection_; }
+  QString title() const override { return QStringLiteral("bench"); }
 
  private:
   editorui::TileSetModel model_;
@@ -70,7 +70,7 @@ void BM_RepaintAfterTilesChanged(benchmark::State& state) {
   Window w;
   for (auto _ : state) {
     state.PauseTiming();
-    w.doc.Model().Reset();
+    w.doc.model().Reset();
     state.ResumeTiming();
     w.Paint();
     benchmark::DoNotOptimize(w.target.constBits());

@@ -41,7 +41,7 @@ class CCartoApp final : public editorui::EditorApp {
   void OnAppAbout() override;
 
   CMainFrame* MainFrame() const { return frame_.get(); }
-  CCartoDoc* Document() const { return doc_; }
+  CCartoDoc* document() const { return doc_; }
   editorui::CTileInfoBar& InfoBar() { return *infoBar_; }
 
  private:

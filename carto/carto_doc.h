@@ -6,10 +6,10 @@
 //
 // Who tells whom:
 // - `Map()` announces changed cells (`cellsChanged`) and anything larger (`reset`);
-// - `Model()` announces tile changes;
-// - `History()` is the one writer of the modified state (`modifiedChanged`), and announces what
+// - `model()` announces tile changes;
+// - `history()` is the one writer of the modified state (`modifiedChanged`), and announces what
 //   the undo and redo items show (`stateChanged`);
-// - `Selection()` announces the current tile.
+// - `selection()` announces the current tile.
 
 #include <QString>
 #include <cstdint>
@@ -52,18 +52,18 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
 
   // The history's: false marks the state now as the file's, true counts the map modified
   // until its next save.
-  bool IsModified() const override { return history_.Modified(); }
+  bool IsModified() const override { return history_.isModified(); }
   void SetModifiedFlag(bool modified = true) override;
   // The end of the program, a new or another map: asks "변경된 파일을 저장할까요?" (Yes, No,
   // Cancel) when the map has cells and changes, or its tile file is not saved. False for
   // Cancel, and when the user chose to save and the save did not happen.
   bool SaveModified() override;
 
-  MapModel& Map() { return map_; }
+  MapModel& map() { return map_; }
   const mapcore::MapDocument& MapData() const { return map_.doc(); }
-  editorui::TileSetModel& Model() override { return tiles_; }
-  editorui::EditHistory& History() override { return history_; }
-  editorui::CurrentTile& Selection() override { return selection_; }
+  editorui::TileSetModel& model() override { return tiles_; }
+  editorui::EditHistory& history() override { return history_; }
+  editorui::CurrentTile& selection() override { return selection_; }
   // Deleting a tile also empties and renumbers the map's cells, in the same step.
   std::unique_ptr<editorui::EditStep> RemoveTileStep(int index) override;
   // Null without a recovery store.

@@ -38,7 +38,7 @@ constexpr const char* kSaveTilesToQuestion =
 void CCartoDoc::AfterFileCommand(bool succeeded) {
   const mapcore::MapDocument& map = map_.doc();
   if (!map.HasFile()) {
-    SetTitle(Manager() ? Manager()->Strings().UntitledTitle(0) : QStringLiteral("제목없음"));
+    SetTitle(manager() ? manager()->strings().UntitledTitle(0) : QStringLiteral("제목없음"));
   } else if (succeeded) {
     SetPathName(appframe::FileNameFromBytes(map.filePath));
   } else {
@@ -111,7 +111,7 @@ void CCartoDoc::ExportMapBitmap() {
 // the tile file its cells depend on; a failed or cancelled save keeps the map, as Cancel does.
 bool CCartoDoc::SaveModified() {
   EndStroke();
-  const bool mapChanged = map_.doc().grid.HasCells() && history_.Modified();
+  const bool mapChanged = map_.doc().grid.HasCells() && history_.isModified();
   const bool tilesChanged = TilesUnsaved();
   if (!mapChanged && !tilesChanged) return true;
   const QString question =

@@ -22,7 +22,7 @@ int ClampToInt(std::int64_t value) {
 }  // namespace
 
 CCartoView::CCartoView(CCartoDoc& doc, QWidget* parent)
-    : ZoomableView(parent), doc_(doc), map_(doc.Map().doc()) {
+    : ZoomableView(parent), doc_(doc), map_(doc.map().doc()) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -35,16 +35,16 @@ CCartoView::CCartoView(CCartoDoc& doc, QWidget* parent)
   // The timer only runs while a drag may need it: an idle editor wakes nobody up.
   autoScroll_.setInterval(kAutoScrollMs);
   connect(&autoScroll_, &QTimer::timeout, this, [this] { AutoScrollTick(); });
-  connect(&doc_.Map(), &MapModel::cellsChanged, this, &CCartoView::OnCellsChanged);
-  connect(&doc_.Map(), &MapModel::reset, this, &CCartoView::Redraw);
-  connect(&doc_.Model(), &editorui::TileSetModel::changed, this, &CCartoView::OnTilesChanged);
+  connect(&doc_.map(), &MapModel::cellsChanged, this, &CCartoView::OnCellsChanged);
+  connect(&doc_.map(), &MapModel::reset, this, &CCartoView::Redraw);
+  connect(&doc_.model(), &editorui::TileSetModel::changed, this, &CCartoView::OnTilesChanged);
 }
 
 CCartoView::~CCartoView() { autoScroll_.stop(); }
 
-int CCartoView::TileWidth() const { return doc_.Model().TileWidth(); }
+int CCartoView::TileWidth() const { return doc_.model().TileWidth(); }
 
-int CCartoView::TileHeight() const { return doc_.Model().TileHeight(); }
+int CCartoView::TileHeight() const { return doc_.model().TileHeight(); }
 
 // Hit testing and moves need cells, a width to divide by and a tile size.
 bool CCartoView::Usable() const {
@@ -179,7 +179,7 @@ void CCartoView::DrawPage(QPainter& painter, const QRect& page) {
   for (std::int64_t r = 0; r < rows; ++r) {
     for (std::int64_t c = 0; c < columns; ++c) {
       const auto at = static_cast<std::size_t>(r * map_.grid.width() + c);
-      editorui::DrawTile(painter, doc_.Model(), cells[at], page.left() + static_cast<int>(c) * tw,
+      editorui::DrawTile(painter, doc_.model(), cells[at], page.left() + static_cast<int>(c) * tw,
                          page.top() + static_cast<int>(r) * th, tw, th);
     }
   }

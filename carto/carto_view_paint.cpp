@@ -46,7 +46,7 @@ QRect CCartoView::SelectionArea() const {
 
 void CCartoView::DrawCells(QPainter& painter, const QRect& area) {
   painter.drawImage(area.topLeft(),
-                    canvas_.Compose(doc_.Model(), map_.grid, area, ScrollPosition(), zoom_));
+                    canvas_.Compose(doc_.model(), map_.grid, area, ScrollPosition(), zoom_));
 }
 
 void CCartoView::paintEvent(QPaintEvent* event) {

@@ -71,7 +71,7 @@ bool CMainFrame::OnCreateClient(CCartoDoc& doc, editorui::CTileInfoBar& bar,
   // The bar shows nothing until a tile is first chosen, in the pane or from the map.
   const auto bind = [&doc, &bar] { bar.Bind(doc); };
   connect(tileView_, &editorui::CTesselView::used, &bar, bind);
-  connect(&doc.Selection(), &editorui::CurrentTile::changed, &bar, bind);
+  connect(&doc.selection(), &editorui::CurrentTile::changed, &bar, bind);
   splitter_->addWidget(mapView_);
   splitter_->addWidget(tileView_);
   splitter_->setStretchFactor(0, 2);
@@ -98,7 +98,7 @@ void CMainFrame::showEvent(QShowEvent* event) {
 // (the framework's Open and Save) act as the map's "열기" and "저장": a user pressing them
 // means the map.
 void CMainFrame::AddDocumentCommands(CCartoDoc& doc) {
-  editorui::AddUndoCommands(*this, doc.History());
+  editorui::AddUndoCommands(*this, doc.history());
   using Run = void (*)(CCartoDoc&);
   struct Row {
     int id;

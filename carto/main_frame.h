@@ -44,7 +44,7 @@ class CMainFrame : public appframe::SdiMainFrame {
   // The panes; null before OnCreate made them.
   CCartoView* GetMapView() const { return mapView_; }
   editorui::CTesselView* GetTileView() const { return tileView_; }
-  QSplitter* Splitter() const { return splitter_; }
+  QSplitter* splitter() const { return splitter_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -45,7 +45,7 @@ bool EditHistory::Push(EditStep* step) {
   return landed;
 }
 
-bool EditHistory::CanUndo() const {
+bool EditHistory::canUndo() const {
   if (!stack_.canUndo()) return false;
   const EditStep* step = Top();
   return !step || !step->dropped();
@@ -53,7 +53,7 @@ bool EditHistory::CanUndo() const {
 
 void EditHistory::Undo() {
   SealTop();
-  if (CanUndo()) stack_.undo();
+  if (canUndo()) stack_.undo();
 }
 
 void EditHistory::Redo() {
@@ -102,20 +102,20 @@ void EditHistory::Forget() {
   emit contentChanged();
 }
 
-std::size_t EditHistory::Bytes() const {
-  std::size_t bytes = 0;
+std::size_t EditHistory::bytes() const {
+  std::size_t total = 0;
   for (int i = 0; i < stack_.count(); ++i)
-    if (const EditStep* step = StepAt(stack_, i)) bytes += step->Bytes();
-  return bytes;
+    if (const EditStep* step = StepAt(stack_, i)) total += step->bytes();
+  return total;
 }
 
 // The oldest steps give up their memory first; the newest is always kept.
 void EditHistory::KeepWithinBytes() {
-  std::size_t bytes = Bytes();
-  for (int i = 0; bytes > maxBytes_ && i < stack_.index() - 1; ++i) {
+  std::size_t total = bytes();
+  for (int i = 0; total > maxBytes_ && i < stack_.index() - 1; ++i) {
     EditStep* step = StepAt(stack_, i);
     if (!step || step->dropped()) continue;
-    bytes -= step->Bytes();
+    total -= step->bytes();
     step->Drop();
   }
 }
@@ -123,12 +123,12 @@ void EditHistory::KeepWithinBytes() {
 // Menus and the title hear of a change only when what they show changed: a stroke that grows
 // cell by cell does not rebuild them for every cell.
 void EditHistory::Announce() {
-  const bool modified = Modified();
+  const bool modified = isModified();
   if (modified != lastModified_) {
     lastModified_ = modified;
     emit modifiedChanged(modified);
   }
-  Shown now{CanUndo(), CanRedo(), stack_.undoText(), stack_.redoText(), modified};
+  Shown now{canUndo(), canRedo(), stack_.undoText(), stack_.redoText(), modified};
   if (now == shown_) return;
   shown_ = std::move(now);
   emit stateChanged();

@@ -28,8 +28,8 @@ class EditHistory : public QObject {
   // Runs the step's redo() and keeps it; true when it landed (as a step of its own or merged
   // into the top one), false when it made itself obsolete.
   bool Push(EditStep* step);
-  bool CanUndo() const;
-  bool CanRedo() const { return stack_.canRedo(); }
+  bool canUndo() const;
+  bool canRedo() const { return stack_.canRedo(); }
   void Undo();
   void Redo();
   // The top step takes no more merges (a stroke ended).
@@ -52,8 +52,8 @@ class EditHistory : public QObject {
   // a step, or a command that has always counted as one).
   void MarkDirty();
   // Whether the document differs from its file, as far as the history knows.
-  bool Modified() const { return forgotten_ || dirty_ || !stack_.isClean(); }
-  std::size_t Bytes() const;
+  bool isModified() const { return forgotten_ || dirty_ || !stack_.isClean(); }
+  std::size_t bytes() const;
   // Counts the times the history began anew (Restart, Forget): steps of another generation
   // lead back to another state.
   int generation() const { return generation_; }

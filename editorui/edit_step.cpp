@@ -2,10 +2,10 @@
 
 namespace editorui {
 
-std::size_t EditStep::Bytes() const {
+std::size_t EditStep::bytes() const {
   std::size_t bytes = OwnBytes();
   for (int i = 0; i < childCount(); ++i)
-    if (const auto* step = dynamic_cast<const EditStep*>(child(i))) bytes += step->Bytes();
+    if (const auto* step = dynamic_cast<const EditStep*>(child(i))) bytes += step->bytes();
   return bytes;
 }
 

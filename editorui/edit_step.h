@@ -12,7 +12,7 @@ class EditStep : public QUndoCommand {
   using QUndoCommand::QUndoCommand;
 
   // Bytes held for undo and redo, children included.
-  std::size_t Bytes() const;
+  std::size_t bytes() const;
   // Frees what the step holds; the history never undoes it afterwards.
   void Drop();
   bool dropped() const { return dropped_; }

@@ -27,9 +27,9 @@ class EditorApp : public appframe::CommandTarget {
             appframe::ModalRunner& runner);
   ~EditorApp() override;
 
-  appframe::AppProfile& Profile() { return profile_; }
-  QtUserInterface& UserInterface() { return ui_; }
-  appframe::PrintSupport& Printing() { return printing_; }
+  appframe::AppProfile& profile() { return profile_; }
+  QtUserInterface& userInterface() { return ui_; }
+  appframe::PrintSupport& printing() { return printing_; }
 
   // Writes the recent-file list, the preview page count and the view settings.
   void ExitInstance();

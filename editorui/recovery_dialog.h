@@ -31,11 +31,11 @@ class RecoveryDialog : public QDialog {
   // The choice of every row, in the entries' order; all 나중에 unless accepted.
   std::vector<RecoveryAnswer> Answers() const;
 
-  QTreeWidget* List() const { return list_; }
+  QTreeWidget* list() const { return list_; }
   QComboBox* Choice(int row) const;
   // The button that sets every row to `answer`; null for 복구 when one at a time.
   QPushButton* AllButton(RecoveryAnswer answer) const;
-  QPushButton* OkButton() const { return ok_; }
+  QPushButton* okButton() const { return ok_; }
 
  private:
   void AddRow(const RecoveryEntry& entry);

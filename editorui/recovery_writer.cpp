@@ -25,7 +25,7 @@ RecoveryWriter::RecoveryWriter(RecoveryStore& store, EditHistory& history, TakeS
   // One thread, so a removal never overtakes the write before it.
   worker_.setMaxThreadCount(1);
   connect(&timer_, &QTimer::timeout, this, [this] {
-    if (history_.Modified()) WriteNow();
+    if (history_.isModified()) WriteNow();
   });
   connect(&history_, &EditHistory::stateChanged, this, &RecoveryWriter::OnHistoryChanged);
   connect(&history_, &EditHistory::contentChanged, this, &RecoveryWriter::OnHistoryChanged);
@@ -34,7 +34,7 @@ RecoveryWriter::RecoveryWriter(RecoveryStore& store, EditHistory& history, TakeS
 RecoveryWriter::~RecoveryWriter() { worker_.waitForDone(); }
 
 void RecoveryWriter::OnHistoryChanged() {
-  if (history_.Modified()) {
+  if (history_.isModified()) {
     if (!timer_.isActive()) timer_.start();
   } else if (written_ || timer_.isActive()) {
     Discard();

@@ -29,7 +29,7 @@
 namespace editorui {
 
 std::unique_ptr<EditStep> TileViewOwner::RemoveTileStep(int index) {
-  return std::make_unique<TileRemoveCommand>(Model(), index);
+  return std::make_unique<TileRemoveCommand>(model(), index);
 }
 
 namespace {
@@ -47,10 +47,10 @@ CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, appframe::User
     : ZoomableView(parent),
       role_(role),
       owner_(owner),
-      model_(owner.Model()),
+      model_(owner.model()),
       messages_(messages),
       dragSource_(QUuid::createUuid().toByteArray()),
-      framed_(owner.Selection().index()) {
+      framed_(owner.selection().index()) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -62,7 +62,7 @@ CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, appframe::User
   viewport()->setAutoFillBackground(true);
   viewport()->setMouseTracking(true);  // the tile under the pointer, for the status bar
   connect(&model_, &TileSetModel::changed, this, &CTesselView::OnTilesChanged);
-  connect(&owner.Selection(), &CurrentTile::changed, this, &CTesselView::OnSelectionChanged);
+  connect(&owner.selection(), &CurrentTile::changed, this, &CTesselView::OnSelectionChanged);
   // Only the tile editor takes tiles from other views.
   viewport()->setAcceptDrops(role == TileViewRole::TileEditor);
   OnCreate();
@@ -77,11 +77,11 @@ void CTesselView::OnCreate() {
   OnCommand(kIdDuplicateTile, [this] { OnDuplicateTile(); });
 }
 
-const tilecore::TileSet& CTesselView::Tiles() const { return model_.set(); }
+const tilecore::TileSet& CTesselView::tileSet() const { return model_.set(); }
 
-int CTesselView::currentTile() const { return owner_.Selection().index(); }
+int CTesselView::currentTile() const { return owner_.selection().index(); }
 
-void CTesselView::Select(int index) { owner_.Selection().Select(index); }
+void CTesselView::Select(int index) { owner_.selection().Select(index); }
 
 int CTesselView::TileWidth() const { return model_.TileWidth(); }
 
@@ -237,7 +237,7 @@ void CTesselView::ReportPointer(QPoint point) {
   }
   emit pointerText(QString::fromUtf8(kTileUnderPointer)
                        .arg(tile)
-                       .arg(QString::number(Tiles().tiles.GetAttr(tile), 16)
+                       .arg(QString::number(tileSet().tiles.GetAttr(tile), 16)
                                 .rightJustified(8, QLatin1Char('0'))
                                 .toUpper()));
 }
@@ -352,7 +352,7 @@ void CTesselView::mouseMoveEvent(QMouseEvent* event) {
 // --- drag and drop ------------------------------------------------------------------------
 
 std::unique_ptr<QMimeData> CTesselView::DragData() const {
-  const std::optional<TileDrag> drag = TileDragOf(Tiles(), currentTile(), dragSource_);
+  const std::optional<TileDrag> drag = TileDragOf(tileSet(), currentTile(), dragSource_);
   return drag ? ToMimeData(*drag) : nullptr;
 }
 
@@ -425,7 +425,7 @@ bool CTesselView::PushInsert(const char* stepName, const std::uint8_t* pixels, s
   auto* step =
       new TileInsertCommand(QString::fromUtf8(stepName), model_, model_.count(), pixels, attr);
   const int before = model_.count();
-  owner_.History().Push(step);  // deleted at once when the set could not take the tile
+  owner_.history().Push(step);  // deleted at once when the set could not take the tile
   if (model_.count() == before) return false;
   Select(model_.count() - 1);
   viewport()->update();
@@ -437,12 +437,12 @@ void CTesselView::OnDeleteTile() {
   if (!messages_.AskOkCancel(QString::fromUtf8(kAskDeleteTile))) return;
   const int removed = currentTile();
   if (removed < 0 || removed >= model_.count()) return;
-  owner_.History().Push(owner_.RemoveTileStep(removed).release());
+  owner_.history().Push(owner_.RemoveTileStep(removed).release());
   emit used();
 }
 
 void CTesselView::OnDuplicateTile() {
-  const tilecore::TileList& tiles = Tiles().tiles;
+  const tilecore::TileList& tiles = tileSet().tiles;
   const std::uint8_t* pixels = tiles.GetPixels(currentTile());
   if (!pixels) return;
   PushInsert(kStepDuplicateTile, pixels, tiles.GetAttr(currentTile()));

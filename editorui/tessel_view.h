@@ -54,9 +54,9 @@ class CTesselView : public ZoomableView {
   ~CTesselView() override;
 
   TileViewRole role() const { return role_; }
-  TileSetModel& Model() const { return model_; }
-  const tilecore::TileSet& Tiles() const;
-  TileViewOwner& Owner() const { return owner_; }
+  TileSetModel& model() const { return model_; }
+  const tilecore::TileSet& tileSet() const;
+  TileViewOwner& owner() const { return owner_; }
 
   // Index of the current tile, the owner's selection; may be -1 or name no tile.
   int currentTile() const;

@@ -119,10 +119,10 @@ void CTileInfoBar::Follow(TileViewOwner* owner) {
   for (const QMetaObject::Connection& connection : followed_) disconnect(connection);
   followed_.clear();
   owner_ = owner;
-  selection_ = owner ? &owner->Selection() : nullptr;
+  selection_ = owner ? &owner->selection() : nullptr;
   if (!owner) return;
   followed_ = {
-      connect(&owner->Model(), &TileSetModel::changed, this, [this] { Refresh(); }),
+      connect(&owner->model(), &TileSetModel::changed, this, [this] { Refresh(); }),
       connect(selection_, &CurrentTile::changed, this, [this] { Refresh(); }),
       connect(selection_, &QObject::destroyed, this, [this] { Unbind(); }),
   };
@@ -135,9 +135,9 @@ void CTileInfoBar::Show() {
     return;
   }
   const bool editor = role_ == TileViewRole::TileEditor;
-  const tilecore::TileSet& set = shown->Model().set();
-  tileNumber_ = shown->Selection().index();
-  if (editor) title_ = shown->Title();
+  const tilecore::TileSet& set = shown->model().set();
+  tileNumber_ = shown->selection().index();
+  if (editor) title_ = shown->title();
   // A number that names no tile would leave the last tile's bits ticked and editable.
   if (!set.tiles.GetNode(tileNumber_)) {
     ShowNoTile();
@@ -173,9 +173,9 @@ void CTileInfoBar::CommitAttr() {
     if (checks_[static_cast<std::size_t>(bit)] != 0) bits |= 1u << bit;
   // The boxes belong to the tile shown; the bar shows the tile again at every change of the
   // set or the selection, so that tile is the owner's current one or the boxes are stale.
-  TileSetModel& model = owner_->Model();
+  TileSetModel& model = owner_->model();
   const tilecore::TileList& tiles = model.set().tiles;
-  if (!hasTile_ || tileNumber_ != owner_->Selection().index() || !tiles.GetNode(tileNumber_))
+  if (!hasTile_ || tileNumber_ != owner_->selection().index() || !tiles.GetNode(tileNumber_))
     return;
   // Only the bits the boxes showed are taken: the others stay in memory until the file is
   // written and read back, also when the width changed since the tile was shown.
@@ -184,7 +184,7 @@ void CTileInfoBar::CommitAttr() {
   const std::uint32_t next = (old & ~mask) | (bits & mask);
   if (next == old) return;
   attr_ = next;
-  owner_->History().Push(new TileAttrCommand(model, tileNumber_, old, next));
+  owner_->history().Push(new TileAttrCommand(model, tileNumber_, old, next));
 }
 
 void CTileInfoBar::Unbind() {
@@ -223,7 +223,7 @@ void CTileInfoBar::PaintPreview(QWidget& preview) {
   painter.setPen(Qt::black);
   painter.drawRect(0, 0, ws - 1, hs - 1);
   if (!owner() || !hasTile_) return;
-  TileSetModel& model = owner_->Model();
+  TileSetModel& model = owner_->model();
   tileWidth_ = model.TileWidth();
   tileHeight_ = model.TileHeight();
   const QRect fit = FitPreview(tileWidth_, tileHeight_, ws, hs);

@@ -20,12 +20,12 @@ enum class TileViewRole { TileEditor, MapEditor };
 class TileViewOwner {
  public:
   virtual ~TileViewOwner() = default;
-  virtual TileSetModel& Model() = 0;
-  virtual EditHistory& History() = 0;
+  virtual TileSetModel& model() = 0;
+  virtual EditHistory& history() = 0;
   // The tile the document's edits use; the views write it and follow it.
-  virtual CurrentTile& Selection() = 0;
+  virtual CurrentTile& selection() = 0;
   // The text the info bar shows above the tile number (tile editor).
-  virtual QString Title() const { return {}; }
+  virtual QString title() const { return {}; }
   // The step that removes tile `index`; the map editor adds the renumbering of its cells.
   virtual std::unique_ptr<EditStep> RemoveTileStep(int index);
 };

@@ -23,11 +23,11 @@ void AddUndoCommands(appframe::CommandTarget& target, EditHistory& history) {
   target.OnCommand(appframe::kEditUndo, [&history] { history.Undo(); });
   target.OnCommand(appframe::kEditRedo, [&history] { history.Redo(); });
   target.OnUpdate(appframe::kEditUndo, [&history](appframe::CommandState& state) {
-    state.enabled = history.CanUndo();
+    state.enabled = history.canUndo();
     if (state.enabled) Name(state, kUndoPrompt, kUndoMenuText, history.undoText());
   });
   target.OnUpdate(appframe::kEditRedo, [&history](appframe::CommandState& state) {
-    state.enabled = history.CanRedo();
+    state.enabled = history.canRedo();
     if (state.enabled) Name(state, kRedoPrompt, kRedoMenuText, history.redoText());
   });
 }

@@ -10,7 +10,7 @@
 namespace tessel {
 
 void CChildFrame::Install(appframe::MdiMainFrame& frame, editorui::CTileInfoBar& bar) {
-  QObject::connect(&frame.Manager(), &appframe::DocumentManager::documentClosing, &bar,
+  QObject::connect(&frame.manager(), &appframe::DocumentManager::documentClosing, &bar,
                    [&bar](appframe::Document* document) {
                      if (document) OnClose(*document, bar);
                    });
@@ -18,7 +18,7 @@ void CChildFrame::Install(appframe::MdiMainFrame& frame, editorui::CTileInfoBar&
   QObject::connect(&frame, &appframe::MdiMainFrame::childActivated, &bar,
                    [&bar](appframe::ChildFrame* child) {
                      auto* view = qobject_cast<editorui::CTesselView*>(child->View());
-                     if (view && bar.owner() != &view->Owner()) bar.Bind(view->Owner());
+                     if (view && bar.owner() != &view->owner()) bar.Bind(view->owner());
                    });
 }
 

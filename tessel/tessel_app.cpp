@@ -119,7 +119,7 @@ void CTesselApp::OfferRecoveries() {
 bool CTesselApp::Recover(const editorui::RecoveryEntry& entry) {
   if (!entry.Recoverable()) return false;
   QString title = QString::fromStdString(entry.info.title);
-  if (title.isEmpty()) title = manager_.Strings().UntitledTitle(0);
+  if (title.isEmpty()) title = manager_.strings().UntitledTitle(0);
   const QString original = appframe::FileNameFromBytes(entry.info.originalPath);
   // The same file opened from the command line gives way, unless it was changed meanwhile.
   if (appframe::Document* open = original.isEmpty() ? nullptr : manager_.FindByPath(original)) {

@@ -39,7 +39,7 @@ class CTesselApp final : public editorui::EditorApp {
   void ShowGrid(bool shown) override;
 
   CMainFrame* MainFrame() const { return frame_.get(); }
-  appframe::DocumentManager& Manager() { return manager_; }
+  appframe::DocumentManager& manager() { return manager_; }
   editorui::CTileInfoBar& InfoBar() { return *infoBar_; }
 
   void OnAppAbout() override;

@@ -66,7 +66,7 @@ void CTesselDoc::SetModifiedFlag(bool modified) {
     history_.MarkDirty();
   else
     history_.MarkSaved();
-  Document::SetModifiedFlag(history_.Modified());
+  Document::SetModifiedFlag(history_.isModified());
 }
 
 void CTesselDoc::StartOver() {

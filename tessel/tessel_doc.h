@@ -45,7 +45,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   bool OnSaveDocument(const QString& path) override;
   // The flag is the history's: false marks the state now as the file's, true counts the
   // document modified until its next save.
-  bool IsModified() const override { return history_.Modified(); }
+  bool IsModified() const override { return history_.isModified(); }
   void SetModifiedFlag(bool modified = true) override;
 
   int GetTileCount() const { return model_.count(); }
@@ -62,10 +62,10 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   QList<editorui::CTesselView*> Views() const;
 
   // What the views and the info bar use.
-  editorui::TileSetModel& Model() override { return model_; }
-  editorui::EditHistory& History() override { return history_; }
-  editorui::CurrentTile& Selection() override { return selection_; }
-  QString Title() const override { return GetTitle(); }
+  editorui::TileSetModel& model() override { return model_; }
+  editorui::EditHistory& history() override { return history_; }
+  editorui::CurrentTile& selection() override { return selection_; }
+  QString title() const override { return GetTitle(); }
   // Null without a recovery store.
   editorui::RecoveryWriter* Recovery() const { return recovery_.get(); }
 

@@ -77,7 +77,7 @@ TEST_F(DocumentFixture, NewDocumentsAreNumberedAndADeclinedOneUsesNoNumber) {
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->GetTitle(), QStringLiteral("Tessel1"));
   EXPECT_EQ(second->GetTitle(), QStringLiteral("Tessel2"));
-  EXPECT_EQ(manager.Count(), 2);
+  EXPECT_EQ(manager.count(), 2);
   EXPECT_FALSE(second->IsModified());
 }
 
@@ -96,7 +96,7 @@ TEST_F(DocumentFixture, OpeningAnOpenFileAgainOnlyBringsItForward) {
   Document* document = manager.OpenDocumentFile(path);
   QSignalSpy activated(&manager, &DocumentManager::activateRequested);
   EXPECT_EQ(manager.OpenDocumentFile(dir.path() + QStringLiteral("/./forest.til")), document);
-  EXPECT_EQ(manager.Count(), 1);
+  EXPECT_EQ(manager.count(), 1);
   ASSERT_EQ(activated.count(), 1);
   EXPECT_EQ(activated.at(0).at(0).value<Document*>(), document);
 }
@@ -105,8 +105,8 @@ TEST_F(DocumentFixture, UnreadableFileGivesNoDocumentAndLeavesTheRecentList) {
   recent.Add(FilePath(QStringLiteral("kept.til"), QStringLiteral("x")));
   recent.Add(FilePath(QStringLiteral("gone.til")));  // never written
   EXPECT_EQ(manager.OpenRecentFile(0), nullptr);
-  EXPECT_EQ(manager.Count(), 0);
-  EXPECT_EQ(recent.Paths(), QStringList{FilePath(QStringLiteral("kept.til"))});
+  EXPECT_EQ(manager.count(), 0);
+  EXPECT_EQ(recent.paths(), QStringList{FilePath(QStringLiteral("kept.til"))});
   EXPECT_NE(manager.OpenRecentFile(0), nullptr);
 }
 
@@ -195,7 +195,7 @@ TEST_F(DocumentFixture, UnmodifiedDocumentClosesWithoutAQuestion) {
   manager.NewDocument()->Run(kFileClose);
   EXPECT_TRUE(prompts.questions.isEmpty());
   EXPECT_EQ(closing.count(), 1);
-  EXPECT_EQ(manager.Count(), 0);
+  EXPECT_EQ(manager.count(), 0);
 }
 
 TEST_F(DocumentFixture, ExitAsksForEveryModifiedDocumentAndCancelStopsThere) {
@@ -211,14 +211,14 @@ TEST_F(DocumentFixture, ExitAsksForEveryModifiedDocumentAndCancelStopsThere) {
   EXPECT_FALSE(manager.SaveAllModified());
   EXPECT_EQ(prompts.questions, (QStringList{QStringLiteral("변경 내용을 Tessel1에 저장할까요?"),
                                             QStringLiteral("변경 내용을 Tessel3에 저장할까요?")}));
-  EXPECT_EQ(manager.Count(), 4);
+  EXPECT_EQ(manager.count(), 4);
 
   prompts.questions.clear();
   prompts.answers = {Answer::No, Answer::No, Answer::No};
   EXPECT_TRUE(manager.SaveAllModified());
   EXPECT_EQ(prompts.questions.size(), 3);
   manager.CloseAllDocuments();
-  EXPECT_EQ(manager.Count(), 0);
+  EXPECT_EQ(manager.count(), 0);
 }
 
 // A recovered "Tessel1" is open: the next new document must not read the same.

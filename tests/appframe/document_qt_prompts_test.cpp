@@ -61,7 +61,7 @@ TEST_F(QtPromptsTest, ClosingAModifiedDocumentSavesThroughTheRealDialogs) {
   document->Run(kFileClose);
 
   EXPECT_EQ(runner.pending(), 0);
-  EXPECT_EQ(manager.Count(), 0);
+  EXPECT_EQ(manager.count(), 0);
   QFile saved(existing);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("tiles"));

@@ -156,14 +156,14 @@ TEST_F(MdiFrameTest, OnlyTheLastWindowOfAModifiedDocumentAsksAndCancelKeepsIt) {
   prompts.answers = {Answer::Cancel};
   EXPECT_FALSE(frame.ChildFrames()[0]->close());
   EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("변경 내용을 Tessel1에 저장할까요?")});
-  EXPECT_EQ(manager.Count(), 1);
+  EXPECT_EQ(manager.count(), 1);
 
   prompts.answers = {Answer::No};
   QPointer<Document> watch(document);
   EXPECT_TRUE(frame.ChildFrames()[0]->close());
   SettleDeletes();
   EXPECT_TRUE(watch.isNull());
-  EXPECT_EQ(manager.Count(), 0);
+  EXPECT_EQ(manager.count(), 0);
   EXPECT_EQ(uitest::ShownTitle(frame), kAppTitle);
   EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("view gone before its document"),
                                        QStringLiteral("view gone before its document")}));
@@ -179,7 +179,7 @@ TEST_F(MdiFrameTest, ClosingTheDocumentClosesAllItsWindowsBeforeItGoes) {
   SettleDeletes();
   ASSERT_EQ(frame.ChildFrames().size(), 1);
   EXPECT_EQ(uitest::ShownTitle(*frame.ChildFrames()[0]), QStringLiteral("Tessel2"));
-  EXPECT_EQ(manager.Count(), 1);
+  EXPECT_EQ(manager.count(), 1);
   EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("view gone before its document"),
                                        QStringLiteral("view gone before its document")}));
 }
@@ -195,7 +195,7 @@ TEST_F(MdiFrameTest, ExitAsksForEachModifiedDocumentAndStopsOnCancel) {
   prompts.savePaths = {dir.filePath(QStringLiteral("saved.til"))};
   frame.Execute(kAppExit);
   EXPECT_TRUE(frame.isVisible());
-  EXPECT_EQ(manager.Count(), 2);
+  EXPECT_EQ(manager.count(), 2);
   EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("saved.til"))));
   EXPECT_EQ(manager.Documents()[0]->GetTitle(), QStringLiteral("saved.til"));
 
@@ -204,7 +204,7 @@ TEST_F(MdiFrameTest, ExitAsksForEachModifiedDocumentAndStopsOnCancel) {
   frame.Execute(kAppExit);
   EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("변경 내용을 Tessel2에 저장할까요?")});
   EXPECT_FALSE(frame.isVisible());
-  EXPECT_EQ(manager.Count(), 0);
+  EXPECT_EQ(manager.count(), 0);
   EXPECT_TRUE(frame.ChildFrames().isEmpty());
 }
 

@@ -31,7 +31,7 @@ struct ProfileFixture : ::testing::Test {
 TEST(RecentFileList, ElevenFilesLeaveTheLastTenNewestFirst) {
   RecentFileList list(10);
   for (int i = 1; i <= 11; ++i) list.Add(QStringLiteral("/data/tiles/set%1.til").arg(i));
-  ASSERT_EQ(list.Count(), 10);
+  ASSERT_EQ(list.count(), 10);
   EXPECT_EQ(list.At(0), QStringLiteral("/data/tiles/set11.til"));
   EXPECT_EQ(list.At(9), QStringLiteral("/data/tiles/set2.til"));
 }
@@ -41,7 +41,7 @@ TEST(RecentFileList, ReopenedFileMovesToTheTopInsteadOfAppearingTwice) {
   list.Add(QStringLiteral("/a/one.til"));
   list.Add(QStringLiteral("/a/two.til"));
   list.Add(QStringLiteral("/a/./x/../one.til"));
-  EXPECT_EQ(list.Paths(),
+  EXPECT_EQ(list.paths(),
             (QStringList{QStringLiteral("/a/one.til"), QStringLiteral("/a/two.til")}));
 }
 
@@ -76,7 +76,7 @@ TEST_F(ProfileFixture, ListAndPreviewPagesSurviveARestartInTheProgramsIniFile) {
   {
     AppProfile profile(kTitle, 10);
     profile.Load();
-    EXPECT_EQ(profile.RecentFiles().Count(), 0);
+    EXPECT_EQ(profile.RecentFiles().count(), 0);
     EXPECT_EQ(profile.PreviewPages(), 0);
     profile.RecentFiles().Add(QStringLiteral("/t/old.til"));
     profile.RecentFiles().Add(QStringLiteral("/t/new.til"));
@@ -93,7 +93,7 @@ TEST_F(ProfileFixture, ListAndPreviewPagesSurviveARestartInTheProgramsIniFile) {
 
   AppProfile again(kTitle, 10);
   again.Load();
-  EXPECT_EQ(again.RecentFiles().Paths(),
+  EXPECT_EQ(again.RecentFiles().paths(),
             (QStringList{QStringLiteral("/t/new.til"), QStringLiteral("/t/old.til")}));
   EXPECT_EQ(again.PreviewPages(), 2);
 }
@@ -108,7 +108,7 @@ TEST_F(ProfileFixture, ShorterListRemovesStaleEntriesAndUnsetPagesAreNotWritten)
   AppProfile profile(kTitle, 4);
   profile.Load();
   // Gaps are skipped; entries beyond the capacity are not read.
-  EXPECT_EQ(profile.RecentFiles().Paths(),
+  EXPECT_EQ(profile.RecentFiles().paths(),
             (QStringList{QStringLiteral("/t/a.map"), QStringLiteral("/t/c.map")}));
   profile.RecentFiles().Remove(0);
   profile.Save();
@@ -133,7 +133,7 @@ TEST_F(ProfileFixture, NamesThatAreNotUtf8KeepTheirBytesBetweenRuns) {
   }
   AppProfile again(kTitle, 10);
   again.Load();
-  ASSERT_EQ(again.RecentFiles().Count(), 4);
+  ASSERT_EQ(again.RecentFiles().count(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(FileNameBytes(again.RecentFiles().At(i)), names[3 - i]);
   EXPECT_EQ(again.RecentFiles().DisplayName(3), QString::fromUtf8("/m/k가.til"));
   QSettings ini(IniPath(), QSettings::IniFormat);

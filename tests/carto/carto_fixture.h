@@ -71,11 +71,11 @@ class CartoTest : public ::testing::Test {
   }
 
   CMainFrame& frame() { return *app->MainFrame(); }
-  CCartoDoc& document() { return *app->Document(); }
+  CCartoDoc& document() { return *app->document(); }
   CCartoView& map() { return *frame().GetMapView(); }
   editorui::CTesselView& tiles() { return *frame().GetTileView(); }
   editorui::CTileInfoBar& infoBar() { return app->InfoBar(); }
-  mapcore::MapDocument& doc() { return document().Map().doc(); }
+  mapcore::MapDocument& doc() { return document().map().doc(); }
   QWidget* port() { return map().viewport(); }
   std::uint16_t Cell(int c, int r) { return doc().grid.At(c, r); }
 
@@ -92,8 +92,8 @@ class CartoTest : public ::testing::Test {
   // `count` tiles of w x h in the tile view; tile k is filled with the byte k + 1.
   void LoadTiles(int count, int w = 16, int h = 16) {
     std::vector<std::uint32_t> attrs(static_cast<std::size_t>(count), 0);
-    testsupport::MakeSet(document().Model().mutableSet(), w, h, kDefaultTileItems, attrs);
-    document().Model().Reset();
+    testsupport::MakeSet(document().model().mutableSet(), w, h, kDefaultTileItems, attrs);
+    document().model().Reset();
     Settle();
   }
   void PickTile(int index) {

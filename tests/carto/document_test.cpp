@@ -39,9 +39,9 @@ class PlannedMessages final : public appframe::UserPrompts {
 
 // 16 x 16 tiles in the default layout; tile k is filled with the byte k + 1.
 void LoadTiles(CCartoDoc& doc, int count) {
-  testsupport::MakeSet(doc.Model().mutableSet(), 16, 16, {0, 4, 6, 7, 9},
+  testsupport::MakeSet(doc.model().mutableSet(), 16, 16, {0, 4, 6, 7, 9},
                        std::vector<std::uint32_t>(static_cast<std::size_t>(count), 0));
-  doc.Model().Reset();
+  doc.model().Reset();
 }
 
 class DocumentTest : public ::testing::Test {
@@ -55,7 +55,7 @@ class DocumentTest : public ::testing::Test {
   std::uint16_t Cell(int c, int r) const { return doc.MapData().grid.At(c, r); }
   // A map selection of whole cells, in map pixels.
   void Select(int left, int top, int right, int bottom) {
-    doc.Map().doc().selection =
+    doc.map().doc().selection =
         mapcore::MapRect{left * 16, top * 16, right * 16 + 15, bottom * 16 + 15};
   }
 
@@ -68,7 +68,7 @@ class DocumentTest : public ::testing::Test {
 };
 
 TEST_F(DocumentTest, ANewDocumentHasAnEmptySetOf32By32TilesInTheDefaultLayout) {
-  const tilecore::TileSet& set = doc.Model().set();
+  const tilecore::TileSet& set = doc.model().set();
   EXPECT_EQ(set.format.width, 32);
   EXPECT_EQ(set.format.height, 32);
   EXPECT_EQ(set.format.attrWidth, 0);
@@ -87,21 +87,21 @@ TEST_F(DocumentTest, EditsUndoSaveAndRecoveryNeedNoWindow) {
   LoadTiles(doc, 4);
   // Word cells keep the empty cell as it is; byte cells would write it as 255.
   const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord, mapcore::MapTileFile};
-  doc.Map().doc().format.SetItems(items, 3);
+  doc.map().doc().format.SetItems(items, 3);
   const std::vector<std::uint16_t> untouched = Cells(doc);
   // A stroke of two cells, a fill, a paste, a deleted tile and a merged tile file.
-  doc.Selection().Select(2);
+  doc.selection().Select(2);
   EXPECT_TRUE(doc.PaintCell(0));
   EXPECT_TRUE(doc.PaintCell(1));
   doc.EndStroke();
   Select(0, 1, 1, 2);
-  doc.Selection().Select(3);
+  doc.selection().Select(3);
   doc.FillArea();
   Select(0, 0, 1, 0);
   doc.CopyArea();
-  doc.Map().doc().current = 4 * 64 + 4;
+  doc.map().doc().current = 4 * 64 + 4;
   doc.PasteArea();
-  doc.History().Push(doc.RemoveTileStep(1).release());
+  doc.history().Push(doc.RemoveTileStep(1).release());
   tilecore::TileSet more;
   testsupport::MakeSet(more, 16, 16, {0, 4, 6, 7, 9}, {0, 0});
   ASSERT_EQ(tilecore::SaveTileFilePair(more, dir.File("more.til")),
@@ -109,19 +109,19 @@ TEST_F(DocumentTest, EditsUndoSaveAndRecoveryNeedNoWindow) {
   ui.ChooseNext(dir.File("more.til"));
   doc.AddTileFile();
 
-  EXPECT_EQ(doc.History().count(), 5);
+  EXPECT_EQ(doc.history().count(), 5);
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(doc.Model().count(), 4) << "of the two merged tiles, one was there already";
+  EXPECT_EQ(doc.model().count(), 4) << "of the two merged tiles, one was there already";
   const std::vector<std::uint16_t> edited = Cells(doc);
   EXPECT_EQ(Cell(0, 0), 1) << "tile 2 moved down when tile 1 went";
   EXPECT_EQ(Cell(1, 2), 2);
   EXPECT_EQ(Cell(5, 4), 1);
 
-  for (int i = 0; i < 5; ++i) doc.History().Undo();
+  for (int i = 0; i < 5; ++i) doc.history().Undo();
   EXPECT_EQ(Cells(doc), untouched);
-  EXPECT_EQ(doc.Model().count(), 4);
+  EXPECT_EQ(doc.model().count(), 4);
   EXPECT_FALSE(doc.IsModified());
-  for (int i = 0; i < 5; ++i) doc.History().Redo();
+  for (int i = 0; i < 5; ++i) doc.history().Redo();
   EXPECT_EQ(Cells(doc), edited);
 
   ui.ChooseNext(dir.File("town.map"));
@@ -131,7 +131,7 @@ TEST_F(DocumentTest, EditsUndoSaveAndRecoveryNeedNoWindow) {
   EXPECT_TRUE(std::filesystem::exists(dir.File("town.mfx")));
 
   // Work after the save, kept for recovery, comes back in another document.
-  doc.Selection().Select(0);
+  doc.selection().Select(0);
   doc.PaintCell(63);
   doc.EndStroke();
   editorui::RecoveryWriter& writer = *doc.Recovery();
@@ -142,7 +142,7 @@ TEST_F(DocumentTest, EditsUndoSaveAndRecoveryNeedNoWindow) {
   ASSERT_TRUE(again.RecoverMap(writer.base() + editorui::kRecoveryMapExt,
                                writer.base() + editorui::kRecoveryTileExt, doc.MapData().filePath));
   EXPECT_EQ(Cells(again), Cells(doc));
-  EXPECT_EQ(again.Model().count(), 4);
+  EXPECT_EQ(again.model().count(), 4);
   EXPECT_TRUE(again.IsModified());
   EXPECT_EQ(again.GetTitle(), QStringLiteral("town.map"));
   EXPECT_EQ(ui.unplanned, 0);
@@ -155,14 +155,14 @@ TEST_F(DocumentTest, TheHistoryAloneSaysWhetherTheMapIsModified) {
   std::vector<bool> told;
   QObject::connect(&doc, &appframe::Document::modifiedChanged,
                    [&](bool modified) { told.push_back(modified); });
-  doc.Selection().Select(1);
+  doc.selection().Select(1);
   doc.PaintCell(5);
   doc.PaintCell(6);
-  doc.History().Undo();
+  doc.history().Undo();
   ui.CancelMapLayout();
   doc.ChangeMapFormat();  // has always counted as a change, even cancelled
-  doc.History().Redo();
-  doc.History().Undo();
+  doc.history().Redo();
+  doc.history().Undo();
   EXPECT_TRUE(doc.IsModified());
   ui.ChooseNext(dir.File("m.map"));
   ASSERT_TRUE(doc.SaveMap());
@@ -172,19 +172,19 @@ TEST_F(DocumentTest, TheHistoryAloneSaysWhetherTheMapIsModified) {
 // Painting the tile a cell already shows, or outside the map, makes no step.
 TEST_F(DocumentTest, PaintingThatChangesNothingIsNoStep) {
   LoadTiles(doc, 2);
-  doc.Selection().Select(1);
+  doc.selection().Select(1);
   EXPECT_TRUE(doc.PaintCell(0));
   EXPECT_FALSE(doc.PaintCell(0));
   EXPECT_FALSE(doc.PaintCell(-1));
   EXPECT_FALSE(doc.PaintCell(64 * 64));
   doc.EndStroke();
-  EXPECT_EQ(doc.History().count(), 1);
+  EXPECT_EQ(doc.history().count(), 1);
   doc.PickTile(7);  // an empty cell has no tile to pick
-  EXPECT_EQ(doc.Selection().index(), 1);
+  EXPECT_EQ(doc.selection().index(), 1);
   doc.PickTile(0);
-  doc.Selection().Select(0);
+  doc.selection().Select(0);
   doc.PickTile(0);
-  EXPECT_EQ(doc.Selection().index(), 1);
+  EXPECT_EQ(doc.selection().index(), 1);
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ class CartoSave : public CartoTest {
         return static_cast<std::int64_t>(
             DefaultMapFile(3, 2, Bytes(6, 0), DefaultTileFile(2, 2, 2)).size());
       case Largest::MapBitmap:
-        return mapcore::MapBitmapSizeOf(doc().grid, tiles().Tiles()).fileBytes;
+        return mapcore::MapBitmapSizeOf(doc().grid, tiles().tileSet()).fileBytes;
       case Largest::TileFile: return static_cast<std::int64_t>(DefaultTileFile(2, 2, 2).size());
-      case Largest::TileBitmap: return tilecore::TileBitmapSizeOf(tiles().Tiles()).fileBytes;
+      case Largest::TileBitmap: return tilecore::TileBitmapSizeOf(tiles().tileSet()).fileBytes;
     }
     return 0;
   }

@@ -23,7 +23,7 @@ TEST_F(CartoTest, NewMapTakesSizeAndLayoutThenAsksForTheTileLayout) {
   EXPECT_EQ(runner.titles(), (QStringList{"Map Property", "Config"}));
   EXPECT_EQ(doc().grid.width(), 10);
   EXPECT_EQ(doc().grid.height(), 7);
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 0);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 0);
   EXPECT_EQ(tiles().TileWidth(), 8);
   EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("제목없음 - carto"));
 }
@@ -36,7 +36,7 @@ TEST_F(CartoTest, NewMapCancelledChangesNothingAndAsksNoTileLayout) {
   Run(appframe::kFileNew);
   EXPECT_EQ(runner.titles().size(), 1);
   EXPECT_EQ(Cell(0, 0), 1);
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 3);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 3);
 }
 
 TEST_F(CartoTest, NewMapWithTheTileLayoutCancelledKeepsTheOldTiles) {
@@ -48,7 +48,7 @@ TEST_F(CartoTest, NewMapWithTheTileLayoutCancelledKeepsTheOldTiles) {
   Run(appframe::kFileNew);
   EXPECT_EQ(doc().grid.width(), 5);
   EXPECT_EQ(Cell(0, 0), 0xFFFF);
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 3);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 3);
 }
 
 TEST_F(CartoTest, NewMapOverAChangedMapAsksToSaveFirst) {
@@ -74,7 +74,7 @@ TEST_F(CartoTest, OpenReadsMapAndEmbeddedTilesAndTitlesTheWindow) {
   EXPECT_EQ(doc().grid.height(), 2);
   const std::vector<std::uint16_t> cells(doc().grid.cells().begin(), doc().grid.cells().end());
   EXPECT_EQ(cells, (std::vector<std::uint16_t>{0, 1, 255, 1, 0, 255}));
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 2);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 2);
   EXPECT_EQ(tiles().TileWidth(), 2);
   EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("town.map - carto"));
 }
@@ -90,7 +90,7 @@ TEST_F(CartoTest, OpenWithoutFormatFileAsksForTheLayoutByHand) {
   ASSERT_EQ(SeenTexts().size(), 1u);
   EXPECT_TRUE(SeenTexts()[0].startsWith(Utf8("파일포맷(.mfx)을 찾을수가 없습니다.")));
   EXPECT_EQ(doc().grid.width(), 3);
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 2);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 2);
 }
 
 // The title names what is shown: an empty map, not the file that could not be read.
@@ -131,7 +131,7 @@ TEST_F(CartoTest, FileNameOnTheCommandLineOpensThatMap) {
   const std::string path = WriteSmallMap(dir, "arg");
   ASSERT_TRUE(Start({Q(path)}));
   EXPECT_EQ(doc().grid.width(), 3);
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 2);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 2);
   EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("arg.map - carto"));
 }
 
@@ -200,8 +200,8 @@ TEST_F(CartoTest, SaveWritesMapAndFormatFileInTheChosenLayout) {
   PlanLayoutOk();
   Run(appframe::kFileNew);
   LoadTiles(2, 2, 2);
-  tiles().Model().mutableSet().SetPaletteRgb6(Palette6().data());
-  tiles().Model().Reset();
+  tiles().model().mutableSet().SetPaletteRgb6(Palette6().data());
+  tiles().model().Reset();
   doc().grid.Set(0, 0, 1);
   doc().grid.Set(2, 1, 0);
   document().SetModifiedFlag(true);

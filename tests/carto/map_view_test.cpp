@@ -23,7 +23,7 @@ class MapViewTest : public CartoTest {
   }
   void SetCursorAt(QPoint viewportPoint) { QCursor::setPos(port()->mapToGlobal(viewportPoint)); }
   QRgb TileColour(int tile) {
-    const tilecore::RgbQuad c = tiles().Tiles().bmi.colors[static_cast<std::size_t>(tile + 1)];
+    const tilecore::RgbQuad c = tiles().tileSet().bmi.colors[static_cast<std::size_t>(tile + 1)];
     return qRgb(c.red, c.green, c.blue);
   }
   QImage Grab() { return port()->grab().toImage().convertToFormat(QImage::Format_RGB32); }

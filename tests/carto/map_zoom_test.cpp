@@ -45,7 +45,7 @@ class MapZoomTest : public CartoTest {
                       Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(port(), &event);
   }
-  QString Position() { return frame().Status()->PositionPane()->text(); }
+  QString Position() { return frame().Status()->positionPane()->text(); }
 };
 
 class MapZoomLevelTest : public MapZoomTest, public ::testing::WithParamInterface<int> {
@@ -93,7 +93,7 @@ TEST_P(MapZoomLevelTest, TheCursorFrameAndATileAreDrawnAtTheLevel) {
   map().Redraw();
   const QImage image = port()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const int side = kTile * Zoom();
-  const tilecore::RgbQuad c = tiles().Tiles().bmi.colors[4];
+  const tilecore::RgbQuad c = tiles().tileSet().bmi.colors[4];
   // Every screen pixel of the cell but its frame-covered rim shows the tile, and nothing else.
   EXPECT_EQ(image.pixel(side + 2, side + 2), qRgb(c.red, c.green, c.blue));
   EXPECT_EQ(image.pixel(2 * side - 3, 2 * side - 3), qRgb(c.red, c.green, c.blue));
@@ -119,7 +119,7 @@ TEST_P(MapZoomLevelTest, TheComposedCellsEqualEachCellDrawnOnItsOwn) {
     QPainter painter(&expected);
     for (int row = scroll.y() / side; row * side - scroll.y() < shown.height(); ++row) {
       for (int col = scroll.x() / side; col * side - scroll.x() < shown.width(); ++col)
-        editorui::DrawTile(painter, tiles().Model(), Cell(col, row), col * side - scroll.x(),
+        editorui::DrawTile(painter, tiles().model(), Cell(col, row), col * side - scroll.x(),
                            row * side - scroll.y(), side, side);
     }
     painter.end();

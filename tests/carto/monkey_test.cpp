@@ -125,12 +125,13 @@ class CartoMonkey : public CartoTest {
   };
   Written Write() {
     Written out;
-    out.map = testsupport::Capture(
-        [&](std::FILE* f) { mapcore::WriteMapFile(f, doc().grid, doc().format, tiles().Tiles()); });
+    out.map = testsupport::Capture([&](std::FILE* f) {
+      mapcore::WriteMapFile(f, doc().grid, doc().format, tiles().tileSet());
+    });
     out.tiles =
-        testsupport::Capture([&](std::FILE* f) { tilecore::WriteTileFile(tiles().Tiles(), f); });
+        testsupport::Capture([&](std::FILE* f) { tilecore::WriteTileFile(tiles().tileSet(), f); });
     out.format = testsupport::Capture([&](std::FILE* f) {
-      mapcore::WriteMapFormatFields(f, doc().format, tiles().Tiles().format);
+      mapcore::WriteMapFormatFields(f, doc().format, tiles().tileSet().format);
     });
     return out;
   }
@@ -138,7 +139,7 @@ class CartoMonkey : public CartoTest {
   // The map as it was when its history began (a new map, an open, a change no step takes
   // back), noted after each event that began one.
   void NoteHistoryStart() {
-    const int generation = document().History().generation();
+    const int generation = document().history().generation();
     if (generation == startGeneration) return;
     startGeneration = generation;
     start = Write();
@@ -149,15 +150,15 @@ class CartoMonkey : public CartoTest {
   // the map was. False when older steps had given up their memory.
   bool ExpectUndoAllAndRedoAll() {
     document().EndStroke();
-    editorui::EditHistory& history = document().History();
+    editorui::EditHistory& history = document().history();
     const Written before = Write();
     const int index = history.index();
-    while (history.CanUndo()) history.Undo();
+    while (history.canUndo()) history.Undo();
     const bool compared = history.index() == 0 && history.generation() == startGeneration;
     if (compared) {
       EXPECT_TRUE(Write() == start) << "undoing every step gives back the map begun";
     }
-    while (history.CanRedo() && history.index() < index) history.Redo();
+    while (history.canRedo() && history.index() < index) history.Redo();
     EXPECT_TRUE(Write() == before) << "redoing the steps gives back the map";
     Settle();
     return compared;
@@ -184,7 +185,7 @@ class CartoMonkey : public CartoTest {
                  std::to_string(monkey.sent()) + "; last events:\n" + monkey.Recent());
     ExpectAlive();
     const bool undone = ExpectUndoAllAndRedoAll();
-    std::printf("carto monkey: history of %d steps %s\n", document().History().count(),
+    std::printf("carto monkey: history of %d steps %s\n", document().history().count(),
                 undone ? "undone to where it began and redone" : "redone (older steps dropped)");
     const std::string n = std::to_string(checked++);
     const char* tileResult = ExpectTilesRoundTrip(checkDir.File("first" + n + ".til"),
@@ -215,16 +216,16 @@ class CartoMonkey : public CartoTest {
 
   // The tile set through "저장" of the tile menu, read back into a new set and written again.
   const char* ExpectTilesRoundTrip(const std::string& first, const std::string& second) {
-    const bool exact = uitest::TileLayoutRoundTrips(tiles().Tiles());
+    const bool exact = uitest::TileLayoutRoundTrips(tiles().tileSet());
     PlanPick(first);
     // A layout that needs tiles cannot be written without any: the save says so.
-    if (tilecore::SaveTileFilePair(tiles().Tiles(), checkDir.File("probe.til")) ==
+    if (tilecore::SaveTileFilePair(tiles().tileSet(), checkDir.File("probe.til")) ==
         tilecore::TileSaveResult::EmptySet)
       PlanAnswer(QMessageBox::Ok);
     Run(kSaveTiles);
     if (!exact) return "not compared (empty, or a layout that loses data)";
     tilecore::TileSet again;
-    EXPECT_TRUE(tilecore::LoadTileFile(again, first, app->UserInterface()))
+    EXPECT_TRUE(tilecore::LoadTileFile(again, first, app->userInterface()))
         << "the saved tile file did not reopen";
     EXPECT_EQ(tilecore::SaveTileFilePair(again, second), tilecore::TileSaveResult::Saved);
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
@@ -236,7 +237,7 @@ class CartoMonkey : public CartoTest {
   // The map through "새이름으로...", opened again with "열기" and saved under another name.
   const char* ExpectMapRoundTrip(const std::string& first, const std::string& second) {
     if (!doc().grid.HasCells()) return "not compared (no cells)";
-    const bool exact = uitest::MapLayoutRoundTrips(doc(), tiles().Tiles());
+    const bool exact = uitest::MapLayoutRoundTrips(doc(), tiles().tileSet());
     PlanPick(first);
     Run(appframe::kFileSaveAs);
     EXPECT_TRUE(testsupport::Exists(first)) << "the map did not save";
@@ -272,7 +273,7 @@ TEST_F(CartoMonkey, SurvivesRandomInputAndTheMapAndTilesSaveAndReopenTheSame) {
   std::printf("carto monkey: MONKEY_SEED=%u MONKEY_EVENTS=%ld\n", config.seed, config.events);
   WriteFiles();
   ASSERT_TRUE(Start({Q(dir.File("start.map"))}));
-  ASSERT_EQ(tiles().Tiles().tiles.GetCount(), 4);
+  ASSERT_EQ(tiles().tileSet().tiles.GetCount(), 4);
 
   uitest::Monkey monkey(config.seed);
   monkey.SetFiles(Q(dir.path()),
@@ -282,7 +283,7 @@ TEST_F(CartoMonkey, SurvivesRandomInputAndTheMapAndTilesSaveAndReopenTheSame) {
   for (long i = 1; i <= config.events; ++i) {
     Step(monkey);
     NoteHistoryStart();
-    monkey.Count();
+    monkey.count();
     if (i % kCheckEvery != 0 && i != config.events) continue;
     Check(monkey, config);
     NoteHistoryStart();

@@ -34,7 +34,7 @@ TEST_F(CartoRecoveryTest, ChildPaintsUntilKilled) {
   setenv("XDG_STATE_HOME", std::getenv(kStateVariable), 1);
   ASSERT_TRUE(Start({Q(path)}));
   doc().grid.Set(0, 0, 1);
-  document().History().MarkDirty();
+  document().history().MarkDirty();
   app->Recovery()->WriteNow();
   app->Recovery()->Wait();
   std::cout << "written" << std::endl;

@@ -19,9 +19,9 @@ TEST_F(CartoTest, StartsWithAnEmptyMapAndAnEmptyTileSetAndNoDialog) {
   EXPECT_EQ(doc().grid.height(), 64);
   for (std::uint16_t cell : doc().grid.cells()) ASSERT_EQ(cell, 0xFFFF);
   EXPECT_FALSE(document().IsModified());
-  EXPECT_EQ(tiles().Tiles().format.width, 32);
-  EXPECT_EQ(tiles().Tiles().format.height, 32);
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 0);
+  EXPECT_EQ(tiles().tileSet().format.width, 32);
+  EXPECT_EQ(tiles().tileSet().format.height, 32);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 0);
   EXPECT_TRUE(runner.titles().isEmpty());
   EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("제목없음 - carto"));
 }
@@ -37,7 +37,7 @@ TEST_F(CartoTest, TheWindowIconComesAtEveryIconThemeSize) {
 
 TEST_F(CartoTest, MapPaneTakesTwoThirdsAndIsActiveWithTheInfoBarDockedRight) {
   ASSERT_TRUE(Start());
-  QSplitter* splitter = frame().Splitter();
+  QSplitter* splitter = frame().splitter();
   ASSERT_EQ(splitter->count(), 2);
   EXPECT_EQ(splitter->widget(0), &map());
   EXPECT_EQ(splitter->widget(1), &tiles());
@@ -126,7 +126,7 @@ TEST_F(CartoTest, RecentFileListKeepsTheLastFourMapsBetweenRuns) {
   QStringList expected;
   for (int i = 5; i >= 2; --i)
     expected << Q(dir.File(std::string("m").append(std::to_string(i)).append(".map")));
-  EXPECT_EQ(profile.RecentFiles().Paths(), expected);
+  EXPECT_EQ(profile.RecentFiles().paths(), expected);
   auto settings = profile.OpenSettings();
   EXPECT_EQ(settings->value("Recent File List/File4").toString(), expected[3]);
   EXPECT_FALSE(settings->contains("Recent File List/File5"));

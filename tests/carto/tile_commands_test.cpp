@@ -47,7 +47,7 @@ TEST_F(TileCommandsTest, DeletingATileEmptiesItsCellsAndRenumbersTheLaterOnes) {
   EXPECT_EQ(SeenTexts(), std::vector<QString>{Utf8("현재 타일을 삭제하시겠습니까?")});
   const std::uint16_t after[] = {0, 2, 0xFFFF, 3, 4, 0xFFFF};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(Cell(c, 0), after[c]) << c;
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 5);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 5);
   EXPECT_TRUE(document().IsModified());
 }
 
@@ -58,14 +58,14 @@ TEST_F(TileCommandsTest, MergeFromTheTilePaneAppendsTilesAndMarksTheMapChanged) 
   ASSERT_EQ(frame().ActiveView(), &tiles());
   PlanPick(path);
   Run(kAddTileFile);
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 8);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 8);
   EXPECT_TRUE(document().IsModified());
 }
 
 TEST_F(TileCommandsTest, CancelledMergeStillMarksTheMapChanged) {
   PlanCancel();
   Run(kAddTileFile);
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 6);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 6);
   EXPECT_TRUE(document().IsModified());
 }
 
@@ -81,8 +81,8 @@ TEST_F(TileCommandsTest, PaletteImportTakesThePicturesPaletteAndMarksTheMapChang
              testsupport::MakePcx({.width = 4, .height = 2, .encoding = 0}, Bytes(8, 1), palette));
   PlanPick(path);
   Run(kLoadPalette);
-  EXPECT_EQ(tiles().Tiles().bmi.colors[1].red, 252);  // 254 as a 6-bit value, back to 8 bits
-  EXPECT_EQ(tiles().Tiles().bmi.colors[1].green, 0);
+  EXPECT_EQ(tiles().tileSet().bmi.colors[1].red, 252);  // 254 as a 6-bit value, back to 8 bits
+  EXPECT_EQ(tiles().tileSet().bmi.colors[1].green, 0);
   EXPECT_TRUE(document().IsModified());
 }
 
@@ -94,15 +94,15 @@ TEST_F(TileCommandsTest, PaletteImportTakesIndexedPngAndRunLengthBmp) {
     tilecore::Picture picture;
     ASSERT_TRUE(name.ends_with(".png") ? tilecore::ReadPng(path, picture) == tilecore::PngRead::Read
                                        : tilecore::ReadBmp(path, picture));
-    tiles().Model().mutableSet().bmi.colors.fill({1, 2, 3, 0});  // no colour a picture gives
-    tiles().Model().Reset();
+    tiles().model().mutableSet().bmi.colors.fill({1, 2, 3, 0});  // no colour a picture gives
+    tiles().model().Reset();
     auto dialog = std::make_shared<uitest::SeenFileDialog>();
     runner.Plan(uitest::PickFile(Q(path), dialog));
     Run(kLoadPalette);
     EXPECT_TRUE(dialog->nameFilters.contains(QStringLiteral("256 PNG files (*.png)"))) << name;
     for (std::size_t i : {0, 7, 39}) {
-      EXPECT_EQ(tiles().Tiles().bmi.colors[i].red, picture.palette[3 * i] << 2) << name << i;
-      EXPECT_EQ(tiles().Tiles().bmi.colors[i].blue, picture.palette[3 * i + 2] << 2) << name << i;
+      EXPECT_EQ(tiles().tileSet().bmi.colors[i].red, picture.palette[3 * i] << 2) << name << i;
+      EXPECT_EQ(tiles().tileSet().bmi.colors[i].blue, picture.palette[3 * i + 2] << 2) << name << i;
     }
   }
   EXPECT_TRUE(seen->empty());

@@ -162,7 +162,7 @@ TEST_P(EachEdit, IsOneStepThatUndoAndRedoTakeBackAndBringAgain) {
   const Bytes saved = ReadBytes(path);
   const Bytes savedFormat = SavedFormat();
   GetParam().run(*this);
-  ASSERT_EQ(document().History().count(), 1);
+  ASSERT_EQ(document().history().count(), 1);
   EXPECT_TRUE(document().IsModified());
   const Bytes edited = Saved();
   const Bytes editedFormat = SavedFormat();
@@ -197,8 +197,8 @@ TEST_F(CartoUndoTest, AStrokeIsOneStepHoweverManyCellsItPaints) {
   Press(CellCentre(0, 1), Qt::LeftButton, Qt::ShiftModifier);
   for (int c = 1; c < 8; ++c) Move(CellCentre(c, 1), Qt::LeftButton, Qt::ShiftModifier);
   Release(CellCentre(7, 1), Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_EQ(document().History().count(), 1);
-  EXPECT_EQ(document().History().undoText(), Utf8("칠하기"));
+  EXPECT_EQ(document().history().count(), 1);
+  EXPECT_EQ(document().history().undoText(), Utf8("칠하기"));
   for (int c = 0; c < 8; ++c) EXPECT_EQ(Cell(c, 1), 2) << c;
   Key(Qt::Key_Z, Qt::ControlModifier);
   for (int c = 0; c < 8; ++c) EXPECT_EQ(Cell(c, 1), 0xFFFF) << c;
@@ -215,8 +215,8 @@ TEST_F(CartoUndoTest, UndoInTheMiddleOfAnEnterRunEndsTheRunFirst) {
   EXPECT_EQ(Cell(0, 0), 1);
   EXPECT_EQ(Cell(0, 1), 0xFFFF);
   QTest::keyRelease(&map(), Qt::Key_Return);
-  EXPECT_EQ(document().History().count(), 1);
-  EXPECT_FALSE(document().History().CanUndo());
+  EXPECT_EQ(document().history().count(), 1);
+  EXPECT_FALSE(document().history().canUndo());
 }
 
 TEST_F(CartoUndoTest, UndoOfATileDeletionBringsBackTheTileAndEveryCellNumber) {
@@ -225,13 +225,13 @@ TEST_F(CartoUndoTest, UndoOfATileDeletionBringsBackTheTileAndEveryCellNumber) {
   EXPECT_EQ(Cell(0, 0), 0xFFFF);
   EXPECT_EQ(Cell(1, 0), 1);
   EXPECT_EQ(Cell(2, 0), 2);
-  EXPECT_EQ(document().History().undoText(), Utf8("타일 삭제"));
+  EXPECT_EQ(document().history().undoText(), Utf8("타일 삭제"));
   Run(appframe::kEditUndo);
   EXPECT_EQ(Cell(0, 0), 1);
   EXPECT_EQ(Cell(1, 0), 2);
   EXPECT_EQ(Cell(2, 0), 3);
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 4);
-  EXPECT_EQ(tiles().Tiles().tiles.GetPixels(1)[0], 2);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 4);
+  EXPECT_EQ(tiles().tileSet().tiles.GetPixels(1)[0], 2);
 }
 
 TEST_F(CartoUndoTest, TheEditMenuBeginsWithUndoAndRedoAndThePromptNamesTheStep) {
@@ -260,10 +260,10 @@ TEST_F(CartoUndoTest, NewAndOpenStartAnEmptyHistory) {
   StartWithSavedMap();
   Fill(*this);
   Run(kSaveMap);
-  ASSERT_TRUE(document().History().CanUndo());
+  ASSERT_TRUE(document().history().canUndo());
   PlanPick(path);
   Run(kOpenMap);
-  EXPECT_FALSE(document().History().CanUndo());
+  EXPECT_FALSE(document().history().canUndo());
   EXPECT_FALSE(document().IsModified());
 }
 

@@ -54,7 +54,7 @@ class UnsavedWorkTest : public CartoTest {
     Run(appframe::kFileNew);
     PlanPick(dir.File("sep.til"));
     Run(kAddTileFile);
-    ASSERT_EQ(tiles().Tiles().tiles.GetCount(), 3);
+    ASSERT_EQ(tiles().tileSet().tiles.GetCount(), 3);
     EXPECT_FALSE(document().TilesUnsaved()) << "the tiles are those of the file just read";
     PlanAnswer(QMessageBox::No);  // the merge counts as a change of the new map
     PlanPick(path);
@@ -79,7 +79,7 @@ TEST_F(UnsavedWorkTest, OpenOverAnUnsavedMapAsksFirst) {
   ASSERT_TRUE(Start());
   LoadTiles(2, 2, 2);
   doc().grid.Set(0, 0, 1);
-  document().History().MarkDirty();
+  document().history().MarkDirty();
 
   PlanAnswer(QMessageBox::Cancel);
   Run(kOpenMap);
@@ -96,7 +96,7 @@ TEST_F(UnsavedWorkTest, OpenOverAnUnsavedMapAsksFirst) {
   EXPECT_EQ(SeenTexts(), std::vector<QString>(2, Utf8("변경된 파일을 저장할까요?")));
 
   doc().grid.Set(0, 0, 1);
-  document().History().MarkDirty();
+  document().history().MarkDirty();
   PlanAnswer(QMessageBox::No);
   PlanPick(dir.File("kept.map"));
   Run(kOpenMap);
@@ -108,7 +108,7 @@ TEST_F(UnsavedWorkTest, NewMapAnsweredCancelKeepsTheMap) {
   ASSERT_TRUE(Start());
   LoadTiles(2, 2, 2);
   doc().grid.Set(0, 0, 1);
-  document().History().MarkDirty();
+  document().history().MarkDirty();
   runner.Plan([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   Run(appframe::kFileNew);
   EXPECT_EQ(runner.titles().size(), 1) << "no map property dialog after Cancel";
@@ -157,7 +157,7 @@ TEST_F(UnsavedWorkTest, ARecoveredTileSetCountsAsUnsaved) {
   const std::string path = WriteSeparateMap();
   ASSERT_TRUE(Start());
   ASSERT_TRUE(document().RecoverMap(path, dir.File("sep.til"), path));
-  EXPECT_EQ(tiles().Tiles().tiles.GetCount(), 3);
+  EXPECT_EQ(tiles().tileSet().tiles.GetCount(), 3);
   EXPECT_TRUE(document().TilesUnsaved());
   PlanAnswer(QMessageBox::Cancel);
   EXPECT_FALSE(frame().close());
@@ -209,7 +209,7 @@ TEST_F(UnsavedWorkTest, RecoveryNamesAnUntitledMapAsItsWindowDoes) {
   ASSERT_TRUE(Start());
   LoadTiles(2, 2, 2);
   doc().grid.Set(0, 0, 1);
-  document().History().MarkDirty();
+  document().history().MarkDirty();
   app->Recovery()->WriteNow();
   app->Recovery()->Wait();
   QFile info(QString::fromStdString(app->Recovery()->base() + ".json"));
@@ -241,7 +241,7 @@ TEST_F(UnsavedWorkTest, AStrokeInProgressIsKeptForRecovery) {
   ASSERT_GT(copy.size(), 5u);
   EXPECT_EQ((Bytes{copy[2], copy[3], copy[4], copy[5]}), (Bytes{2, 2, 2, 0xFF}));
   Release(QPoint(35, 3), Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_EQ(document().History().count(), 1) << "still one step";
+  EXPECT_EQ(document().history().count(), 1) << "still one step";
 }
 
 // The modified mark comes with the first change and goes with its undo.

@@ -34,18 +34,18 @@ TEST(EditHistory, TheModifiedFlagFollowsTheSavedStep) {
   std::vector<bool> told;
   QObject::connect(&history, &EditHistory::modifiedChanged,
                    [&](bool modified) { told.push_back(modified); });
-  EXPECT_FALSE(history.Modified());
+  EXPECT_FALSE(history.isModified());
   history.Push(new CountStep(value, 1));
-  EXPECT_TRUE(history.Modified());
+  EXPECT_TRUE(history.isModified());
   history.Undo();
-  EXPECT_FALSE(history.Modified());
+  EXPECT_FALSE(history.isModified());
   history.Redo();
   history.MarkSaved();
-  EXPECT_FALSE(history.Modified());
+  EXPECT_FALSE(history.isModified());
   history.Undo();
-  EXPECT_TRUE(history.Modified()) << "the file holds the step";
+  EXPECT_TRUE(history.isModified()) << "the file holds the step";
   history.Redo();
-  EXPECT_FALSE(history.Modified());
+  EXPECT_FALSE(history.isModified());
   EXPECT_EQ(told, (std::vector<bool>{true, false, true, false, true, false}));
   EXPECT_EQ(value, 1);
 }
@@ -59,7 +59,7 @@ TEST(EditHistory, ASavedStepThatIsGoneLeavesTheDocumentModified) {
   history.Push(new CountStep(value, 2));  // drops the saved step
   history.Undo();
   EXPECT_EQ(value, 0);
-  EXPECT_TRUE(history.Modified());
+  EXPECT_TRUE(history.isModified());
 }
 
 TEST(EditHistory, ForgottenAndDirtyChangesStayModifiedUntilSaved) {
@@ -72,10 +72,10 @@ TEST(EditHistory, ForgottenAndDirtyChangesStayModifiedUntilSaved) {
       history.Forget();
     else
       history.MarkDirty();
-    EXPECT_TRUE(history.Modified()) << forget;
-    EXPECT_EQ(history.CanUndo(), false) << forget;
+    EXPECT_TRUE(history.isModified()) << forget;
+    EXPECT_EQ(history.canUndo(), false) << forget;
     history.MarkSaved();
-    EXPECT_FALSE(history.Modified()) << forget;
+    EXPECT_FALSE(history.isModified()) << forget;
   }
 }
 
@@ -85,19 +85,19 @@ TEST(EditHistory, RestartForgetsStepsAndChanges) {
   history.Push(new CountStep(value, 1));
   history.MarkDirty();
   history.Restart();
-  EXPECT_FALSE(history.Modified());
-  EXPECT_FALSE(history.CanUndo());
-  EXPECT_FALSE(history.CanRedo());
+  EXPECT_FALSE(history.isModified());
+  EXPECT_FALSE(history.canUndo());
+  EXPECT_FALSE(history.canRedo());
 }
 
 TEST(EditHistory, TheOldestStepsGiveUpTheirBytesAndCannotBeUndoneThen) {
   EditHistory history(nullptr, 100);
   int value = 0;
   for (int i = 0; i < 4; ++i) history.Push(new CountStep(value, 1, 40));
-  EXPECT_LE(history.Bytes(), 100u);
+  EXPECT_LE(history.bytes(), 100u);
   EXPECT_EQ(history.count(), 4);
   int undone = 0;
-  while (history.CanUndo()) {
+  while (history.canUndo()) {
     history.Undo();
     ++undone;
   }
@@ -109,7 +109,7 @@ TEST(EditHistory, TheNewestStepIsKeptWhateverItHolds) {
   EditHistory history(nullptr, 10);
   int value = 0;
   history.Push(new CountStep(value, 1, 1000));
-  EXPECT_TRUE(history.CanUndo());
+  EXPECT_TRUE(history.canUndo());
   history.Undo();
   EXPECT_EQ(value, 0);
 }
@@ -178,7 +178,7 @@ TEST(EditHistory, ASaveEndsTheMergingSoUndoReturnsToTheFile) {
   history.Push(new GrowStep(value, 1));
   EXPECT_EQ(history.count(), 2);
   history.Undo();
-  EXPECT_FALSE(history.Modified());
+  EXPECT_FALSE(history.isModified());
   EXPECT_EQ(value, 1);
 }
 
@@ -191,7 +191,7 @@ TEST(EditHistory, AStepThatDidNothingNeverLands) {
   EXPECT_FALSE(history.Push(new NothingStep));
   EXPECT_EQ(history.count(), 1);
   EXPECT_EQ(shown, 0);
-  EXPECT_FALSE(history.Modified() && value == 0);
+  EXPECT_FALSE(history.isModified() && value == 0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ Answers Ask(std::function<void(RecoveryDialog&)> script, bool oneAtATime = false
 
 TEST(RecoveryDialogTest, EachRowShowsNameFileTimeSizeAndState) {
   Ask([](RecoveryDialog& d) {
-    QTreeWidget* list = d.List();
+    QTreeWidget* list = d.list();
     ASSERT_EQ(list->topLevelItemCount(), 3);
     const QTreeWidgetItem* town = list->topLevelItem(0);
     EXPECT_EQ(town->text(RecoveryDialog::kName), QStringLiteral("town.til"));
@@ -72,7 +72,7 @@ TEST(RecoveryDialogTest, EachRowShowsNameFileTimeSizeAndState) {
               Utf8("복구할 수 없음: 데이터 파일이 없습니다"));
     // What cannot be read cannot be chosen for 복구.
     EXPECT_EQ(d.Choice(2)->findText(Utf8("복구")), -1);
-    uitest::Click(d.OkButton());
+    uitest::Click(d.okButton());
   });
 }
 
@@ -84,27 +84,27 @@ TEST(RecoveryDialogTest, ChoicesPerRowAndForAll) {
   };
   const Case cases[] = {
       {"확인 at once: what can be read is recovered",
-       [](RecoveryDialog& d) { uitest::Click(d.OkButton()); },
+       [](RecoveryDialog& d) { uitest::Click(d.okButton()); },
        {kRecover, kRecover, kLater}},
       {"one row each way",
        [](RecoveryDialog& d) {
          Choose(d, 0, "삭제");
          Choose(d, 1, "나중에");
          Choose(d, 2, "삭제");
-         uitest::Click(d.OkButton());
+         uitest::Click(d.okButton());
        },
        {kDelete, kLater, kDelete}},
       {"모두 삭제",
        [](RecoveryDialog& d) {
          uitest::Click(d.AllButton(kDelete));
-         uitest::Click(d.OkButton());
+         uitest::Click(d.okButton());
        },
        {kDelete, kDelete, kDelete}},
       {"모두 나중에 after 모두 복구",
        [](RecoveryDialog& d) {
          uitest::Click(d.AllButton(kRecover));
          uitest::Click(d.AllButton(kLater));
-         uitest::Click(d.OkButton());
+         uitest::Click(d.okButton());
        },
        {kLater, kLater, kLater}},
       {"Escape leaves everything for later",
@@ -124,7 +124,7 @@ TEST(RecoveryDialogTest, OneAtATimeKeepsASingleRecovery) {
         EXPECT_EQ(d.AllButton(kRecover), nullptr);
         EXPECT_EQ(d.Choice(1)->currentText(), Utf8("나중에"));
         Choose(d, 2, "복구");
-        uitest::Click(d.OkButton());
+        uitest::Click(d.okButton());
       },
       /*oneAtATime=*/true, maps);
   EXPECT_EQ(answers, (Answers{kLater, kLater, kRecover}));
@@ -135,9 +135,9 @@ TEST(RecoveryDialogTest, AThousandEntriesAreOneDialog) {
   uitest::ScriptedModalRunner runner;
   runner.Plan([](QDialog& d) {
     auto& dialog = dynamic_cast<RecoveryDialog&>(d);
-    EXPECT_EQ(dialog.List()->topLevelItemCount(), 1000);
+    EXPECT_EQ(dialog.list()->topLevelItemCount(), 1000);
     uitest::Click(dialog.AllButton(kLater));
-    uitest::Click(dialog.OkButton());
+    uitest::Click(dialog.okButton());
   });
   EXPECT_EQ(AskRecoveries(many, QStringLiteral("tessel"), false, runner, nullptr),
             Answers(1000, kLater));

@@ -184,15 +184,15 @@ TEST_F(TileInfoBarTest, AnAttributeEditIsOneStepOfTheShownDocument) {
   QTest::mouseClick(Box(*bar, 4), Qt::LeftButton);
   EXPECT_EQ(doc.set.tiles.GetAttr(1), 0x10u);
   ASSERT_EQ(doc.steps(), 1);
-  EXPECT_EQ(doc.history.undoText(), QString::fromUtf8("속성 변경"));
+  EXPECT_EQ(doc.history().undoText(), QString::fromUtf8("속성 변경"));
   EXPECT_EQ(other.steps(), 0);
-  doc.history.Undo();
+  doc.history().Undo();
   EXPECT_EQ(doc.set.tiles.GetAttr(1), 0u);
   EXPECT_EQ(Ticked(*bar), 0u);
-  doc.selection.Select(0);
+  doc.selection().Select(0);
   EXPECT_EQ(bar->tileNumber(), 0);
   EXPECT_EQ(Ticked(*bar), 0x03u);
-  other.selection.Select(1);
+  other.selection().Select(1);
   EXPECT_EQ(bar->tileNumber(), 0);
   EXPECT_EQ(doc.steps(), 1);
 }
@@ -283,8 +283,8 @@ TEST_F(TileInfoBarTest, PreviewDrawsTheTileWithWhiteMarginsInsideABlackFrame) {
 
 TEST_F(MapInfoBarTest, ClickedTileShowsItsNumberAndBitsButNoBoxCanChange) {
   CTesselView& view = AddView(nullptr, 100, 100);
-  testsupport::MakeSet(view.Model().mutableSet(), 16, 16, {tilecore::TileData}, {0, 0, 0x1FF}, 1);
-  view.Model().Reset();
+  testsupport::MakeSet(view.model().mutableSet(), 16, 16, {tilecore::TileData}, {0, 0, 0x1FF}, 1);
+  view.model().Reset();
   Show();
   Click(view, {37, 5});
   EXPECT_EQ(bar->tileNumber(), 2);
@@ -294,7 +294,7 @@ TEST_F(MapInfoBarTest, ClickedTileShowsItsNumberAndBitsButNoBoxCanChange) {
   QTest::mouseClick(Box(*bar, 12), Qt::LeftButton);
   Click(view, {5, 5});
   Click(view, {37, 5});
-  EXPECT_EQ(view.Tiles().tiles.GetAttr(2), 0x1FFu);
+  EXPECT_EQ(view.tileSet().tiles.GetAttr(2), 0x1FFu);
   EXPECT_EQ(Ticked(*bar), 0x1FFu);
 }
 

@@ -63,7 +63,7 @@ TEST_F(TileSetEditTest, AppendedTilesLayoutAndPaletteGoBackAndComeAgain) {
 TEST_F(TileSetEditTest, AnOperationThatChangesNothingIsNoStep) {
   EditWholeSet(model, history, "test", [](tilecore::TileSet&) {});
   EXPECT_EQ(history.count(), 0);
-  EXPECT_FALSE(history.Modified());
+  EXPECT_FALSE(history.isModified());
 }
 
 // None of the operations does it; if one ever did, the history must not pretend to undo it.
@@ -72,7 +72,7 @@ TEST_F(TileSetEditTest, AChangedEarlierTileForgetsTheHistoryAndStaysModified) {
   history.MarkSaved();
   EditWholeSet(model, history, "test", [](tilecore::TileSet& set) { set.tiles.SetAttr(0, 9); });
   EXPECT_EQ(history.count(), 0);
-  EXPECT_TRUE(history.Modified());
+  EXPECT_TRUE(history.isModified());
 }
 
 }  // namespace

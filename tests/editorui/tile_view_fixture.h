@@ -25,25 +25,25 @@
 namespace editorui::test {
 
 // The tile editor's document as a view sees it. A test that changes `set` itself announces it
-// with model.Reset(), as the documents do.
+// with model().Reset(), as the documents do.
 struct FakeDocument : TileViewOwner {
-  TileSetModel model;
-  EditHistory history;
-  tilecore::TileSet& set = model.mutableSet();
-  QString title = QStringLiteral("Tessel1");
+  TileSetModel model_;
+  EditHistory history_;
+  tilecore::TileSet& set = model_.mutableSet();
+  QString title_ = QStringLiteral("Tessel1");
   std::vector<int> removed;
-  CurrentTile selection;  // last: destroyed before the model, as the documents' is
+  CurrentTile selection_;  // last: destroyed before the model, as the documents' is
 
-  TileSetModel& Model() override { return model; }
-  EditHistory& History() override { return history; }
-  CurrentTile& Selection() override { return selection; }
-  QString Title() const override { return title; }
+  TileSetModel& model() override { return model_; }
+  EditHistory& history() override { return history_; }
+  CurrentTile& selection() override { return selection_; }
+  QString title() const override { return title_; }
   std::unique_ptr<EditStep> RemoveTileStep(int index) override {
     removed.push_back(index);
     return TileViewOwner::RemoveTileStep(index);
   }
   // The edits made: each is a step.
-  int steps() const { return history.count(); }
+  int steps() const { return history_.count(); }
 };
 
 // The colour a palette entry of `set` is drawn in.
@@ -78,7 +78,7 @@ class ViewWindow : public ::testing::Test {
         docs.back()->set, w, h,
         {tilecore::SizeByte, tilecore::CountWord, tilecore::TileData, tilecore::AttrData}, attrs,
         attrWidth);
-    docs.back()->model.Reset();
+    docs.back()->model().Reset();
     return *docs.back();
   }
 

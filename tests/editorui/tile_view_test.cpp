@@ -24,10 +24,10 @@ class MapTileViewTest : public ViewWindow {
   // The view's own set, filled like a document's.
   CTesselView& MapView(int count) {
     CTesselView& view = AddView(nullptr, 100, 200);
-    testsupport::MakeSet(view.Model().mutableSet(), 16, 16,
+    testsupport::MakeSet(view.model().mutableSet(), 16, 16,
                          {tilecore::SizeByte, tilecore::CountWord},
                          std::vector<std::uint32_t>(static_cast<std::size_t>(count), 0));
-    view.Model().Reset();
+    view.model().Reset();
     return view;
   }
 };
@@ -162,7 +162,7 @@ TEST_F(TileViewTest, EveryWindowOfADocumentFollowsItsCurrentTile) {
        },
        8},
       {"key", [](CTesselView& v, FakeDocument&) { Key(v, Qt::Key_Down); }, 8},
-      {"elsewhere", [](CTesselView&, FakeDocument& d) { d.selection.Select(8); }, 8},
+      {"elsewhere", [](CTesselView&, FakeDocument& d) { d.selection().Select(8); }, 8},
       {"click beside the tiles",
        [](CTesselView& v, FakeDocument&) {
          Click(v, {97, 5});
@@ -176,7 +176,7 @@ TEST_F(TileViewTest, EveryWindowOfADocumentFollowsItsCurrentTile) {
     CTesselView& second = AddView(&doc, 100, 100);
     Show();
     Click(first, {37, 5});
-    ASSERT_EQ(doc.selection.index(), 2);
+    ASSERT_EQ(doc.selection().index(), 2);
     Grab(second);
     QCoreApplication::processEvents();
     PaintRecorder repainted(*second.viewport());
@@ -190,7 +190,7 @@ TEST_F(TileViewTest, EveryWindowOfADocumentFollowsItsCurrentTile) {
       EXPECT_TRUE(repainted.painted.contains(second.SlotRectWithMargin(2)));
       EXPECT_FALSE(repainted.painted.contains(second.SlotRectWithMargin(12)));
     }
-    EXPECT_EQ(doc.selection.index(), c.current);
+    EXPECT_EQ(doc.selection().index(), c.current);
     EXPECT_EQ(first.currentTile(), c.current);
     EXPECT_EQ(second.currentTile(), c.current);
     const QImage image = Grab(second);
@@ -495,14 +495,14 @@ TEST_F(TileViewTest, PaletteChangesAndNewTilesAreDrawnAfresh) {
   Show();
   EXPECT_EQ(PixelAt(Grab(view), 5, 5), Colour(doc.set, 1));
   doc.set.bmi.colors[1] = {10, 20, 30, 0};
-  doc.model.Reset();
+  doc.model().Reset();
   EXPECT_EQ(PixelAt(Grab(view), 5, 5), qRgb(30, 20, 10));
   // The same number of tiles, other pixels: the document says so.
   std::vector<std::uint8_t> nine(256, 9);
   doc.set.InitTileSet();
   doc.set.tiles.Append(nine.data(), 0);
   doc.set.tiles.Append(nine.data(), 0);
-  doc.model.Reset();
+  doc.model().Reset();
   EXPECT_EQ(PixelAt(Grab(view), 5, 5), Colour(doc.set, 9));
 }
 
@@ -577,7 +577,7 @@ TEST_F(TileViewTest, ClosedDocumentIsForgottenByTheBar) {
 // nothing of it by being made.
 TEST_F(MapTileViewTest, CreationLeavesTheSetAloneAndOffersNoTileCommands) {
   CTesselView& view = AddView(nullptr, 100, 100);
-  EXPECT_EQ(docs.back()->history.count(), 0);
+  EXPECT_EQ(docs.back()->history().count(), 0);
   EXPECT_FALSE(view.HasHandler(kIdDeleteTile));
   EXPECT_FALSE(view.HasHandler(kIdDuplicateTile));
 }
@@ -589,10 +589,10 @@ TEST_F(MapTileViewTest, DeleteKeyRemovesTheTileAndTellsTheMap) {
   Click(view, {3 * 16 + 3, 3});
   runner.Plan(uitest::Answer(QMessageBox::Ok));
   Key(view, Qt::Key_Delete);
-  EXPECT_EQ(view.Tiles().tiles.GetCount(), 4);
+  EXPECT_EQ(view.tileSet().tiles.GetCount(), 4);
   EXPECT_EQ(renumbered, std::vector<int>{3});
   Key(view, Qt::Key_Insert);  // no duplication in the map editor
-  EXPECT_EQ(view.Tiles().tiles.GetCount(), 4);
+  EXPECT_EQ(view.tileSet().tiles.GetCount(), 4);
 }
 
 TEST_F(MapTileViewTest, SelectTileTakesOnlyTilesOfTheSet) {
@@ -616,7 +616,7 @@ TEST_F(MapTileViewTest, DrawTileGivesTheMarkForTheEmptyCell) {
   EXPECT_TRUE(view.DrawTile(painter, 1, 0, 0));
   EXPECT_FALSE(view.DrawTile(painter, 0xFFFF, 20, 20));
   painter.end();
-  EXPECT_EQ(PixelAt(image, 15, 15), Colour(view.Tiles(), 2));
+  EXPECT_EQ(PixelAt(image, 15, 15), Colour(view.tileSet(), 2));
   ExpectMark(image, {20, 20});
 }
 
@@ -630,7 +630,7 @@ TEST_F(MapTileViewTest, NoTileIsDraggedOrDroppedInTheMapEditor) {
   const DropTaken taken = SendDrop(to, *from.DragData());
   EXPECT_FALSE(taken.enter);
   EXPECT_FALSE(taken.drop);
-  EXPECT_EQ(to.Tiles().tiles.GetCount(), 1);
+  EXPECT_EQ(to.tileSet().tiles.GetCount(), 1);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(TileViewZoomTest, RemovingATileAboveTheVisibleRowsRepaintsEveryVisibleSlo
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
     QCoreApplication::processEvents();
     PaintedArea painted(view.viewport());
-    doc.history.Push(doc.RemoveTileStep(0).release());
+    doc.history().Push(doc.RemoveTileStep(0).release());
     QCoreApplication::processEvents();
     EXPECT_TRUE((QRegion(view.viewport()->rect()) - painted.area).isEmpty())
         << "painted " << painted.area.boundingRect().height() << " of " << view.viewport()->height()

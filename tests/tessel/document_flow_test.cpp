@@ -13,7 +13,7 @@ TEST_F(TesselTest, NewCancelledLeavesNoWindow) {
   ASSERT_TRUE(Start());
   PlanCancel();
   Run(appframe::kFileNew);
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
   EXPECT_TRUE(frame().ChildFrames().isEmpty());
   EXPECT_EQ(MenuTitles().size(), 3);
 }
@@ -51,7 +51,7 @@ TEST_F(TesselTest, ABrandNewDocumentCannotBeSavedEmptyAndClosesWithoutAQuestion)
   EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("Tessel1"));
   EXPECT_FALSE(ActiveDoc()->IsModified());
   Run(appframe::kFileClose);
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
   EXPECT_TRUE(seen->empty());
 }
 
@@ -80,7 +80,7 @@ TEST_F(TesselTest, SaveAsTakesTheNewNameAndLeavesTheOldFiles) {
   EXPECT_FALSE(ActiveDoc()->IsModified());
   EXPECT_EQ(ReadBytes(dir.File("b.til")), DefaultLayoutFile(8, 8, {1, 2, 1}, {0, 5, 0}));
   EXPECT_EQ(ReadBytes(path), DefaultLayoutFile(8, 8, {1, 2}, {0, 5}));
-  EXPECT_EQ(app->Profile().RecentFiles().At(0), Q(dir.File("b.til")));
+  EXPECT_EQ(app->profile().RecentFiles().At(0), Q(dir.File("b.til")));
   EXPECT_EQ(uitest::ShownTitle(frame()), Utf8(kAppTitle) + QStringLiteral(" - b.til"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(TesselTest, AFailedSaveKeepsTheEarlierFilesAndTheFlag) {
   PlanAnswer(QMessageBox::Yes);
   PlanAnswer(QMessageBox::Ok);
   Run(appframe::kFileClose);
-  EXPECT_EQ(manager().Count(), 1);
+  EXPECT_EQ(manager().count(), 1);
   ASSERT_EQ(SeenTexts().size(), 4u);
   EXPECT_EQ(SeenTexts()[2], Utf8("변경 내용을 a.til에 저장할까요?"));
   EXPECT_TRUE(SeenTexts()[3].startsWith(Utf8("a.til 파일을 저장하지 못했습니다.")));
@@ -145,7 +145,7 @@ TEST_P(CloseQuestion, ClosingAModifiedWindowAsksFirst) {
   EXPECT_EQ(seen->front().text, Utf8("변경 내용을 a.til에 저장할까요?"));
   EXPECT_EQ(seen->front().caption, Utf8(kAppTitle));
   EXPECT_EQ(seen->front().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-  EXPECT_EQ(manager().Count(), c.closed ? 0 : 1);
+  EXPECT_EQ(manager().count(), c.closed ? 0 : 1);
   EXPECT_EQ(ReadBytes(path), c.saved ? DefaultLayoutFile(8, 8, {1, 2, 1}, {0, 0, 0})
                                      : DefaultLayoutFile(8, 8, {1, 2}, {0, 0}));
 }
@@ -162,12 +162,12 @@ TEST_F(TesselTest, QuittingAsksForEveryModifiedDocumentAndCancelKeepsTheProgram)
   PlanAnswer(QMessageBox::No);
   PlanAnswer(QMessageBox::Cancel);
   EXPECT_FALSE(frame().close());
-  EXPECT_EQ(manager().Count(), 2);
+  EXPECT_EQ(manager().count(), 2);
   PlanAnswer(QMessageBox::No);
   PlanAnswer(QMessageBox::No);
   EXPECT_TRUE(frame().close());
   Settle();
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
   EXPECT_EQ(seen->size(), 4u);
 }
 
@@ -178,7 +178,7 @@ TEST_F(TesselTest, OpeningAnOpenFileOnlyBringsItsWindowForward) {
   ASSERT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("b.til"));
   PlanPick(a);
   Run(appframe::kFileOpen);
-  EXPECT_EQ(manager().Count(), 2);
+  EXPECT_EQ(manager().count(), 2);
   EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("a.til"));
 }
 

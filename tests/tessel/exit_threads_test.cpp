@@ -31,13 +31,13 @@ std::vector<std::string> Threads() {
 TEST_F(TesselTest, AfterPrintingAndARecoveryWriteTheEndLeavesNoThreadRunning) {
   const std::vector<std::string> before = Threads();
   ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2, 3}, {0, 0, 0}))}));
-  ASSERT_TRUE(ActiveDoc()->Model().SetAttr(0, 77));
+  ASSERT_TRUE(ActiveDoc()->model().SetAttr(0, 77));
   ActiveDoc()->SetModifiedFlag(true);
   // Written by the writer's thread, which then waits idle for more, as after a timed write.
   ActiveDoc()->Recovery()->WriteNow();
   const std::string written = ActiveDoc()->Recovery()->base() + ".json";
   ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(written); }));
-  QPrinter& printer = app->Printing().Printer();
+  QPrinter& printer = app->printing().Printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(Q(dir.File("direct.pdf")));
   Run(appframe::kFilePrintDirect);

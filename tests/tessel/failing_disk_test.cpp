@@ -65,7 +65,7 @@ TEST_P(TesselOnFailingDisk, SaveFailsWithOneMessageAndKeepsTheDocumentModified) 
   disk.Run([&] { return Run(kind.command); });
 
   EXPECT_EQ(testsupport::DifferencesOf(before, testsupport::RecordOf(dir.path())), "");
-  EXPECT_EQ(manager().Count(), 1);
+  EXPECT_EQ(manager().count(), 1);
   EXPECT_TRUE(ActiveDoc()->IsModified());
   EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("a.til"));
   EXPECT_EQ(ActiveDoc()->GetTileCount(), 3);

@@ -53,7 +53,7 @@ class FileNamesTest : public TesselTest, public ::testing::WithParamInterface<Na
     return {std::string(GetParam().bytes) + ".til", std::string(GetParam().bytes) + ".tfx"};
   }
   static void ChangeAttr(CTesselDoc& doc) {
-    ASSERT_TRUE(doc.Model().SetAttr(0, 77));
+    ASSERT_TRUE(doc.model().SetAttr(0, 77));
     doc.SetModifiedFlag(true);
   }
 };
@@ -79,12 +79,12 @@ TEST_P(FileNamesTest, RecentFileListOpensTheSameFileInTheNextRun) {
   app.reset();
   Settle();
   ASSERT_TRUE(Start());
-  appframe::RecentFileList& recent = app->Profile().RecentFiles();
-  ASSERT_GE(recent.Count(), 1);
+  appframe::RecentFileList& recent = app->profile().RecentFiles();
+  ASSERT_GE(recent.count(), 1);
   EXPECT_EQ(appframe::FileNameBytes(recent.At(0)), path);
   ASSERT_TRUE(manager().OpenRecentFile(0));
   EXPECT_EQ(appframe::FileNameBytes(ActiveDoc()->GetPathName()), path);
-  EXPECT_EQ(recent.Count(), 1) << "the entry was found, so it stays";
+  EXPECT_EQ(recent.count(), 1) << "the entry was found, so it stays";
 }
 
 // The child of the recovery test: opens the file, changes it, and waits to be killed once the

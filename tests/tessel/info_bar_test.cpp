@@ -15,7 +15,7 @@ class InfoBarTest : public TesselTest {
  protected:
   QCheckBox* Bit(int bit) { return infoBar().Control<QCheckBox>(editorui::AttrCheckId(bit)); }
   QString Number() { return infoBar().Control<QLineEdit>(editorui::kIdTileNumber)->text(); }
-  QString Title() { return infoBar().Control<QLineEdit>(editorui::kIdTileTitle)->text(); }
+  QString title() { return infoBar().Control<QLineEdit>(editorui::kIdTileTitle)->text(); }
   void ClickTile(int column) {
     QTest::mouseClick(ActiveView()->viewport(), Qt::LeftButton, {}, QPoint(column * 8 + 2, 2));
   }
@@ -91,7 +91,7 @@ TEST_F(InfoBarTest, NothingIsShownOnceTheLastDocumentCloses) {
   EXPECT_TRUE(Bit(7)->isChecked());
   Run(appframe::kFileClose);
   ExpectEmpty();
-  EXPECT_EQ(Title(), "");
+  EXPECT_EQ(title(), "");
   EXPECT_EQ(infoBar().owner(), nullptr);
 }
 
@@ -107,7 +107,7 @@ TEST_F(InfoBarTest, AReopenedSetShowsItsOwnCurrentTile) {
   Settle();
   EXPECT_EQ(Number(), "0");
   EXPECT_FALSE(Bit(7)->isChecked());
-  EXPECT_EQ(Title(), "small.til");
+  EXPECT_EQ(title(), "small.til");
 }
 
 TEST_F(InfoBarTest, AnEmptySetShowsNothingAndTheBarNamesTheDocument) {
@@ -116,11 +116,11 @@ TEST_F(InfoBarTest, AnEmptySetShowsNothingAndTheBarNamesTheDocument) {
   CTesselDoc* doc = NewDocument(8, 8);
   ASSERT_NE(doc, nullptr);
   ExpectEmpty();
-  EXPECT_EQ(Title(), doc->GetTitle());
-  doc->Model().Append(std::vector<std::uint8_t>(64, 5).data(), 0);
+  EXPECT_EQ(title(), doc->GetTitle());
+  doc->model().Append(std::vector<std::uint8_t>(64, 5).data(), 0);
   PlanPick(dir.File("renamed.til"));
   Run(appframe::kFileSaveAs);
-  EXPECT_EQ(Title(), "renamed.til");
+  EXPECT_EQ(title(), "renamed.til");
 }
 
 // Tiles deleted in a second window bring this window's current tile back inside the set at

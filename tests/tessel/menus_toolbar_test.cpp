@@ -85,7 +85,7 @@ TEST_F(TesselTest, TheMenuFollowsWhetherADocumentIsOpen) {
   EXPECT_EQ(MenuTitles().size(), 5);
   ASSERT_EQ(ActiveDoc(), first);
   Run(appframe::kFileClose);
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
   EXPECT_EQ(MenuTitles().size(), 3);
 }
 
@@ -174,7 +174,7 @@ TEST_F(TesselTest, CtrlOAsksForATileFile) {
   runner.Plan(uitest::PickFile(Q(path), seenDialog));
   QTest::keyClick(&frame(), Qt::Key_O, Qt::ControlModifier);
   Settle();
-  EXPECT_EQ(manager().Count(), 1);
+  EXPECT_EQ(manager().count(), 1);
   EXPECT_TRUE(seenDialog->nameFilters.first().contains(QStringLiteral("*.til")));
 }
 

@@ -225,8 +225,8 @@ class TesselMonkey : public TesselTest {
       auto entry = std::find_if(starts.begin(), starts.end(),
                                 [doc](const HistoryStart& s) { return s.doc == doc; });
       if (entry == starts.end()) entry = starts.insert(starts.end(), HistoryStart{doc, -1, {}});
-      if (entry->generation == doc->History().generation()) continue;
-      entry->generation = doc->History().generation();
+      if (entry->generation == doc->history().generation()) continue;
+      entry->generation = doc->history().generation();
       entry->written = Written(doc);
     }
   }
@@ -235,10 +235,10 @@ class TesselMonkey : public TesselTest {
   // back to its beginning, the first end must be the document as it began; the second end must
   // be where the document was. False when older steps had given up their memory.
   bool ExpectUndoAllAndRedoAll(CTesselDoc* doc) {
-    editorui::EditHistory& history = doc->History();
+    editorui::EditHistory& history = doc->history();
     const auto before = Written(doc);
     const int index = history.index();
-    while (history.CanUndo()) history.Undo();
+    while (history.canUndo()) history.Undo();
     const auto start = std::find_if(starts.begin(), starts.end(),
                                     [doc](const HistoryStart& s) { return s.doc == doc; });
     const bool compared =
@@ -250,7 +250,7 @@ class TesselMonkey : public TesselTest {
           << DescribeDifference(undone.first, start->written.first) << "; steps "
           << StepNames(history);
     }
-    while (history.CanRedo() && history.index() < index) history.Redo();
+    while (history.canRedo() && history.index() < index) history.Redo();
     const auto after = Written(doc);
     EXPECT_TRUE(after == before) << "redoing the steps gives back the document; "
                                  << DescribeDifference(after.first, before.first) << "; steps "
@@ -323,7 +323,7 @@ TEST_F(TesselMonkey, SurvivesRandomInputAndEveryDocumentSavesAndReopensTheSame) 
   for (long i = 1; i <= config.events; ++i) {
     Step(monkey);
     NoteHistoryStarts();
-    monkey.Count();
+    monkey.count();
     if (i % kCheckEvery != 0 && i != config.events) continue;
     Check(monkey, config);
     NoteHistoryStarts();

@@ -37,7 +37,7 @@ class TesselHostileRecoveryTest : public TesselTest {
   std::vector<int> OpenAttrs() {
     std::vector<int> attrs;
     for (appframe::Document* doc : manager().Documents())
-      attrs.push_back(static_cast<CTesselDoc*>(doc)->Model().set().tiles.GetAttr(0));
+      attrs.push_back(static_cast<CTesselDoc*>(doc)->model().set().tiles.GetAttr(0));
     std::sort(attrs.begin(), attrs.end());
     return attrs;
   }
@@ -94,7 +94,7 @@ TEST_F(TesselHostileRecoveryTest, AThousandEntriesUnderATightDescriptorLimitAreO
   ASSERT_TRUE(started);
   EXPECT_EQ(rows->size(), 1030u);
   EXPECT_EQ(runner.titles().size(), 1);
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
 }
 
 // The state folder fills up during 복구: the old entry stays until the new one is written.
@@ -102,7 +102,7 @@ TEST_F(TesselHostileRecoveryTest, AFullStateDiskDuring복구LosesNothing) {
   const std::string old = WriteEntry(3001, 42, R"({"title": "town.til"})");
   runner.Plan(uitest::AnswerRecovery({RecoveryAnswer::Recover}));
   ASSERT_TRUE(testsupport::UnderFileSizeLimit(16, [&] { return Start(); }));
-  ASSERT_EQ(manager().Count(), 1);
+  ASSERT_EQ(manager().count(), 1);
   CTesselDoc* doc = ActiveDoc();
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(frame().Status()->ShownMessage(), editorui::RecoveryFailedText());

@@ -32,7 +32,7 @@ class TesselRecoveryTest : public TesselTest {
 
   // Changes tile 0's attribute to 77 without saving and waits until that is kept.
   static void EditAndKeep(CTesselDoc& doc) {
-    ASSERT_TRUE(doc.Model().SetAttr(0, 77));
+    ASSERT_TRUE(doc.model().SetAttr(0, 77));
     doc.SetModifiedFlag(true);
     doc.Recovery()->WriteNow();
     doc.Recovery()->Wait();
@@ -61,7 +61,7 @@ TEST_F(TesselRecoveryTest, KilledWorkIsRecoveredUnderItsPathAndSavedByteForByte)
   ASSERT_EQ(rows->size(), 1u);
   EXPECT_EQ(rows->front().name, QStringLiteral("town.til"));
   EXPECT_EQ(rows->front().original, Q(path));
-  ASSERT_EQ(manager().Count(), 1);
+  ASSERT_EQ(manager().count(), 1);
   CTesselDoc* doc = ActiveDoc();
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(doc->GetTitle(), QStringLiteral("town.til"));
@@ -79,10 +79,10 @@ TEST_F(TesselRecoveryTest, RecoveringTheFileNamedOnTheCommandLineReplacesIt) {
   EditInKilledChild(path);
   runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Recover}));
   ASSERT_TRUE(Start({Q(path)}));
-  ASSERT_EQ(manager().Count(), 1);
+  ASSERT_EQ(manager().count(), 1);
   EXPECT_TRUE(ActiveDoc()->IsModified());
   EXPECT_EQ(ActiveDoc()->GetPathName(), Q(path));
-  EXPECT_EQ(ActiveDoc()->Model().set().tiles.GetAttr(0), 77u);
+  EXPECT_EQ(ActiveDoc()->model().set().tiles.GetAttr(0), 77u);
 }
 
 TEST_F(TesselRecoveryTest, DeleteRemovesTheWorkAndLaterKeepsItForTheNextStart) {
@@ -90,12 +90,12 @@ TEST_F(TesselRecoveryTest, DeleteRemovesTheWorkAndLaterKeepsItForTheNextStart) {
   EditInKilledChild(path);
   runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Later}));
   ASSERT_TRUE(Start());
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
   app.reset();
   Settle();
   runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Delete}));
   ASSERT_TRUE(Start());
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
   EXPECT_EQ(runner.titles().size(), 2);
   app.reset();
   Settle();
@@ -121,7 +121,7 @@ TEST_F(TesselRecoveryTest, ACloseWithoutSavingTakesTheWorkAlong) {
   ASSERT_TRUE(testsupport::Exists(base + ".til"));
   runner.Plan(uitest::Answer(QMessageBox::No));
   Run(appframe::kFileClose);
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
   EXPECT_FALSE(testsupport::Exists(base + ".til"));
   EXPECT_FALSE(testsupport::Exists(base + ".json"));
 }

@@ -18,7 +18,7 @@ TEST_F(TesselTest, WithoutAFileTheWindowHasMenu128AndNoDocumentAndAsksNothing) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(frame().isVisible());
   EXPECT_EQ(uitest::ShownTitle(frame()), Utf8(kAppTitle));
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
   EXPECT_TRUE(frame().ChildFrames().isEmpty());
   EXPECT_EQ(MenuTitles(), kMenu128);
   EXPECT_TRUE(runner.titles().isEmpty());
@@ -44,7 +44,7 @@ TEST_F(TesselTest, TheFirstNewAfterAPlainStartShowsTheConfigDialog) {
 TEST_F(TesselTest, AFileNameOpensThatFileWithMenu129) {
   const std::string path = WriteTilePair(dir, "start", 8, 8, {1, 2, 3}, {0, 0, 0});
   ASSERT_TRUE(Start({Q(path)}));
-  ASSERT_EQ(manager().Count(), 1);
+  ASSERT_EQ(manager().count(), 1);
   ASSERT_NE(ActiveDoc(), nullptr);
   EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("start.til"));
   EXPECT_EQ(ActiveDoc()->GetTileCount(), 3);
@@ -59,12 +59,12 @@ TEST_F(TesselTest, AfterStartingWithAFileTheFirstNewDoesNothingAndTheSecondAsks)
   QTest::keyClick(ActiveView(), Qt::Key_N, Qt::ControlModifier);
   Settle();
   EXPECT_TRUE(runner.titles().isEmpty());
-  EXPECT_EQ(manager().Count(), 1);
+  EXPECT_EQ(manager().count(), 1);
   PlanFormatOk();
   QTest::keyClick(ActiveView(), Qt::Key_N, Qt::ControlModifier);
   Settle();
   EXPECT_EQ(runner.titles(), QStringList{QStringLiteral("Config")});
-  EXPECT_EQ(manager().Count(), 2);
+  EXPECT_EQ(manager().count(), 2);
 }
 
 // A file on the command line that cannot be read as a tile file is said at once (a pipe
@@ -92,7 +92,7 @@ TEST_F(TesselTest, AFileThatCannotBeOpenedIsSaidAndTheStartGoesOn) {
     PlanAnswer(QMessageBox::Ok);
     ASSERT_TRUE(Start({Q(c.path)}));
     EXPECT_TRUE(frame().isVisible());
-    EXPECT_EQ(manager().Count(), 0);
+    EXPECT_EQ(manager().count(), 0);
     EXPECT_EQ(SeenTexts(), std::vector<QString>{Utf8(c.said)});
     app.reset();
     Settle();
@@ -107,7 +107,7 @@ TEST_F(TesselTest, AShortFileOpensAndTheStatusBarSaysSo) {
   bytes.resize(150);
   testsupport::WriteBytes(path, bytes);
   ASSERT_TRUE(Start({Q(path)}));
-  ASSERT_EQ(manager().Count(), 1);
+  ASSERT_EQ(manager().count(), 1);
   EXPECT_EQ(frame().Status()->ShownMessage(),
             Utf8("short.til 파일이 형식보다 %1바이트 짧습니다. 모자란 타일은 마지막 온전한 "
                  "타일로 채웠습니다.")
@@ -118,7 +118,7 @@ TEST_F(TesselTest, AFileWithoutFormatFileAsksAndCancelStartsWithoutIt) {
   testsupport::WriteBytes(dir.File("bare.til"), DefaultLayoutFile(8, 8, {1}, {0}));
   PlanAnswer(QMessageBox::Cancel);
   ASSERT_TRUE(Start({Q(dir.File("bare.til"))}));
-  EXPECT_EQ(manager().Count(), 0);
+  EXPECT_EQ(manager().count(), 0);
   ASSERT_EQ(seen->size(), 1u);
   EXPECT_EQ(seen->front().caption, Utf8(kAppTitle));
   EXPECT_EQ(seen->front().text,

@@ -66,7 +66,7 @@ class TesselTest : public ::testing::Test {
   }
 
   CMainFrame& frame() { return *app->MainFrame(); }
-  appframe::DocumentManager& manager() { return app->Manager(); }
+  appframe::DocumentManager& manager() { return app->manager(); }
   editorui::CTileInfoBar& infoBar() { return app->InfoBar(); }
 
   CTesselDoc* ActiveDoc() { return static_cast<CTesselDoc*>(frame().ActiveDocument()); }

@@ -211,7 +211,7 @@ TEST_F(UndoTest, UndoOfAnAttributeShowsTheRestoredBits) {
   Run(appframe::kEditUndo);
   EXPECT_FALSE(bit3->isChecked());
   EXPECT_EQ(ActiveDoc()->TileSet().tiles.GetAttr(0), 0u);
-  EXPECT_EQ(ActiveDoc()->History().count(), 1) << "showing the bits again is no new step";
+  EXPECT_EQ(ActiveDoc()->history().count(), 1) << "showing the bits again is no new step";
 }
 
 TEST_F(UndoTest, EachDocumentHasItsOwnHistoryAndADropIsAStepOfTheReceiver) {
@@ -224,21 +224,21 @@ TEST_F(UndoTest, EachDocumentHasItsOwnHistoryAndADropIsAStepOfTheReceiver) {
   uitest::DragFrom(a->Views().front()->viewport(), QPoint(10, 2));
   Settle();
   ASSERT_EQ(b->GetTileCount(), 2);
-  EXPECT_EQ(a->History().count(), 0);
-  EXPECT_EQ(b->History().count(), 1);
-  EXPECT_EQ(b->History().undoText(), Utf8("타일 끌어 놓기"));
-  b->History().Undo();
+  EXPECT_EQ(a->history().count(), 0);
+  EXPECT_EQ(b->history().count(), 1);
+  EXPECT_EQ(b->history().undoText(), Utf8("타일 끌어 놓기"));
+  b->history().Undo();
   EXPECT_EQ(b->GetTileCount(), 1);
   EXPECT_FALSE(b->IsModified());
 }
 
 TEST_F(UndoTest, OpeningAndSavingAreNoSteps) {
   StartWithThreeTiles();
-  EXPECT_FALSE(ActiveDoc()->History().CanUndo());
+  EXPECT_FALSE(ActiveDoc()->history().canUndo());
   DuplicateTile2(*this);
   Run(appframe::kFileSave);
   EXPECT_FALSE(ActiveDoc()->IsModified());
-  EXPECT_EQ(ActiveDoc()->History().count(), 1);
+  EXPECT_EQ(ActiveDoc()->history().count(), 1);
   frame().UpdateCommandUI();
   EXPECT_TRUE(frame().Actions().Action(appframe::kEditUndo)->isEnabled());
 }

@@ -34,7 +34,7 @@ TEST_F(ViewIntegrationTest, ArrowKeysMoveTheCurrentTileAndTheBarFollows) {
   editorui::CTesselView* view = ActiveView();
   QTest::keyClick(view, Qt::Key_Right);
   EXPECT_EQ(view->currentTile(), 1);
-  EXPECT_EQ(infoBar().owner(), &view->Owner());
+  EXPECT_EQ(infoBar().owner(), &view->owner());
   EXPECT_EQ(infoBar().tileNumber(), 1);
   EXPECT_EQ(infoBar().attr(), 4u);
   QTest::keyClick(view, Qt::Key_Left);

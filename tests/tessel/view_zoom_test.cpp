@@ -64,7 +64,7 @@ TEST_F(TesselZoomTest, TheStatusBarShowsTheTileUnderThePointerAndItsAttribute) {
   editorui::CTesselView* view = ActiveView();
   view->SetZoom(2);
   QTest::mouseMove(view->viewport(), QPoint(16 + 3, 3));
-  EXPECT_EQ(frame().Status()->PositionPane()->text(),
+  EXPECT_EQ(frame().Status()->positionPane()->text(),
             QString::fromUtf8(editorui::kTileUnderPointer).arg(1).arg(QLatin1String("0000001F")));
   EXPECT_EQ(frame().Status()->ShownMessage(), appframe::StatusBar::IdleText())
       << "the message pane keeps its prompts";

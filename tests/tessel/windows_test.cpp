@@ -43,7 +43,7 @@ TEST_F(TesselTest, ASecondWindowShowsTheSameSetAndClosesWithoutAsking) {
   ASSERT_EQ(frames.size(), 2);
   EXPECT_EQ(uitest::ShownTitle(*frames[0]), QStringLiteral("a.til:1"));
   EXPECT_EQ(uitest::ShownTitle(*frames[1]), QStringLiteral("a.til:2"));
-  EXPECT_EQ(&ViewOf(frames[0])->Tiles(), &ViewOf(frames[1])->Tiles());
+  EXPECT_EQ(&ViewOf(frames[0])->tileSet(), &ViewOf(frames[1])->tileSet());
   EXPECT_EQ(doc->Views().size(), 2);
 
   QTest::keyClick(ViewOf(frames[1]), Qt::Key_Insert);
@@ -52,7 +52,7 @@ TEST_F(TesselTest, ASecondWindowShowsTheSameSetAndClosesWithoutAsking) {
   frames[1]->close();
   Settle();
   EXPECT_TRUE(seen->empty());
-  EXPECT_EQ(manager().Count(), 1);
+  EXPECT_EQ(manager().count(), 1);
   EXPECT_EQ(frame().FramesOf(doc).size(), 1);
   EXPECT_EQ(uitest::ShownTitle(*frame().FramesOf(doc).front()), QStringLiteral("a.til*"));
   EXPECT_EQ(doc->Views().size(), 1);
@@ -67,17 +67,17 @@ TEST_F(TesselTest, ClosingTheWindowWhoseTileTheBarShowsClearsTheBar) {
   appframe::ChildFrame* second = frame().ActiveChild();
   frame().MdiArea()->setActiveSubWindow(first);
   QTest::mouseClick(ViewOf(first)->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
-  ASSERT_EQ(infoBar().owner(), &ViewOf(first)->Owner());
+  ASSERT_EQ(infoBar().owner(), &ViewOf(first)->owner());
   ASSERT_EQ(infoBar().tileNumber(), 1);
-  const editorui::TileViewOwner* closing = &ViewOf(first)->Owner();
+  const editorui::TileViewOwner* closing = &ViewOf(first)->owner();
   first->close();
   Settle();
   EXPECT_NE(infoBar().owner(), closing);
-  EXPECT_EQ(infoBar().owner(), &ViewOf(second)->Owner());
-  EXPECT_EQ(manager().Count(), 1);
+  EXPECT_EQ(infoBar().owner(), &ViewOf(second)->owner());
+  EXPECT_EQ(manager().count(), 1);
 
   QTest::mouseClick(ViewOf(second)->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-  EXPECT_EQ(infoBar().owner(), &ViewOf(second)->Owner());
+  EXPECT_EQ(infoBar().owner(), &ViewOf(second)->owner());
   EXPECT_EQ(infoBar().title(), QStringLiteral("b.til"));
 }
 
@@ -91,8 +91,8 @@ TEST_F(TesselTest, ACancelledCloseKeepsTheWindowAndTheBarTakesItUpAgain) {
   PlanAnswer(QMessageBox::Cancel);
   frame().ActiveChild()->close();
   Settle();
-  EXPECT_EQ(manager().Count(), 1);
-  EXPECT_EQ(infoBar().owner(), &view->Owner());
+  EXPECT_EQ(manager().count(), 1);
+  EXPECT_EQ(infoBar().owner(), &view->owner());
   EXPECT_EQ(infoBar().tileNumber(), 1);
   EXPECT_EQ(infoBar().title(), QStringLiteral("a.til"));
 }
@@ -105,9 +105,9 @@ TEST_F(TesselTest, ElevenOpenedFilesLeaveTheNewestTenInTheListAndTheSettings) {
     PlanPick(paths.back().toStdString());
     Run(appframe::kFileOpen);
   }
-  ASSERT_EQ(manager().Count(), 11);
-  const appframe::RecentFileList& recent = app->Profile().RecentFiles();
-  ASSERT_EQ(recent.Count(), 10);
+  ASSERT_EQ(manager().count(), 11);
+  const appframe::RecentFileList& recent = app->profile().RecentFiles();
+  ASSERT_EQ(recent.count(), 10);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(recent.At(i), paths[10 - i]) << i;
 
   QMenu* file = frame().menuBar()->actions().front()->menu();
@@ -134,15 +134,15 @@ TEST_F(TesselTest, ARecentFileOpensFromTheMenu) {
   const std::string a = WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0});
   ASSERT_TRUE(Start({Q(a)}));
   Run(appframe::kFileClose);
-  ASSERT_EQ(manager().Count(), 0);
+  ASSERT_EQ(manager().count(), 0);
   Run(appframe::kFileMruFirst);
-  ASSERT_EQ(manager().Count(), 1);
+  ASSERT_EQ(manager().count(), 1);
   EXPECT_EQ(ActiveDoc()->GetTitle(), QStringLiteral("a.til"));
 }
 
 TEST_F(TesselTest, PrintingWritesTheViewToAPdfFile) {
   ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2, 3}, {0, 0, 0}))}));
-  QPrinter& printer = app->Printing().Printer();
+  QPrinter& printer = app->printing().Printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QString direct = Q(dir.File("direct.pdf"));
   printer.setOutputFileName(direct);

@@ -110,7 +110,7 @@ class Monkey {
     recent_.push_back(line);
     if (recent_.size() > 40) recent_.pop_front();
   }
-  void Count() { ++sent_; }
+  void count() { ++sent_; }
   long sent() const { return sent_; }
   std::string Recent() const {
     std::string out;

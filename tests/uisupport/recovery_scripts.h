@@ -38,7 +38,7 @@ inline ScriptedModalRunner::Script AnswerRecovery(std::vector<editorui::Recovery
   return [answers, seen](QDialog& dialog) {
     auto* recovery = qobject_cast<editorui::RecoveryDialog*>(&dialog);
     if (!recovery) return;
-    QTreeWidget* list = recovery->List();
+    QTreeWidget* list = recovery->list();
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
       const QTreeWidgetItem* item = list->topLevelItem(row);
       if (seen)
@@ -50,7 +50,7 @@ inline ScriptedModalRunner::Script AnswerRecovery(std::vector<editorui::Recovery
       const int index = choice->findData(static_cast<int>(answers[row]));
       if (index >= 0) choice->setCurrentIndex(index);  // 복구 is not there for a damaged entry
     }
-    QTest::mouseClick(recovery->OkButton(), Qt::LeftButton);
+    QTest::mouseClick(recovery->okButton(), Qt::LeftButton);
   };
 }
 
