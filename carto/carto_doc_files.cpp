@@ -129,7 +129,7 @@ bool CCartoDoc::SaveModified() {
 // A new or opened map starts an empty history: its steps could not be taken back over it.
 bool CCartoDoc::NewMap() {
   if (!SaveModified()) return false;
-  if (!map_.doc().StartNewMap(ui_)) return false;
+  if (!map_.doc().NewMap(ui_)) return false;
   history_.Restart();
   AfterFileCommand(false);
   if (NewTileSet(tiles_, ui_)) KeepTilesAsSaved();

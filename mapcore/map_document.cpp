@@ -29,12 +29,7 @@ MapPoint MapDocument::CellTopLeft(std::int64_t index, std::int32_t tileWidth,
   return {index % grid.width() * tileWidth, index / grid.width() * tileHeight};
 }
 
-bool MapDocument::NewMap(const tilecore::TileSet& tiles, MapUserInterface& ui) {
-  AskSaveChanges(tiles, ui);
-  return StartNewMap(ui);
-}
-
-bool MapDocument::StartNewMap(MapUserInterface& ui) {
+bool MapDocument::NewMap(MapUserInterface& ui) {
   MapLayoutFields fields = DefaultMapLayoutFields();
   if (!ui.EditMapLayout(fields, false)) return false;
   if (!IsValidMapSize(fields.width, fields.height)) {
@@ -52,7 +47,6 @@ bool MapDocument::StartNewMap(MapUserInterface& ui) {
 }
 
 void MapDocument::ChangeMapFormat(MapUserInterface& ui) {
-  modified = true;
   MapLayoutFields fields = MapLayoutFieldsOf(format, format.header, grid.width(), grid.height());
   if (ui.EditMapLayout(fields, true)) TakeMapLayout(fields, format);
 }
@@ -77,7 +71,6 @@ bool MapDocument::PasteArea() {
   if (!grid.HasCells() || !copiedArea) return false;
   KeepCurrentInside();
   grid.PasteArea(*copiedArea, current % grid.width(), current / grid.width());
-  modified = true;
   return true;
 }
 
@@ -87,13 +80,9 @@ bool MapDocument::FillArea(std::int32_t tileWidth, std::int32_t tileHeight,
   const auto cells = SelectedCells(tileWidth, tileHeight);
   if (!cells) return false;
   grid.FillArea(*cells, static_cast<std::uint16_t>(tileNumber));
-  modified = true;
   return true;
 }
 
-void MapDocument::RenumberCells(std::int32_t removed) {
-  grid.RenumberCells(removed);
-  modified = true;
-}
+void MapDocument::RenumberCells(std::int32_t removed) { grid.RenumberCells(removed); }
 
 }  // namespace mapcore

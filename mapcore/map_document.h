@@ -1,6 +1,6 @@
 #pragma once
 // The map as the map view keeps it: the map and its layout, the cursor, the selection, the
-// remembered area, the modified flag and the file name, with the operations behind the map
+// remembered area and the file name, with the operations behind the map
 // commands. The tile set belongs to the tile view and is handed to the operations that use it;
 // the user is reached only through the UserInterface seam.
 
@@ -33,15 +33,15 @@ struct MapPoint {
 
 class MapDocument {
  public:
-  // A 64 x 64 map of empty cells in the default layout, not modified, without a file.
+  // A 64 x 64 map of empty cells in the default layout, without a file. Whether it holds unsaved
+  // work is the editor's to know: its history says so.
   MapDocument();
 
   MapGrid grid;
   MapFormat format;
-  std::int64_t current = 0;           // cursor: row x width + column
-  std::optional<MapRect> selection;   // map pixels, whole cells, inclusive edges
-  std::optional<MapRect> copiedArea;  // cells; may lie partly or wholly outside the map
-  bool modified = false;
+  std::int64_t current = 0;             // cursor: row x width + column
+  std::optional<MapRect> selection;     // map pixels, whole cells, inclusive edges
+  std::optional<MapRect> copiedArea;    // cells; may lie partly or wholly outside the map
   std::string fileName = kUntitledMap;  // without its folder
   std::string filePath = kUntitledMap;  // absolute once the map has a file
   // Whether saving writes to filePath rather than asking for a name: set once the map was read
@@ -61,17 +61,12 @@ class MapDocument {
   // The top-left corner of a cell in map pixels.
   MapPoint CellTopLeft(std::int64_t index, std::int32_t tileWidth, std::int32_t tileHeight) const;
 
-  // Asks "save changes?" when the map has cells and is modified; Yes saves. The caller goes on
-  // whatever the answer or the save's result.
-  void AskSaveChanges(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
-  // Asks about unsaved changes, then for size and layout. On OK the map becomes a fresh map of
-  // empty cells without a file. A size the model cannot hold is refused with the memory
-  // message before anything changes. The tile set is not touched: that is the caller's next
-  // step.
-  bool NewMap(const tilecore::TileSet& tiles, MapUserInterface& ui);
-  // NewMap without its question: an editor that keeps its own modified state asked already.
-  bool StartNewMap(MapUserInterface& ui);
-  // Marks the map modified, then lets the user change layout and header (not the size).
+  // Asks for size and layout; the caller asked about unsaved work before. On OK the map becomes a
+  // fresh map of empty cells without a file. A size the model cannot hold is refused with the
+  // memory message before anything changes. The tile set is not touched: that is the caller's
+  // next step.
+  bool NewMap(MapUserInterface& ui);
+  // Lets the user change layout and header (not the size).
   void ChangeMapFormat(MapUserInterface& ui);
 
   // Writes map file and format file as SaveMapTo does, to the map's file or, when it has none,
@@ -81,8 +76,8 @@ class MapDocument {
   // Always asks for a name; on failure the earlier name and path are restored.
   bool SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
   // `path` becomes the map's file (also when the write then fails), and map file and format
-  // file are written there, both in full before either replaces an earlier file; on success
-  // `modified` is cleared. Nothing without cells, and nothing (the name unchanged, no message)
+  // file are written there, both in full before either replaces an earlier file. Nothing without
+  // cells, and nothing (the name unchanged, no message)
   // for a path named like its own format file.
   bool SaveMapTo(const std::string& path, const tilecore::TileSet& tiles);
 

@@ -45,11 +45,6 @@ bool WriteMapFiles(const std::string& path, const MapGrid& grid, const MapFormat
 
 }  // namespace
 
-void MapDocument::AskSaveChanges(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
-  if (grid.HasCells() && modified && ui.AskYesNo(tilecore::MessageId::SaveMapChanges))
-    SaveMap(tiles, ui);
-}
-
 bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
   if (!grid.HasCells()) return false;
   std::string path = filePath;
@@ -77,7 +72,6 @@ bool MapDocument::SaveMapTo(const std::string& path, const tilecore::TileSet& ti
     failedSavePath = filePath;
     return false;
   }
-  modified = false;
   return true;
 }
 

@@ -1,5 +1,5 @@
-// Every save of the map data core on a disk that fails: the save says so, the map stays
-// modified under its name, and the folder is left exactly as it was: earlier map and format
+// Every save of the map data core on a disk that fails: the save says so, the map keeps
+// its name, and the folder is left exactly as it was: earlier map and format
 // files, no temporary file.
 
 #include <gtest/gtest.h>
@@ -66,7 +66,6 @@ class MapSaveOnFailingDisk : public ::testing::TestWithParam<std::tuple<int, Dis
     doc.filePath = folder + (kind.savedAs ? "/earlier.map" : "/m.map");
     doc.fileName = kind.savedAs ? "earlier.map" : "m.map";
     doc.hasFile = true;
-    doc.modified = true;
   }
   // The size the save gives the failing file on a good disk.
   off_t SizeWritten(const SaveKind& kind) {
@@ -100,7 +99,6 @@ TEST_P(MapSaveOnFailingDisk, FailsKeepsTheMapModifiedAndLeavesTheFolderAsItWas) 
   EXPECT_FALSE(disk.Run([&] { return kind.save(doc, tiles, ui, dir.path()); }));
 
   EXPECT_EQ(DifferencesOf(before, RecordOf(dir.path())), "");
-  EXPECT_TRUE(doc.modified);
   EXPECT_EQ(doc.filePath, path);
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_TRUE(doc.grid.HasCells());

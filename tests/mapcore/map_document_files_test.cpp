@@ -54,31 +54,26 @@ class MapDocumentFilesTest : public ::testing::Test {
 };
 
 TEST_F(MapDocumentFilesTest, FirstSaveAsksForANameThenSavesStraightToIt) {
-  doc.modified = true;
   ui.ChooseNext(dir.File("town.map"));
   ASSERT_TRUE(doc.SaveMap(tiles, ui));
   ASSERT_EQ(ui.fileRequests.size(), 1u);
   ExpectFileRequest(ui.fileRequests[0], true, "map");
   EXPECT_EQ(doc.fileName, "town.map");
   EXPECT_EQ(doc.filePath, dir.File("town.map"));
-  EXPECT_FALSE(doc.modified);
 
   // Size byte pair, 4096 cell bytes, then the tile file: 2 + 2 + 3 x 1024 + 3 + 768 bytes.
   EXPECT_EQ(ReadBytes(dir.File("town.map")).size(), 2u + 4096 + 2 + 2 + 3 * 1024 + 3 + 768);
   EXPECT_EQ(ReadBytes(dir.File("town.mfx")), kDefaultFormatFile);
 
   doc.grid.Set(0, 1, 2);
-  doc.modified = true;
   ASSERT_TRUE(doc.SaveMap(tiles, ui));
   EXPECT_EQ(ui.fileRequests.size(), 1u);
   EXPECT_EQ(ReadBytes(dir.File("town.map"))[2 + 64], 2);
 }
 
 TEST_F(MapDocumentFilesTest, SaveCancelledFailsAndKeepsTheMapUnsaved) {
-  doc.modified = true;
   ui.CancelNextFile();
   EXPECT_FALSE(doc.SaveMap(tiles, ui));
-  EXPECT_TRUE(doc.modified);
   EXPECT_FALSE(doc.HasFile());
 }
 
@@ -114,7 +109,6 @@ TEST_F(MapDocumentFilesTest, SaveAsThatCannotWriteRestoresNameAndPath) {
 TEST_F(MapDocumentFilesTest, MapFileNamedLikeItsFormatFileIsRefusedBeforeAnythingIsWritten) {
   const Bytes earlier = {1, 2, 3};
   WriteBytes(dir.File("town.mfx"), earlier);
-  doc.modified = true;
 
   ui.ChooseNext(dir.File("town.mfx"));
   EXPECT_FALSE(doc.SaveMap(tiles, ui));
@@ -125,7 +119,6 @@ TEST_F(MapDocumentFilesTest, MapFileNamedLikeItsFormatFileIsRefusedBeforeAnythin
   EXPECT_EQ(ui.notices, std::vector<MessageId>(2, MessageId::MapFileNamedLikeFormatFile));
   EXPECT_EQ(ReadBytes(dir.File("town.mfx")), earlier);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
-  EXPECT_TRUE(doc.modified);
   EXPECT_FALSE(doc.HasFile());
 
   // Through a link the two names are one file as well.
@@ -138,10 +131,8 @@ TEST_F(MapDocumentFilesTest, MapFileNamedLikeItsFormatFileIsRefusedBeforeAnythin
 // Neither file is put in place: a map file without its format file could not be read back.
 TEST_F(MapDocumentFilesTest, FormatFileThatCannotBeWrittenFailsTheSaveBeforeTheMapFile) {
   std::filesystem::create_directory(dir.File("town.mfx"));  // in the way of the format file
-  doc.modified = true;
   ui.ChooseNext(dir.File("town.map"));
   EXPECT_FALSE(doc.SaveMap(tiles, ui));
-  EXPECT_TRUE(doc.modified);
   EXPECT_FALSE(std::filesystem::exists(dir.File("town.map")));
 }
 
@@ -155,7 +146,6 @@ TEST_F(MapDocumentFilesTest, FailedWriteLeavesTheEarlierFile) {
   doc.fileName = "big.map";
   doc.hasFile = true;
   doc.format.items[1] = MapCellsWord;
-  doc.modified = true;
 
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
@@ -168,7 +158,6 @@ TEST_F(MapDocumentFilesTest, FailedWriteLeavesTheEarlierFile) {
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_FALSE(saved);
-  EXPECT_TRUE(doc.modified);
   EXPECT_EQ(ReadBytes(dir.File("big.map")), before);
   EXPECT_EQ(ReadBytes(dir.File("big.mfx")), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")), {}), 2);
@@ -214,7 +203,6 @@ TEST_F(MapDocumentFilesTest, OpenCancelledChangesNothing) {
 }
 
 TEST_F(MapDocumentFilesTest, OpenDoesNotAskAboutChangesAndFailureLeavesNoCells) {
-  doc.modified = true;
   WriteBytes(dir.File("bad.map"), {});
   WriteBytes(dir.File("bad.mfx"), kDefaultFormatFile);
   ui.ChooseNext(dir.File("bad.map"));
@@ -223,7 +211,6 @@ TEST_F(MapDocumentFilesTest, OpenDoesNotAskAboutChangesAndFailureLeavesNoCells) 
   EXPECT_TRUE(ui.questions.empty());
   EXPECT_FALSE(doc.grid.HasCells());
   EXPECT_EQ(doc.fileName, "bad.map");
-  EXPECT_TRUE(doc.modified);
 }
 
 TEST_F(MapDocumentFilesTest, MissingFormatFileAnsweredNoLeavesNoCells) {
@@ -334,18 +321,6 @@ TEST_F(MapDocumentFilesTest, OpenedSmallerMapBringsTheCursorInside) {
   ui.ChooseNext(dir.File("s.map"));
   ASSERT_TRUE(doc.OpenMap(tiles, ui));
   EXPECT_LT(doc.current, 4);
-}
-
-TEST_F(MapDocumentFilesTest, UnsavedChangesQuestionSavesOnYes) {
-  doc.AskSaveChanges(tiles, ui);
-  EXPECT_TRUE(ui.questions.empty());
-  doc.modified = true;
-  ui.AnswerYes();
-  ui.ChooseNext(dir.File("kept.map"));
-  doc.AskSaveChanges(tiles, ui);
-  EXPECT_EQ(ui.questions, std::vector<MessageId>{MessageId::SaveMapChanges});
-  EXPECT_TRUE(std::filesystem::exists(dir.File("kept.map")));
-  EXPECT_FALSE(doc.modified);
 }
 
 TEST_F(MapDocumentFilesTest, ExportAsksForABitmapNameAndWritesIt) {

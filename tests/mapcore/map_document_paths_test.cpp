@@ -68,11 +68,9 @@ class MapDocumentPaths : public ::testing::Test {
 
 TEST_F(MapDocumentPaths, SavedMapOpensAgainUnderItsName) {
   doc.format.items[1] = MapCellsWord;  // empty cells come back as they were
-  doc.modified = true;
   ASSERT_TRUE(doc.SaveMapTo(dir.File("town.map"), tiles));
   EXPECT_EQ(doc.fileName, "town.map");
   EXPECT_EQ(doc.filePath, dir.File("town.map"));
-  EXPECT_FALSE(doc.modified);
   EXPECT_TRUE(fs::exists(dir.File("town.mfx")));
 
   MapDocument other;
@@ -105,10 +103,8 @@ TEST_F(MapDocumentPaths, RelativeNamesAreKeptAsTheirAbsolutePath) {
 }
 
 TEST_F(MapDocumentPaths, FailedSaveKeepsTheNewNameAndTheMapUnsaved) {
-  doc.modified = true;
   EXPECT_FALSE(doc.SaveMapTo(dir.File("missing/town.map"), tiles));
   EXPECT_EQ(doc.filePath, dir.File("missing/town.map"));
-  EXPECT_TRUE(doc.modified);
 }
 
 TEST_F(MapDocumentPaths, FormatFileThatCannotBeCreatedLeavesTheEarlierMapFile) {

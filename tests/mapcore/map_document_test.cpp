@@ -46,7 +46,6 @@ TEST_F(MapDocumentTest, StartsAsAnEmpty64By64MapWithoutFile) {
   EXPECT_EQ(doc.current, 0);
   EXPECT_FALSE(doc.selection);
   EXPECT_FALSE(doc.copiedArea);
-  EXPECT_FALSE(doc.modified);
   EXPECT_EQ(doc.fileName, "Untitled.map");
   EXPECT_EQ(doc.filePath, "Untitled.map");
   EXPECT_FALSE(doc.HasFile());
@@ -83,7 +82,6 @@ TEST_F(MapDocumentTest, CopyRemembersTheSelectedCells) {
   doc.selection = Selected(2, 1, 5, 3);
   doc.CopyArea(kTile, kTile);
   EXPECT_EQ(doc.copiedArea, (MapRect{2, 1, 5, 3}));
-  EXPECT_FALSE(doc.modified);
 }
 
 TEST_F(MapDocumentTest, CopyPasteRightOverlapsAsFromASnapshot) {
@@ -93,7 +91,6 @@ TEST_F(MapDocumentTest, CopyPasteRightOverlapsAsFromASnapshot) {
   doc.current = 3;
   EXPECT_TRUE(doc.PasteArea());
   for (int c = 3; c <= 6; ++c) EXPECT_EQ(doc.grid.At(c, 0), c - 1 + 10);
-  EXPECT_TRUE(doc.modified);
 }
 
 TEST_F(MapDocumentTest, PasteUsesTheCellsAsTheyAreAtPasteTime) {
@@ -114,7 +111,6 @@ TEST_F(MapDocumentTest, PasteOntoItselfChangesNothingButMarksModified) {
   doc.current = 2;
   EXPECT_TRUE(doc.PasteArea());
   for (int c = 0; c < 64; ++c) EXPECT_EQ(doc.grid.At(c, 0), c + 10);
-  EXPECT_TRUE(doc.modified);
 }
 
 TEST_F(MapDocumentTest, FillSetsTheSelectedCellsToTheLow16BitsOfTheTile) {
@@ -122,7 +118,6 @@ TEST_F(MapDocumentTest, FillSetsTheSelectedCellsToTheLow16BitsOfTheTile) {
   EXPECT_TRUE(doc.FillArea(kTile, kTile, 0x10007));
   EXPECT_EQ(doc.grid.At(4, 4), 7);
   EXPECT_EQ(std::count(doc.grid.cells().begin(), doc.grid.cells().end(), 7), 1);
-  EXPECT_TRUE(doc.modified);
 }
 
 TEST_F(MapDocumentTest, BeforeAnyClickOrCopyTheAreaCommandsDoNothing) {
@@ -130,7 +125,6 @@ TEST_F(MapDocumentTest, BeforeAnyClickOrCopyTheAreaCommandsDoNothing) {
   EXPECT_FALSE(doc.copiedArea);
   EXPECT_FALSE(doc.FillArea(kTile, kTile, 1));
   EXPECT_FALSE(doc.PasteArea());
-  EXPECT_FALSE(doc.modified);
 }
 
 TEST_F(MapDocumentTest, AreaCommandsDoNothingWithoutCells) {
@@ -141,7 +135,6 @@ TEST_F(MapDocumentTest, AreaCommandsDoNothingWithoutCells) {
   EXPECT_FALSE(doc.PasteArea());
   EXPECT_FALSE(doc.FillArea(kTile, kTile, 1));
   EXPECT_EQ(doc.copiedArea, (MapRect{0, 0, 1, 1}));
-  EXPECT_FALSE(doc.modified);
 }
 
 // Answers the map property dialog with the given size, items and header.
@@ -160,14 +153,13 @@ FakeUserInterface::MapDialog MapDialogAnswer(std::int32_t width, std::int32_t he
 }
 
 TEST_F(MapDocumentTest, NewMapOffersTheDefaultsAndTakesTheDialogsChoice) {
-  doc.modified = true;
   doc.grid.ReleaseCells();  // no cells: no question about changes
   doc.fileName = "old.map";
   doc.filePath = "/x/old.map";
   doc.hasFile = true;
   doc.copiedArea = MapRect{1, 1, 2, 2};
   ui.AnswerMapLayout(MapDialogAnswer(10, 20, {MapSizeWord, MapCellsWord}, "HDR", true));
-  ASSERT_TRUE(doc.NewMap(tiles, ui));
+  ASSERT_TRUE(doc.NewMap(ui));
   EXPECT_FALSE(doc.HasFile()) << "the next save asks for a name";
 
   ASSERT_EQ(ui.mapLayoutsShown.size(), 1u);
@@ -191,13 +183,12 @@ TEST_F(MapDocumentTest, NewMapOffersTheDefaultsAndTakesTheDialogsChoice) {
   EXPECT_EQ(doc.format.header, "HDR");
   EXPECT_EQ(doc.fileName, "Untitled.map");
   EXPECT_EQ(doc.filePath, "Untitled.map");
-  EXPECT_TRUE(doc.modified);  // left as it was
   EXPECT_EQ(doc.copiedArea, (MapRect{1, 1, 2, 2}));
 }
 
 TEST_F(MapDocumentTest, NewMapDropsTheHeaderTextWhenTheBoxIsOff) {
   ui.AnswerMapLayout(MapDialogAnswer(5, 5, {MapSizeByte}, "HDR", false));
-  ASSERT_TRUE(doc.NewMap(tiles, ui));
+  ASSERT_TRUE(doc.NewMap(ui));
   EXPECT_TRUE(doc.format.header.empty());
 }
 
@@ -207,7 +198,7 @@ TEST_F(MapDocumentTest, NewMapCancelledChangesNothing) {
     f.width = 3;
     return false;
   });
-  EXPECT_FALSE(doc.NewMap(tiles, ui));
+  EXPECT_FALSE(doc.NewMap(ui));
   EXPECT_EQ(doc.grid.width(), 64);
   EXPECT_EQ(doc.grid.At(0, 0), 5);
 }
@@ -218,7 +209,7 @@ TEST_F(MapDocumentTest, NewMapRefusesASizeTheModelCannotHoldAndKeepsTheMap) {
     FakeUserInterface refusing;
     doc.grid.Set(1, 1, 9);
     refusing.AnswerMapLayout(MapDialogAnswer(w, h, {MapSizeByte, MapCellsByte}));
-    EXPECT_FALSE(doc.NewMap(tiles, refusing));
+    EXPECT_FALSE(doc.NewMap(refusing));
     EXPECT_EQ(refusing.notices, std::vector<MessageId>{MessageId::MapAllocFailed});
     EXPECT_EQ(doc.grid.width(), 64);
     EXPECT_EQ(doc.grid.At(1, 1), 9);
@@ -229,24 +220,14 @@ TEST_F(MapDocumentTest, NewMapRefusesASizeTheModelCannotHoldAndKeepsTheMap) {
 TEST_F(MapDocumentTest, NewMapBringsTheCursorBackIntoASmallerMap) {
   doc.current = 64 * 64 - 1;
   ui.AnswerMapLayout(MapDialogAnswer(4, 4, {MapSizeByte, MapCellsByte}));
-  ASSERT_TRUE(doc.NewMap(tiles, ui));
+  ASSERT_TRUE(doc.NewMap(ui));
   EXPECT_GE(doc.current, 0);
   EXPECT_LT(doc.current, 16);
 }
 
-TEST_F(MapDocumentTest, NewMapAsksAboutUnsavedChangesAndGoesOnAfterNo) {
-  doc.modified = true;
-  ui.AnswerNo();
-  ui.AnswerMapLayout(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
-  ASSERT_TRUE(doc.NewMap(tiles, ui));
-  EXPECT_EQ(ui.questions, std::vector<MessageId>{MessageId::SaveMapChanges});
-  EXPECT_TRUE(ui.fileRequests.empty());
-  EXPECT_EQ(doc.grid.width(), 8);
-}
-
 TEST_F(MapDocumentTest, NewMapDoesNotAskWhenNothingChanged) {
   ui.AnswerMapLayout(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
-  ASSERT_TRUE(doc.NewMap(tiles, ui));
+  ASSERT_TRUE(doc.NewMap(ui));
   EXPECT_TRUE(ui.questions.empty());
 }
 
@@ -254,7 +235,7 @@ TEST_F(MapDocumentTest, AreaRememberedOutsideASmallerNewMapPastesNothing) {
   doc.selection = Selected(40, 40, 50, 50);
   doc.CopyArea(kTile, kTile);
   ui.AnswerMapLayout(MapDialogAnswer(8, 8, {MapSizeByte, MapCellsByte}));
-  ASSERT_TRUE(doc.NewMap(tiles, ui));
+  ASSERT_TRUE(doc.NewMap(ui));
   doc.PasteArea();
   EXPECT_TRUE(std::all_of(doc.grid.cells().begin(), doc.grid.cells().end(),
                           [](std::uint16_t c) { return c == kEmptyCell; }));
@@ -277,28 +258,25 @@ TEST_F(MapDocumentTest, ChangeMapFormatShowsTheLayoutLockedAndKeepsTheSize) {
   EXPECT_EQ(doc.format.header, "XYZ");
   EXPECT_EQ(doc.grid.width(), 64);
   EXPECT_EQ(doc.grid.cells().size(), 64u * 64u);
-  EXPECT_TRUE(doc.modified);
 }
 
-TEST_F(MapDocumentTest, ChangeMapFormatCancelledStillMarksModified) {
+TEST_F(MapDocumentTest, ChangeMapFormatCancelledKeepsTheLayout) {
   ui.AnswerMapLayout([](MapLayoutFields& f, bool) {
     f.itemCount = 0;
     return false;
   });
   doc.ChangeMapFormat(ui);
-  EXPECT_TRUE(doc.modified);
   EXPECT_EQ(doc.format.itemCount, 3);
 }
 
-TEST_F(MapDocumentTest, RenumberMarksModifiedAlsoWithoutCells) {
+TEST_F(MapDocumentTest, RenumberAlsoWorksWithoutCells) {
   doc.grid.Set(0, 0, 4);
   doc.RenumberCells(3);
   EXPECT_EQ(doc.grid.At(0, 0), 3);
-  EXPECT_TRUE(doc.modified);
   MapDocument empty;
   empty.grid.ReleaseCells();
   empty.RenumberCells(0);
-  EXPECT_TRUE(empty.modified);
+  EXPECT_FALSE(empty.grid.HasCells());
 }
 
 }  // namespace
