@@ -25,7 +25,7 @@ void Flip(benchmark::State& state, Window& w) {
 // Every cell of the map changes: tile 5 over cells numbered 0..255.
 void BM_UndoRedoFillOfTheWholeMap(benchmark::State& state) {
   Window w(8, 4096);
-  w.doc.map().doc().selection = mapcore::MapRect{0, 0, 4096 * 8 - 1, 4096 * 8 - 1};
+  w.doc.map().SetSelection(mapcore::MapRect{0, 0, 4096 * 8 - 1, 4096 * 8 - 1});
   w.doc.selection().Select(5);
   w.doc.FillArea();
   w.Paint();

@@ -13,6 +13,13 @@
 #include "carto/carto_view.h"
 #include "editorui/tessel_view.h"
 
+namespace carto {
+// Builds the map in place, as a file read would.
+struct MapModelAccess {
+  static mapcore::MapDocument& Doc(MapModel& model) { return model.mutableDoc(); }
+};
+}  // namespace carto
+
 namespace bench {
 
 class NoMessages final : public appframe::UserPrompts {
@@ -34,9 +41,11 @@ struct Window {
   Window(int tileSide, int mapSide) {
     tiles = new editorui::CTesselView(editorui::TileViewRole::MapEditor, doc, messages);
     map = new carto::CCartoView(doc);
-    bench::MakeTiles(doc.model().mutableSet(), tileSide, tileSide, 256);
-    doc.model().Reset();
-    mapcore::MapDocument& cells = doc.map().doc();
+    doc.model().Load([&](tilecore::TileSet& set) {
+      bench::MakeTiles(set, tileSide, tileSide, 256);
+      return true;
+    });
+    mapcore::MapDocument& cells = ::carto::MapModelAccess::Doc(doc.map());
     cells.grid.SetSize(mapSide, mapSide);
     cells.grid.AllocateCells();
     std::uint16_t n = 0;

@@ -24,8 +24,10 @@ class NoMessages final : public appframe::UserPrompts {
 class Document final : public editorui::TileViewOwner {
  public:
   Document() {
-    bench::MakeTiles(model_.mutableSet(), 8, 8, 40960);
-    model_.Reset();
+    model_.Load([&](tilecore::TileSet& set) {
+      bench::MakeTiles(set, 8, 8, 40960);
+      return true;
+    });
   }
   editorui::TileSetModel& model() override { return model_; }
   editorui::EditHistory& history() override { return history_; }

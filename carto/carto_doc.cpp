@@ -36,21 +36,22 @@ CCartoDoc::~CCartoDoc() = default;
 
 // 32 x 32 tiles in the default layout, none yet.
 void CCartoDoc::SetUpTileSet() {
-  tilecore::TileSet& set = tiles_.mutableSet();
-  set.format.width = set.format.height = 32;
-  set.format.attrWidth = 0;
-  const auto& items = tilecore::kDefaultTileItems;
-  set.format.SetItems(items.data(), static_cast<int>(items.size()));
-  set.format.items[items.size()] = tilecore::kItemListEnd;
-  set.InitTileSet();
-  tiles_.Reset();
+  tiles_.Load([](tilecore::TileSet& set) {
+    set.format.width = set.format.height = 32;
+    set.format.attrWidth = 0;
+    const auto& items = tilecore::kDefaultTileItems;
+    set.format.SetItems(items.data(), static_cast<int>(items.size()));
+    set.format.items[items.size()] = tilecore::kItemListEnd;
+    set.InitTileSet();
+    return true;
+  });
 }
 
 void CCartoDoc::StartRecovery(editorui::RecoveryStore& store) {
   recovery_ = std::make_unique<editorui::RecoveryWriter>(
       store, history_,
       [this] {
-        const mapcore::MapDocument& map = map_.doc();
+        const mapcore::MapDocument& map = map_.mutableDoc();
         return editorui::MapRecoveryJob(map.grid, map.format, tiles_.set());
       },
       [this] {
@@ -77,7 +78,7 @@ std::unique_ptr<editorui::EditStep> CCartoDoc::RemoveTileStep(int index) {
 }
 
 std::int64_t CCartoDoc::CurrentInside() {
-  mapcore::MapDocument& map = map_.doc();
+  mapcore::MapDocument& map = map_.mutableDoc();
   if (map.current < 0 || map.current >= map.grid.CellCount()) map.current = 0;
   return map.current;
 }
@@ -104,14 +105,15 @@ void CCartoDoc::PickTile(std::int64_t index) {
 
 void CCartoDoc::ChangeMapFormat() {
   // The map editor has always counted the command as a change, even when cancelled.
-  if (!history_.Push(new MapLayoutCommand(map_, [this] { map_.doc().ChangeMapFormat(ui_); })))
+  if (!history_.Push(
+          new MapLayoutCommand(map_, [this] { map_.mutableDoc().ChangeMapFormat(ui_); })))
     history_.MarkDirty();
 }
 
-void CCartoDoc::CopyArea() { map_.doc().CopyArea(TileWidth(), TileHeight()); }
+void CCartoDoc::CopyArea() { map_.mutableDoc().CopyArea(TileWidth(), TileHeight()); }
 
 void CCartoDoc::PasteArea() {
-  mapcore::MapDocument& map = map_.doc();
+  mapcore::MapDocument& map = map_.mutableDoc();
   if (!map.grid.HasCells() || !map.copiedArea) return;
   const mapcore::MapRect& source = *map.copiedArea;
   const std::int64_t col = CurrentInside() % map.grid.width();
@@ -123,7 +125,7 @@ void CCartoDoc::PasteArea() {
 }
 
 void CCartoDoc::FillArea() {
-  mapcore::MapDocument& map = map_.doc();
+  mapcore::MapDocument& map = map_.mutableDoc();
   const int tw = TileWidth();
   const int th = TileHeight();
   if (!map.selection || tw < 1 || th < 1) return;

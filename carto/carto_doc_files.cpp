@@ -36,7 +36,7 @@ constexpr const char* kSaveTilesToQuestion =
 // The title names the map's file ("제목없음" while it has none); after a successful open or save
 // the file also goes to the top of the recent-file list.
 void CCartoDoc::AfterFileCommand(bool succeeded) {
-  const mapcore::MapDocument& map = map_.doc();
+  const mapcore::MapDocument& map = map_.mutableDoc();
   if (!map.HasFile()) {
     SetTitle(manager() ? manager()->strings().UntitledTitle(0) : QStringLiteral("제목없음"));
   } else if (succeeded) {
@@ -54,7 +54,7 @@ void CCartoDoc::StartOver() {
 
 // The title names what is shown: after a failed open that is an empty, untitled map.
 void CCartoDoc::ForgetFile() {
-  mapcore::MapDocument& map = map_.doc();
+  mapcore::MapDocument& map = map_.mutableDoc();
   map.filePath = map.fileName = mapcore::kUntitledMap;
   map.hasFile = false;
 }
@@ -100,7 +100,7 @@ appframe::Answer CCartoDoc::AskAboutTiles() {
 }
 
 void CCartoDoc::ExportMapBitmap() {
-  mapcore::MapDocument& map = map_.doc();
+  mapcore::MapDocument& map = map_.mutableDoc();
   map.ExportMapBitmap(tiles_.set(), ui_);
   if (map.saveError) editorui::ReportSaveFailure(messages_, map.failedSavePath, map.saveError);
 }
@@ -129,7 +129,7 @@ bool CCartoDoc::SaveModified() {
 // A new or opened map starts an empty history: its steps could not be taken back over it.
 bool CCartoDoc::NewMap() {
   if (!SaveModified()) return false;
-  if (!map_.doc().NewMap(ui_)) return false;
+  if (!map_.mutableDoc().NewMap(ui_)) return false;
   history_.Restart();
   AfterFileCommand(false);
   if (NewTileSet(tiles_, ui_)) KeepTilesAsSaved();
@@ -146,10 +146,12 @@ bool CCartoDoc::OpenMap() {
 // Anything else replaces the map: by the file, or by an empty untitled one after a failure.
 bool CCartoDoc::OpenMapFrom(const std::string& path) {
   EndStroke();
-  mapcore::MapDocument& map = map_.doc();
+  mapcore::MapDocument& map = map_.mutableDoc();
   const bool readable = editorui::CheckOpenable(path, messages_);
   if (!readable) map.grid.ReleaseCells();
-  const bool ok = readable && map.OpenMapFrom(path, tiles_.mutableSet(), ui_);
+  const bool ok = readable && tiles_.Load([&](tilecore::TileSet& set) {
+    return map.OpenMapFrom(path, set, ui_);
+  });
   AfterOpen(ok);
   AfterFileCommand(ok);
   return ok;
@@ -168,10 +170,12 @@ void CCartoDoc::AfterOpen(bool ok) {
 bool CCartoDoc::RecoverMap(const std::string& mapPath, const std::string& tilePath,
                            const std::string& originalPath) {
   EndStroke();
-  mapcore::MapDocument& map = map_.doc();
-  bool ok = map.OpenMapFrom(mapPath, tiles_.mutableSet(), ui_);
-  if (ok && !editorui::EmbedsTileSet(map.format) && std::filesystem::exists(tilePath))
-    ok = tilecore::LoadTileFile(tiles_.mutableSet(), tilePath, ui_);
+  mapcore::MapDocument& map = map_.mutableDoc();
+  const bool ok = tiles_.Load([&](tilecore::TileSet& set) {
+    if (!map.OpenMapFrom(mapPath, set, ui_)) return false;
+    return editorui::EmbedsTileSet(map.format) || !std::filesystem::exists(tilePath) ||
+           tilecore::LoadTileFile(set, tilePath, ui_);
+  });
   if (!ok) map = mapcore::MapDocument();
   ForgetFile();
   map.hasFile = ok && !originalPath.empty();
@@ -200,7 +204,7 @@ bool CCartoDoc::SaveMapWith(bool as, Tiles tiles) {
       case appframe::Answer::Cancel: return false;
     }
   }
-  mapcore::MapDocument& map = map_.doc();
+  mapcore::MapDocument& map = map_.mutableDoc();
   const bool ok = as ? map.SaveMapAs(tiles_.set(), ui_) : map.SaveMap(tiles_.set(), ui_);
   if (ok) {
     history_.MarkSaved();

@@ -52,7 +52,7 @@ bool CCartoView::Usable() const {
 }
 
 std::int64_t CCartoView::CurrentInside() {
-  if (map_.current < 0 || map_.current >= map_.grid.CellCount()) map_.current = 0;
+  if (map_.current < 0 || map_.current >= map_.grid.CellCount()) doc_.map().SetCursor(0);
   return map_.current;
 }
 
@@ -151,7 +151,7 @@ std::int64_t CCartoView::CellFromPoint(QPoint& point, bool moveCursor, std::int6
       QPoint(ClampToInt(corner.x * zoom_ - scroll.x()), ClampToInt(corner.y * zoom_ - scroll.y()));
   if (moveCursor) {
     if (oldCurrent) *oldCurrent = CurrentInside();
-    map_.current = index;
+    doc_.map().SetCursor(index);
   }
   return index;
 }

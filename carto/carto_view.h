@@ -125,7 +125,7 @@ class CCartoView : public editorui::ZoomableView {
   QPoint KeyZoomAnchor() const;
 
   CCartoDoc& doc_;
-  mapcore::MapDocument& map_;
+  const mapcore::MapDocument& map_;  // read here; cursor and selection change through the model
   Mode mode_ = Mode::Idle;
   mapcore::MapPoint anchor_;  // map pixels: top-left of the cell where the selection began
   QPoint lastPoint_;          // panning: the pointer on the screen

@@ -50,7 +50,7 @@ void CCartoView::EndStroke() { doc_.EndStroke(); }
 void CCartoView::SetSelection(const std::optional<mapcore::MapRect>& selection) {
   if (selection == map_.selection) return;
   viewport()->update(SelectionArea());
-  map_.selection = selection;
+  doc_.map().SetSelection(selection);
   viewport()->update(SelectionArea());
 }
 
@@ -218,7 +218,7 @@ void CCartoView::EnsureVisible(std::int64_t index, bool vertical) {
 // After Enter and the arrows: paint while Enter or the left button is held.
 void CCartoView::ArrowMove(std::int64_t next) {
   const std::int64_t old = CurrentInside();
-  map_.current = next;
+  doc_.map().SetCursor(next);
   if (enterHeld_ || LeftHeld())
     PaintCell(next, old);
   else
@@ -230,7 +230,7 @@ void CCartoView::ArrowMove(std::int64_t next) {
 void CCartoView::JumpMove(std::int64_t next) {
   const std::int64_t old = CurrentInside();
   const std::int64_t width = map_.grid.width();
-  map_.current = next;
+  doc_.map().SetCursor(next);
   InvalidateCursor(old, next);
   const std::int64_t rows = next / width - old / width;
   const std::int64_t maxY =

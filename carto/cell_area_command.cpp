@@ -35,7 +35,7 @@ void CellAreaCommand::redo() {
 
 void CellAreaCommand::RunOperation() {
   const Operation operation = std::exchange(operation_, nullptr);
-  if (!model_.doc().grid.Clip(area_)) {
+  if (!model_.mutableDoc().grid.Clip(area_)) {
     operation();
     setObsolete(true);
     return;

@@ -13,7 +13,7 @@ MapLayoutCommand::MapLayoutCommand(MapModel& model, std::function<void()> operat
       operation_(std::move(operation)) {}
 
 void MapLayoutCommand::undo() {
-  model_.doc().format = before_;
+  model_.mutableDoc().format = before_;
   model_.Reset();
 }
 
@@ -27,7 +27,7 @@ void MapLayoutCommand::redo() {
       return;
     }
   }
-  model_.doc().format = after_;
+  model_.mutableDoc().format = after_;
   model_.Reset();
 }
 

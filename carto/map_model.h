@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "mapcore/map_document.h"
@@ -19,8 +20,11 @@ class MapModel : public QObject {
   explicit MapModel(QObject* parent = nullptr);
   ~MapModel() override;
 
-  mapcore::MapDocument& doc() { return doc_; }
   const mapcore::MapDocument& doc() const { return doc_; }
+
+  // Where the user is, not what the map holds: no step, no announcement.
+  void SetCursor(std::int64_t index) { doc_.current = index; }
+  void SetSelection(std::optional<mapcore::MapRect> area) { doc_.selection = area; }
 
   // One cell; false (nothing announced) when it is outside or already holds `value`.
   bool SetCell(std::int64_t index, std::uint16_t value);
@@ -38,6 +42,14 @@ class MapModel : public QObject {
   void reset();
 
  private:
+  // The cells and the layout change through the document's steps only.
+  friend class CCartoDoc;
+  friend class CellAreaCommand;
+  friend class MapLayoutCommand;
+  friend class RenumberCellsCommand;
+  friend struct MapModelAccess;  // test fixtures and benchmarks build maps in place
+  mapcore::MapDocument& mutableDoc() { return doc_; }
+
   mapcore::MapDocument doc_;
 };
 

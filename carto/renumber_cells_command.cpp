@@ -10,7 +10,7 @@ RenumberCellsCommand::RenumberCellsCommand(MapModel& model, std::int32_t removed
     : EditStep(parent), model_(model), removed_(removed) {}
 
 void RenumberCellsCommand::redo() {
-  mapcore::MapDocument& map = model_.doc();
+  mapcore::MapDocument& map = model_.mutableDoc();
   emptied_.clear();
   const auto cells = map.grid.cells();
   for (std::size_t i = 0; i < cells.size(); ++i)
@@ -20,7 +20,7 @@ void RenumberCellsCommand::redo() {
 }
 
 void RenumberCellsCommand::undo() {
-  const auto cells = model_.doc().grid.cells();
+  const auto cells = model_.mutableDoc().grid.cells();
   for (std::uint16_t& cell : cells)
     if (cell != mapcore::kEmptyCell && cell >= removed_) ++cell;
   for (const std::uint32_t index : emptied_) cells[index] = static_cast<std::uint16_t>(removed_);

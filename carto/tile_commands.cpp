@@ -24,11 +24,11 @@ void EditTiles(editorui::TileSetModel& tiles, editorui::EditHistory& history, co
 }  // namespace
 
 bool NewTileSet(editorui::TileSetModel& tiles, tilecore::UserInterface& ui) {
-  tilecore::TileSet& set = tiles.mutableSet();
-  if (!tilecore::EditTileFormat(set.format, tilecore::LayoutMode::NewLayout, ui)) return false;
-  set.InitTileSet();
-  tiles.Reset();
-  return true;
+  return tiles.Load([&ui](tilecore::TileSet& set) {
+    if (!tilecore::EditTileFormat(set.format, tilecore::LayoutMode::NewLayout, ui)) return false;
+    set.InitTileSet();
+    return true;
+  });
 }
 
 void ChangeTileFormat(editorui::TileSetModel& tiles, editorui::EditHistory& history,

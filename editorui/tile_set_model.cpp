@@ -44,6 +44,12 @@ void TileSetModel::Reset() {
   Announce({TileChange::Kind::Reset, 0, count()});
 }
 
+bool TileSetModel::Load(const std::function<bool(tilecore::TileSet&)>& load) {
+  const bool done = load(set_);
+  Reset();
+  return done;
+}
+
 void TileSetModel::Announce(TileChange change) { emit changed(change); }
 
 int TileSetModel::TileWidth() const {

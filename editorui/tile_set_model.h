@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tilecore/tile_set.h"
@@ -33,10 +34,12 @@ class TileSetModel : public QObject {
   ~TileSetModel() override;
 
   const tilecore::TileSet& set() const { return set_; }
-  // For the data core's whole-set operations (open, import, merge, layout); Reset() must
-  // follow every change made this way.
-  tilecore::TileSet& mutableSet() { return set_; }
   int count() const { return set_.tiles.GetCount(); }
+
+  // A change of the whole set that is no edit: an open, a new layout, a recovery. Runs `load`
+  // on the set, then announces a reset; returns what `load` returns. Edits are steps of the
+  // history (TileSetEditCommand and the single-tile calls below).
+  bool Load(const std::function<bool(tilecore::TileSet&)>& load);
 
   bool SetAttr(int index, std::uint32_t value);
   bool Insert(int index, const std::uint8_t* pixels, std::uint32_t attr);
@@ -56,6 +59,8 @@ class TileSetModel : public QObject {
   void changed(const editorui::TileChange& change);
 
  private:
+  friend class TileSetEditCommand;  // runs the data core's whole-set operations as steps
+  tilecore::TileSet& mutableSet() { return set_; }
   void Announce(TileChange change);
   void CheckCache();
 

@@ -24,10 +24,12 @@ CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, appframe::UserPrompts& messa
                        editorui::RecoveryStore* recovery)
     : ui_(ui), messages_(messages), startUp_(startUp) {
   // Until a new layout is chosen or a file read: 16 x 16, 1-byte attributes, no header.
-  tilecore::TileFormat& format = model_.mutableSet().format;
-  format.width = 16;
-  format.height = 16;
-  format.attrWidth = 0;
+  model_.Load([](tilecore::TileSet& set) {
+    set.format.width = 16;
+    set.format.height = 16;
+    set.format.attrWidth = 0;
+    return true;
+  });
   OnCommand(kChangeFormat, [this] { OnChangeFormat(); });
   OnCommand(kAddTileFile, [this] { OnAddTileFile(); });
   OnCommand(kAddPicture, [this] { OnAddPicture(); });
@@ -79,9 +81,12 @@ bool CTesselDoc::OnNewDocument() {
     startUp_ = false;
     return false;
   }
-  tilecore::TileSet& set = model_.mutableSet();
-  if (!tilecore::EditTileFormat(set.format, tilecore::LayoutMode::NewLayout, ui_)) return false;
-  set.InitTileSet();
+  const bool chosen = model_.Load([this](tilecore::TileSet& set) {
+    if (!tilecore::EditTileFormat(set.format, tilecore::LayoutMode::NewLayout, ui_)) return false;
+    set.InitTileSet();
+    return true;
+  });
+  if (!chosen) return false;
   StartOver();
   return Document::OnNewDocument();
 }
@@ -89,7 +94,8 @@ bool CTesselDoc::OnNewDocument() {
 bool CTesselDoc::OnOpenDocument(const QString& path) {
   const std::string local = LocalPath(path);
   if (!editorui::CheckOpenable(local, messages_)) return false;
-  const bool loaded = LoadTileFile(model_.mutableSet(), local, ui_);
+  const bool loaded =
+      model_.Load([&](tilecore::TileSet& set) { return LoadTileFile(set, local, ui_); });
   StartOver();
   // A short file opens as it always did, but not unseen.
   if (loaded && model_.set().shortBy > 0)

@@ -23,6 +23,7 @@
 #include "editorui/layout_list_dialog.h"
 #include "editorui/tessel_view.h"
 #include "editorui/tile_info_bar.h"
+#include "map_model_access.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
 #include "uisupport/modal_scripts.h"
@@ -75,7 +76,7 @@ class CartoTest : public ::testing::Test {
   CCartoView& map() { return *frame().GetMapView(); }
   editorui::CTesselView& tiles() { return *frame().GetTileView(); }
   editorui::CTileInfoBar& infoBar() { return app->InfoBar(); }
-  mapcore::MapDocument& doc() { return document().map().doc(); }
+  mapcore::MapDocument& doc() { return MapModelAccess::Doc(document().map()); }
   QWidget* port() { return map().viewport(); }
   std::uint16_t Cell(int c, int r) { return doc().grid.At(c, r); }
 
@@ -92,8 +93,10 @@ class CartoTest : public ::testing::Test {
   // `count` tiles of w x h in the tile view; tile k is filled with the byte k + 1.
   void LoadTiles(int count, int w = 16, int h = 16) {
     std::vector<std::uint32_t> attrs(static_cast<std::size_t>(count), 0);
-    testsupport::MakeSet(document().model().mutableSet(), w, h, kDefaultTileItems, attrs);
-    document().model().Reset();
+    document().model().Load([&](tilecore::TileSet& set) {
+      testsupport::MakeSet(set, w, h, kDefaultTileItems, attrs);
+      return true;
+    });
     Settle();
   }
   void PickTile(int index) {

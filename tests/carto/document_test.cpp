@@ -14,6 +14,7 @@
 #include "editorui/recovery_store.h"
 #include "editorui/recovery_writer.h"
 #include "fake_user_interface.h"
+#include "map_model_access.h"
 #include "mapcore/map_grid.h"
 #include "temp_dir.h"
 #include "tile_set_fixture.h"
@@ -39,9 +40,11 @@ class PlannedMessages final : public appframe::UserPrompts {
 
 // 16 x 16 tiles in the default layout; tile k is filled with the byte k + 1.
 void LoadTiles(CCartoDoc& doc, int count) {
-  testsupport::MakeSet(doc.model().mutableSet(), 16, 16, {0, 4, 6, 7, 9},
-                       std::vector<std::uint32_t>(static_cast<std::size_t>(count), 0));
-  doc.model().Reset();
+  doc.model().Load([&](tilecore::TileSet& set) {
+    testsupport::MakeSet(set, 16, 16, {0, 4, 6, 7, 9},
+                         std::vector<std::uint32_t>(static_cast<std::size_t>(count), 0));
+    return true;
+  });
 }
 
 class DocumentTest : public ::testing::Test {
@@ -55,8 +58,8 @@ class DocumentTest : public ::testing::Test {
   std::uint16_t Cell(int c, int r) const { return doc.MapData().grid.At(c, r); }
   // A map selection of whole cells, in map pixels.
   void Select(int left, int top, int right, int bottom) {
-    doc.map().doc().selection =
-        mapcore::MapRect{left * 16, top * 16, right * 16 + 15, bottom * 16 + 15};
+    doc.map().SetSelection(
+        mapcore::MapRect{left * 16, top * 16, right * 16 + 15, bottom * 16 + 15});
   }
 
   testsupport::TempDir stateDir;
@@ -87,7 +90,7 @@ TEST_F(DocumentTest, EditsUndoSaveAndRecoveryNeedNoWindow) {
   LoadTiles(doc, 4);
   // Word cells keep the empty cell as it is; byte cells would write it as 255.
   const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord, mapcore::MapTileFile};
-  doc.map().doc().format.SetItems(items, 3);
+  MapModelAccess::Doc(doc.map()).format.SetItems(items, 3);
   const std::vector<std::uint16_t> untouched = Cells(doc);
   // A stroke of two cells, a fill, a paste, a deleted tile and a merged tile file.
   doc.selection().Select(2);
@@ -99,7 +102,7 @@ TEST_F(DocumentTest, EditsUndoSaveAndRecoveryNeedNoWindow) {
   doc.FillArea();
   Select(0, 0, 1, 0);
   doc.CopyArea();
-  doc.map().doc().current = 4 * 64 + 4;
+  doc.map().SetCursor(4 * 64 + 4);
   doc.PasteArea();
   doc.history().Push(doc.RemoveTileStep(1).release());
   tilecore::TileSet more;

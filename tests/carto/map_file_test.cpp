@@ -200,8 +200,10 @@ TEST_F(CartoTest, SaveWritesMapAndFormatFileInTheChosenLayout) {
   PlanLayoutOk();
   Run(appframe::kFileNew);
   LoadTiles(2, 2, 2);
-  tiles().model().mutableSet().SetPaletteRgb6(Palette6().data());
-  tiles().model().Reset();
+  tiles().model().Load([&](tilecore::TileSet& set) {
+    set.SetPaletteRgb6(Palette6().data());
+    return true;
+  });
   doc().grid.Set(0, 0, 1);
   doc().grid.Set(2, 1, 0);
   document().SetModifiedFlag(true);

@@ -94,8 +94,10 @@ TEST_F(TileCommandsTest, PaletteImportTakesIndexedPngAndRunLengthBmp) {
     tilecore::Picture picture;
     ASSERT_TRUE(name.ends_with(".png") ? tilecore::ReadPng(path, picture) == tilecore::PngRead::Read
                                        : tilecore::ReadBmp(path, picture));
-    tiles().model().mutableSet().bmi.colors.fill({1, 2, 3, 0});  // no colour a picture gives
-    tiles().model().Reset();
+    tiles().model().Load([&](tilecore::TileSet& set) {
+      set.bmi.colors.fill({1, 2, 3, 0});  // no colour a picture gives
+      return true;
+    });
     auto dialog = std::make_shared<uitest::SeenFileDialog>();
     runner.Plan(uitest::PickFile(Q(path), dialog));
     Run(kLoadPalette);

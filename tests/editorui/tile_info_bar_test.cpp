@@ -283,8 +283,10 @@ TEST_F(TileInfoBarTest, PreviewDrawsTheTileWithWhiteMarginsInsideABlackFrame) {
 
 TEST_F(MapInfoBarTest, ClickedTileShowsItsNumberAndBitsButNoBoxCanChange) {
   CTesselView& view = AddView(nullptr, 100, 100);
-  testsupport::MakeSet(view.model().mutableSet(), 16, 16, {tilecore::TileData}, {0, 0, 0x1FF}, 1);
-  view.model().Reset();
+  view.model().Load([&](tilecore::TileSet& set) {
+    testsupport::MakeSet(set, 16, 16, {tilecore::TileData}, {0, 0, 0x1FF}, 1);
+    return true;
+  });
   Show();
   Click(view, {37, 5});
   EXPECT_EQ(bar->tileNumber(), 2);

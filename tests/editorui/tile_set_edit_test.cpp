@@ -18,9 +18,10 @@ std::vector<std::uint8_t> Fill(std::uint8_t value) { return std::vector<std::uin
 class TileSetEditTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::MakeSet(model.mutableSet(), 8, 8, {tilecore::SizeByte, tilecore::TileData}, {1, 2},
-                         1);
-    model.Reset();
+    model.Load([&](tilecore::TileSet& set) {
+      testsupport::MakeSet(set, 8, 8, {tilecore::SizeByte, tilecore::TileData}, {1, 2}, 1);
+      return true;
+    });
   }
   std::vector<int> Fills() const {
     std::vector<int> fills;

@@ -24,12 +24,22 @@
 
 namespace editorui::test {
 
+// The set itself, for fixtures that build it in place and then announce it with Reset().
+inline tilecore::TileSet& SetOf(TileSetModel& model) {
+  tilecore::TileSet* set = nullptr;
+  model.Load([&set](tilecore::TileSet& loaded) {
+    set = &loaded;
+    return true;
+  });
+  return *set;
+}
+
 // The tile editor's document as a view sees it. A test that changes `set` itself announces it
 // with model().Reset(), as the documents do.
 struct FakeDocument : TileViewOwner {
   TileSetModel model_;
   EditHistory history_;
-  tilecore::TileSet& set = model_.mutableSet();
+  tilecore::TileSet& set = SetOf(model_);
   QString title_ = QStringLiteral("Tessel1");
   std::vector<int> removed;
   CurrentTile selection_;  // last: destroyed before the model, as the documents' is

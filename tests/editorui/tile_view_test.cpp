@@ -24,10 +24,11 @@ class MapTileViewTest : public ViewWindow {
   // The view's own set, filled like a document's.
   CTesselView& MapView(int count) {
     CTesselView& view = AddView(nullptr, 100, 200);
-    testsupport::MakeSet(view.model().mutableSet(), 16, 16,
-                         {tilecore::SizeByte, tilecore::CountWord},
-                         std::vector<std::uint32_t>(static_cast<std::size_t>(count), 0));
-    view.model().Reset();
+    view.model().Load([&](tilecore::TileSet& set) {
+      testsupport::MakeSet(set, 16, 16, {tilecore::SizeByte, tilecore::CountWord},
+                           std::vector<std::uint32_t>(static_cast<std::size_t>(count), 0));
+      return true;
+    });
     return view;
   }
 };
