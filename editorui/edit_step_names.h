@@ -15,6 +15,12 @@ inline constexpr const char* kStepChangeFormat = "파일포맷 변경";
 inline constexpr const char* kStepPaint = "칠하기";
 inline constexpr const char* kStepPaste = "붙이기";
 inline constexpr const char* kStepFill = "채우기";
+inline constexpr const char* kStepDrawPixels = "그리기";
+inline constexpr const char* kStepFlipHorizontal = "좌우 뒤집기";
+inline constexpr const char* kStepFlipVertical = "상하 뒤집기";
+inline constexpr const char* kStepRotate = "90도 돌리기";
+inline constexpr const char* kStepMovePixels = "픽셀 옮기기";
+inline constexpr const char* kStepPaletteEntry = "팔레트 색 바꾸기";
 
 inline constexpr const char* kUndoPrompt = "실행 취소: %1";
 inline constexpr const char* kRedoPrompt = "다시 실행: %1";

@@ -180,6 +180,7 @@ void CTesselView::OnTilesChanged(const TileChange& change) {
   if (currentTile() < 0 && count > 0) Select(0);
   switch (change.kind) {
     case TileChange::Kind::Attr: return;
+    case TileChange::Kind::Pixels: viewport()->update(SlotRectWithMargin(change.first)); return;
     case TileChange::Kind::Inserted:
     case TileChange::Kind::Removed: {
       // Every slot from the first that moved down to the bottom of the view; a first slot

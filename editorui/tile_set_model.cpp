@@ -15,6 +15,25 @@ bool TileSetModel::SetAttr(int index, std::uint32_t value) {
   return true;
 }
 
+bool TileSetModel::SetPixels(int index, const std::uint8_t* pixels) {
+  if (!pixels || !set_.tiles.GetNode(index) || set_.tiles.IsSamePixels(pixels, index)) return false;
+  set_.tiles.SetPixels(index, pixels);
+  if (static_cast<std::size_t>(index) < images_.size())
+    images_[static_cast<std::size_t>(index)] = {};
+  Announce({TileChange::Kind::Pixels, index, 1});
+  return true;
+}
+
+bool TileSetModel::SetPaletteEntry(int entry, tilecore::RgbQuad colour) {
+  auto& colours = set_.bmi.colors;
+  if (entry < 0 || static_cast<std::size_t>(entry) >= colours.size()) return false;
+  tilecore::RgbQuad& slot = colours[static_cast<std::size_t>(entry)];
+  if (slot == colour) return false;
+  slot = colour;
+  Reset();
+  return true;
+}
+
 bool TileSetModel::Insert(int index, const std::uint8_t* pixels, std::uint32_t attr) {
   if (!set_.tiles.Insert(index, pixels, attr)) return false;
   const auto at = static_cast<std::size_t>(index);

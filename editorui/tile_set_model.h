@@ -17,6 +17,7 @@ namespace editorui {
 struct TileChange {
   enum class Kind {
     Attr,      // tile `first`'s attribute
+    Pixels,    // tile `first`'s pixels
     Inserted,  // `count` tiles from `first` on; later tiles moved up
     Removed,   // `count` tiles from `first` on; later tiles moved down
     Reset,     // anything: layout, palette, tile size, many tiles
@@ -47,6 +48,10 @@ class TileSetModel : public QObject {
     return Insert(count(), pixels, attr);
   }
   bool Remove(int index);
+  // Tile `index`'s pixels (tileBytes bytes); false (nothing announced) when they are the same.
+  bool SetPixels(int index, const std::uint8_t* pixels);
+  // One palette entry; announced as a reset, since any tile may show it.
+  bool SetPaletteEntry(int entry, tilecore::RgbQuad colour);
   void Reset();
 
   // The tile size the views lay out with: the tiles' own, or the layout's before there are any.

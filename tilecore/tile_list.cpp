@@ -83,6 +83,15 @@ bool TileList::SetAttr(std::int32_t index, std::uint32_t value) {
   return true;
 }
 
+bool TileList::SetPixels(std::int32_t index, const std::uint8_t* pixels) {
+  if (index < 0 || index >= count_ || !pixels) return false;
+  TileNode* node = nodes_[static_cast<std::size_t>(index)];
+  UnindexNode(node);
+  std::memcpy(node->pixels(), pixels, static_cast<std::size_t>(tileBytes_));
+  IndexNode(node);
+  return true;
+}
+
 bool TileList::IsSamePixels(const std::uint8_t* buffer, std::int32_t index) const {
   const TileNode* node = GetNode(index);
   return node && SamePixels(node->pixels(), buffer, tileBytes_);

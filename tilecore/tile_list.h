@@ -49,6 +49,8 @@ class TileList {
   const std::uint8_t* GetPixels(std::int32_t index) const;
   std::uint32_t GetAttr(std::int32_t index) const;
   bool SetAttr(std::int32_t index, std::uint32_t value);
+  // Replaces the pixels of tile `index` (tileBytes bytes), keeping its number and attribute.
+  bool SetPixels(std::int32_t index, const std::uint8_t* pixels);
   bool IsSamePixels(const std::uint8_t* buffer, std::int32_t index) const;
 
   // A node from the pool, unlinked, contents undefined; it counts against the capacity until

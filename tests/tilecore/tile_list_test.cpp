@@ -159,6 +159,21 @@ TEST(TileList, DuplicateTestFollowsAttributeChangesAndRemovals) {
   EXPECT_EQ(list.GetCount(), 3);
 }
 
+TEST(TileList, DuplicateTestFollowsRedrawnPixels) {
+  TileList list;
+  MakeThree(list);
+  EXPECT_TRUE(list.AppendUnique(Tile(4, 1).data(), 10));  // indexes the list
+  ASSERT_TRUE(list.SetPixels(0, Tile(4, 9).data()));
+  EXPECT_EQ(list.GetPixels(0)[3], 9);
+  EXPECT_EQ(list.GetAttr(0), 10u);
+  EXPECT_TRUE(list.AppendUnique(Tile(4, 9).data(), 10));
+  EXPECT_EQ(list.GetCount(), 3) << "the redrawn tile is found";
+  EXPECT_TRUE(list.AppendUnique(Tile(4, 1).data(), 10));
+  EXPECT_EQ(list.GetCount(), 4) << "its old pixels are gone";
+  EXPECT_FALSE(list.SetPixels(4, Tile(4, 9).data()));
+  EXPECT_FALSE(list.SetPixels(-1, Tile(4, 9).data()));
+}
+
 TEST(TileList, AppendUniqueFailsOnlyWhenAnAddIsNeeded) {
   TileList list;
   ASSERT_TRUE(list.Create(128, 128));
