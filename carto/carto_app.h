@@ -42,7 +42,7 @@ class CCartoApp final : public editorui::EditorApp {
 
   CMainFrame* MainFrame() const { return frame_.get(); }
   CCartoDoc* document() const { return doc_; }
-  editorui::CTileInfoBar& InfoBar() { return *infoBar_; }
+  editorui::CTileInfoBar& infoBar() { return *infoBar_; }
 
  private:
   bool Recover(const editorui::RecoveryEntry& entry);

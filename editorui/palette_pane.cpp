@@ -36,8 +36,8 @@ QString DialogTitle(int entry, bool sixBits) {
 }  // namespace
 
 bool StoresSixBitPalette(const tilecore::TileFormat& format) {
-  const auto used = std::span(format.items).first(
-      static_cast<std::size_t>(std::clamp<int>(format.itemCount, 0, 256)));
+  const auto used = std::span(format.items)
+                        .first(static_cast<std::size_t>(std::clamp<int>(format.itemCount, 0, 256)));
   return std::ranges::find(used, tilecore::PaletteRgb) != used.end();
 }
 
@@ -110,7 +110,8 @@ void CPalettePane::mousePressEvent(QMouseEvent* event) {
     tools_.SetBackground(static_cast<std::uint8_t>(entry));
   else if (event->button() == Qt::LeftButton)
     tools_.SetForeground(static_cast<std::uint8_t>(entry));
-  emit statusText(EntryText(entry, shown->model().set().bmi.colors[static_cast<std::size_t>(entry)]));
+  emit statusText(
+      EntryText(entry, shown->model().set().bmi.colors[static_cast<std::size_t>(entry)]));
 }
 
 void CPalettePane::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -127,11 +128,14 @@ bool CPalettePane::EditEntry(int entry) {
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setWindowTitle(DialogTitle(entry, StoresSixBitPalette(set.format)));
   if (runner_.Run(dialog) != QDialog::Accepted || !owner()) return false;
-  const QColor chosen = dialog.selectedColor().isValid() ? dialog.selectedColor() : dialog.currentColor();
-  const tilecore::RgbQuad colour = StoredColour(
-      set.format, {static_cast<std::uint8_t>(chosen.blue()), static_cast<std::uint8_t>(chosen.green()),
-                   static_cast<std::uint8_t>(chosen.red()), 0});
-  const bool landed = owner()->history().Push(new PaletteEntryCommand(owner()->model(), entry, colour));
+  const QColor chosen =
+      dialog.selectedColor().isValid() ? dialog.selectedColor() : dialog.currentColor();
+  const tilecore::RgbQuad colour =
+      StoredColour(set.format, {static_cast<std::uint8_t>(chosen.blue()),
+                                static_cast<std::uint8_t>(chosen.green()),
+                                static_cast<std::uint8_t>(chosen.red()), 0});
+  const bool landed =
+      owner()->history().Push(new PaletteEntryCommand(owner()->model(), entry, colour));
   if (landed) emit statusText(EntryText(entry, colour));
   return landed;
 }

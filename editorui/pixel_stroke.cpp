@@ -34,7 +34,8 @@ PixelGrid PixelStroke::GridOf(std::vector<std::uint8_t>& pixels) const {
 }
 
 void PixelStroke::Push(std::vector<std::uint8_t> pixels, const char* stepName) {
-  owner_->history().Push(new TilePixelsCommand(owner_->model(), tile_, std::move(pixels), stepName));
+  owner_->history().Push(
+      new TilePixelsCommand(owner_->model(), tile_, std::move(pixels), stepName));
 }
 
 void PixelStroke::Pick(PixelPoint at, Qt::MouseButton button) {
@@ -132,9 +133,9 @@ void PixelStroke::Release(PixelPoint at, Qt::KeyboardModifiers modifiers) {
     } else if (at != start_) {
       MoveSelection(GridOf(pixels), at, (modifiers & Qt::ControlModifier) != 0);
       Push(std::move(pixels), kStepMovePixels);
-      selection_ = PixelRect{selection_->left + at.x - start_.x, selection_->top + at.y - start_.y,
-                             selection_->right + at.x - start_.x,
-                             selection_->bottom + at.y - start_.y};
+      selection_ =
+          PixelRect{selection_->left + at.x - start_.x, selection_->top + at.y - start_.y,
+                    selection_->right + at.x - start_.x, selection_->bottom + at.y - start_.y};
     }
   } else if (gesture_ == Gesture::Pencil) {
     Move(at);

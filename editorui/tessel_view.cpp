@@ -18,6 +18,7 @@
 
 #include "appframe/print_support.h"
 #include "appframe/user_prompts.h"
+#include "editorui/drawing_tools.h"
 #include "editorui/edit_history.h"
 #include "editorui/edit_step_names.h"
 #include "editorui/status_texts.h"
@@ -319,7 +320,34 @@ void CTesselView::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void CTesselView::SetDrawingTools(DrawingTools* tools) {
+  tools_ = tools;
+  stroke_ = tools ? std::make_unique<PixelStroke>(*tools) : nullptr;
+}
+
+bool CTesselView::Draws() const { return tools_ && tools_->drawInViews() && zoom_ >= 4; }
+
+tilecore::PixelPoint CTesselView::PixelIn(int index, QPoint point) const {
+  const QPoint at = point - SlotRectWithMargin(index).topLeft() - QPoint(kMargin, kMargin);
+  const auto floorDiv = [z = zoom_](int v) { return v >= 0 ? v / z : -((-v + z - 1) / z); };
+  return {floorDiv(at.x()), floorDiv(at.y())};
+}
+
+// A press on a tile starts a gesture there, and the tile becomes the current one.
+bool CTesselView::DrawPress(QMouseEvent* event) {
+  if (!Draws() || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
+    return false;
+  const QPoint point = event->position().toPoint();
+  const int index = TileAt(point);
+  if (index < 0) return false;
+  Select(index);
+  emit used();
+  stroke_->Press(owner_, index, PixelIn(index, point), event->button(), event->modifiers());
+  return true;
+}
+
 void CTesselView::mousePressEvent(QMouseEvent* event) {
+  if (DrawPress(event)) return;
   if (event->button() != Qt::LeftButton) {
     QAbstractScrollArea::mousePressEvent(event);
     return;
@@ -332,6 +360,10 @@ void CTesselView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CTesselView::mouseReleaseEvent(QMouseEvent* event) {
+  if (stroke_ && stroke_->active()) {
+    stroke_->Release(PixelIn(stroke_->tile(), event->position().toPoint()), event->modifiers());
+    return;
+  }
   if (event->button() != Qt::LeftButton) {
     QAbstractScrollArea::mouseReleaseEvent(event);
     return;
@@ -342,6 +374,10 @@ void CTesselView::mouseReleaseEvent(QMouseEvent* event) {
 void CTesselView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   ReportPointer(at);
+  if (stroke_ && stroke_->active()) {
+    stroke_->Move(PixelIn(stroke_->tile(), at));
+    return;
+  }
   if (dragFrom_ && (event->buttons() & Qt::LeftButton) &&
       (at - *dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
     StartDrag();

@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "appframe/command_target.h"
+#include "editorui/pixel_stroke.h"
 #include "editorui/tile_drag.h"
 #include "editorui/tile_view_ids.h"
 #include "editorui/tile_view_owner.h"
@@ -37,6 +38,7 @@ class PrintSupport;
 
 namespace editorui {
 
+class DrawingTools;
 class EditHistory;
 class EditStep;
 class TileSetModel;
@@ -101,6 +103,9 @@ class CTesselView : public ZoomableView {
   void SetDragRunner(TileDragRunner* runner) { dragRunner_ = runner; }
   // What a drag from this view carries: the current tile; null when there is none.
   std::unique_ptr<QMimeData> DragData() const;
+  // With tools whose "draw in views" is on, the buttons draw on the tiles at 4x and above, as
+  // in the drawing pane; otherwise they choose and drag tiles. `tools` must outlive the view.
+  void SetDrawingTools(DrawingTools* tools);
 
  signals:
   // The user chose with this view: a click (also beside the tiles), an accepted key move, a
@@ -135,6 +140,10 @@ class CTesselView : public ZoomableView {
   // The tile a drop would append here, if this view takes it.
   std::optional<TileDrag> Acceptable(const QMimeData* data) const;
   void BecomeActive();
+  bool Draws() const;
+  // The pixel of tile `index` under a viewport point; outside the tile for a point beside it.
+  tilecore::PixelPoint PixelIn(int index, QPoint point) const;
+  bool DrawPress(QMouseEvent* event);
   // False when the set could not take the tile.
   bool PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr);
   // The tile under the pointer and its attribute, for the status bar.
@@ -145,6 +154,8 @@ class CTesselView : public ZoomableView {
   TileSetModel& model_;
   appframe::UserPrompts& messages_;
   TileDragRunner* dragRunner_ = nullptr;
+  DrawingTools* tools_ = nullptr;
+  std::unique_ptr<PixelStroke> stroke_;
   const QByteArray dragSource_;  // names this view in the drags it starts
 
   int framed_ = 0;  // the slot whose frame was drawn last, repainted when the selection moves

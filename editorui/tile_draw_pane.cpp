@@ -70,8 +70,8 @@ QSize CTileDrawPane::TileSize() const {
 int CTileDrawPane::zoom() const {
   const QSize tile = TileSize();
   if (tile.isEmpty()) return 0;
-  const int fit = std::min((width() - 2 * kMargin) / tile.width(),
-                           (height() - 2 * kMargin) / tile.height());
+  const int fit =
+      std::min((width() - 2 * kMargin) / tile.width(), (height() - 2 * kMargin) / tile.height());
   return std::clamp(fit, 1, kMaxZoom);
 }
 
@@ -100,10 +100,12 @@ QImage CTileDrawPane::Shown() const {
   const QSize size = TileSize();
   QImage indexed(size, QImage::Format_Indexed8);
   QList<QRgb> colours;
-  for (const tilecore::RgbQuad& c : model.set().bmi.colors) colours.append(qRgb(c.red, c.green, c.blue));
+  for (const tilecore::RgbQuad& c : model.set().bmi.colors)
+    colours.append(qRgb(c.red, c.green, c.blue));
   indexed.setColorTable(colours);
   for (int y = 0; y < size.height(); ++y)
-    std::memcpy(indexed.scanLine(y), stroke_.preview().data() + static_cast<std::size_t>(y) * size.width(),
+    std::memcpy(indexed.scanLine(y),
+                stroke_.preview().data() + static_cast<std::size_t>(y) * size.width(),
                 static_cast<std::size_t>(size.width()));
   return indexed;
 }
@@ -134,8 +136,7 @@ void CTileDrawPane::paintEvent(QPaintEvent*) {
 
 void CTileDrawPane::mousePressEvent(QMouseEvent* event) {
   const int tile = Tile();
-  if (tile < 0 || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
-    return;
+  if (tile < 0 || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) return;
   stroke_.Press(*owner(), tile, PixelAt(event->position().toPoint()), event->button(),
                 event->modifiers());
   update();

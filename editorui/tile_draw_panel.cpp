@@ -73,14 +73,17 @@ bool TransformCurrentTile(TileViewOwner& owner,
   std::vector<std::uint8_t> after(pixels, pixels + tiles.tileBytes());
   if (!transform(tilecore::PixelGrid(after, tiles.width(), tiles.height()))) return false;
   owner.history().Seal();
-  const bool landed = owner.history().Push(
-      new TilePixelsCommand(owner.model(), index, std::move(after), stepName));
+  const bool landed =
+      owner.history().Push(new TilePixelsCommand(owner.model(), index, std::move(after), stepName));
   owner.history().Seal();
   return landed;
 }
 
 CTileDrawPanel::CTileDrawPanel(DrawingTools& tools, QWidget* parent)
-    : QWidget(parent), tools_(tools), pane_(new CTileDrawPane(tools)), toolGroup_(new QActionGroup(this)) {
+    : QWidget(parent),
+      tools_(tools),
+      pane_(new CTileDrawPane(tools)),
+      toolGroup_(new QActionGroup(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* bar = new QToolBar(this);
@@ -118,7 +121,8 @@ void CTileDrawPanel::AddCommands() {
     auto* action = new QAction(QString::fromUtf8(row.step), this);
     action->setObjectName(QString::fromUtf8(row.name));
     connect(action, &QAction::triggered, this, [this, row] {
-      if (TileViewOwner* owner = pane_->owner()) TransformCurrentTile(*owner, row.transform, row.step);
+      if (TileViewOwner* owner = pane_->owner())
+        TransformCurrentTile(*owner, row.transform, row.step);
     });
   }
   auto* views = new QAction(QString::fromUtf8("보기에서 그리기"), this);

@@ -120,6 +120,7 @@ void CTileInfoBar::Follow(TileViewOwner* owner) {
   followed_.clear();
   owner_ = owner;
   selection_ = owner ? &owner->selection() : nullptr;
+  emit ownerChanged(owner);
   if (!owner) return;
   followed_ = {
       connect(&owner->model(), &TileSetModel::changed, this, [this] { Refresh(); }),

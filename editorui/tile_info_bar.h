@@ -69,6 +69,10 @@ class CTileInfoBar : public QWidget {
   }
   QWidget* Preview() const { return Control(kIdTilePreview); }
 
+ signals:
+  // The document the bar now follows (null: none); the drawing and palette panes follow it too.
+  void ownerChanged(editorui::TileViewOwner* owner);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

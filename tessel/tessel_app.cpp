@@ -67,6 +67,7 @@ QWidget* CTesselApp::MakeView(appframe::Document& document) {
   auto& doc = static_cast<CTesselDoc&>(document);
   auto* view = new editorui::CTesselView(editorui::TileViewRole::TileEditor, doc, prompts_);
   view->SetDragRunner(&drags_);
+  view->SetDrawingTools(&tools_);
   view->AttachPrinting(printing_);
   editorui::KeepZoom(*view, profile_, editorui::kTileViewZoomKey);
   view->SetGrid(editorui::GridKept(profile_));
@@ -86,6 +87,7 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
   frame_ = std::make_unique<CMainFrame>(
       manager_, [this](appframe::Document& document) { return MakeView(document); });
   if (!frame_->OnCreate(*infoBar_)) return false;
+  frame_->AddDrawingDocks(tools_, runner_, *infoBar_);
   frame_->SetApplicationTarget(this);
   printing_.AddSetupCommand(*this, frame_.get());
   AttachWindow(frame_.get());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "appframe/document_manager.h"
+#include "editorui/drawing_tools.h"
 #include "editorui/editor_app.h"
 #include "editorui/recovery_store.h"
 #include "editorui/tile_drag.h"
@@ -40,7 +41,8 @@ class CTesselApp final : public editorui::EditorApp {
 
   CMainFrame* MainFrame() const { return frame_.get(); }
   appframe::DocumentManager& manager() { return manager_; }
-  editorui::CTileInfoBar& InfoBar() { return *infoBar_; }
+  editorui::CTileInfoBar& infoBar() { return *infoBar_; }
+  editorui::DrawingTools& drawingTools() { return tools_; }
 
   void OnAppAbout() override;
 
@@ -55,6 +57,7 @@ class CTesselApp final : public editorui::EditorApp {
   std::unique_ptr<editorui::RecoveryStore> recovery_;  // outlives every document
   bool startUp_ = true;  // the first new-document request of this run is declined
   appframe::DocumentManager manager_;
+  editorui::DrawingTools tools_;  // outlives the panes of the frame
   std::unique_ptr<editorui::CTileInfoBar> infoBar_;
   std::unique_ptr<CMainFrame> frame_;
 };

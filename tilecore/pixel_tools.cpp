@@ -120,7 +120,8 @@ bool RotateClockwise(PixelGrid grid) {
   // Row y of the result is column y of the source, read from the bottom up.
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x)
-      grid.Set({x, y}, before[static_cast<std::size_t>(n - 1 - x) * side + static_cast<std::size_t>(y)]);
+      grid.Set({x, y},
+               before[static_cast<std::size_t>(n - 1 - x) * side + static_cast<std::size_t>(y)]);
   return true;
 }
 

@@ -32,7 +32,9 @@ class PixelGrid {
   PixelGrid(std::span<std::uint8_t> pixels, int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
-  bool Contains(PixelPoint p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
+  bool Contains(PixelPoint p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_;
+  }
   std::uint8_t At(PixelPoint p) const { return pixels_[Offset(p)]; }
   void Set(PixelPoint p, std::uint8_t colour) {
     if (Contains(p)) pixels_[Offset(p)] = colour;

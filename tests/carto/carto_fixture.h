@@ -75,7 +75,7 @@ class CartoTest : public ::testing::Test {
   CCartoDoc& document() { return *app->document(); }
   CCartoView& map() { return *frame().GetMapView(); }
   editorui::CTesselView& tiles() { return *frame().GetTileView(); }
-  editorui::CTileInfoBar& infoBar() { return app->InfoBar(); }
+  editorui::CTileInfoBar& infoBar() { return app->infoBar(); }
   mapcore::MapDocument& doc() { return MapModelAccess::Doc(document().map()); }
   QWidget* port() { return map().viewport(); }
   std::uint16_t Cell(int c, int r) { return doc().grid.At(c, r); }

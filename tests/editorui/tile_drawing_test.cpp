@@ -13,8 +13,8 @@
 #include "editorui/tile_draw_panel.h"
 #include "fake_user_interface.h"
 #include "temp_dir.h"
-#include "tilecore/tile_file.h"
 #include "tile_view_fixture.h"
+#include "tilecore/tile_file.h"
 
 namespace editorui::test {
 namespace {
@@ -79,18 +79,41 @@ TEST_F(TileDrawingTest, EachToolDrawsOnTheCurrentTileAsOneStepThatUndoes) {
     std::function<void(TileDrawingTest&)> gesture;
     std::vector<std::string> after;
   } cases[] = {
-      {"pencil stroke", PixelTool::Pencil, [](TileDrawingTest& t) { t.Drag({0, 0}, {3, 0}); },
+      {"pencil stroke",
+       PixelTool::Pencil,
+       [](TileDrawingTest& t) {
+         t.Drag({0, 0}, {3, 0});
+       },
        {"7777", "....", "....", "...."}},
-      {"pencil, right button draws the background", PixelTool::Pencil,
-       [](TileDrawingTest& t) { t.Drag({1, 1}, {1, 3}, Qt::RightButton); },
+      {"pencil, right button draws the background",
+       PixelTool::Pencil,
+       [](TileDrawingTest& t) {
+         t.Drag({1, 1}, {1, 3}, Qt::RightButton);
+       },
        {"....", ".9..", ".9..", ".9.."}},
-      {"line", PixelTool::Line, [](TileDrawingTest& t) { t.Drag({0, 0}, {3, 3}); },
+      {"line",
+       PixelTool::Line,
+       [](TileDrawingTest& t) {
+         t.Drag({0, 0}, {3, 3});
+       },
        {"7...", ".7..", "..7.", "...7"}},
-      {"rectangle", PixelTool::Rect, [](TileDrawingTest& t) { t.Drag({3, 3}, {1, 1}); },
+      {"rectangle",
+       PixelTool::Rect,
+       [](TileDrawingTest& t) {
+         t.Drag({3, 3}, {1, 1});
+       },
        {"....", ".777", ".7.7", ".777"}},
-      {"filled rectangle", PixelTool::FilledRect,
-       [](TileDrawingTest& t) { t.Drag({0, 2}, {1, 3}); }, {"....", "....", "77..", "77.."}},
-      {"fill", PixelTool::Fill, [](TileDrawingTest& t) { t.Drag({2, 2}, {2, 2}); },
+      {"filled rectangle",
+       PixelTool::FilledRect,
+       [](TileDrawingTest& t) {
+         t.Drag({0, 2}, {1, 3});
+       },
+       {"....", "....", "77..", "77.."}},
+      {"fill",
+       PixelTool::Fill,
+       [](TileDrawingTest& t) {
+         t.Drag({2, 2}, {2, 2});
+       },
        {"7777", "7777", "7777", "7777"}},
   };
   for (const auto& c : cases) {
@@ -139,6 +162,38 @@ TEST_F(TileDrawingTest, APencilStrokeShowsInTheViewsAsItGoes) {
   EXPECT_EQ(doc->steps(), 2);
   doc->history().Undo();
   EXPECT_EQ(Rows(), (std::vector<std::string>{"7777", "....", "....", "...."}));
+}
+
+TEST_F(TileDrawingTest, TheViewsDrawOnlyWithTheSwitchOnAndFromFourTimesOn) {
+  CTesselView& view = AddView(doc, 400, 100);
+  view.SetDrawingTools(&tools);
+  tools.SetTool(PixelTool::Line);
+  // Tile 2's pixel (x, y) in the view at the view's zoom.
+  const auto at = [&view](int x, int y) {
+    const QRect slot = view.SlotRectWithMargin(2).marginsRemoved(QMargins(2, 2, 2, 2));
+    return slot.topLeft() + QPoint(x * view.zoom() + 1, y * view.zoom() + 1);
+  };
+  const auto drag = [&view](QPoint from, QPoint to) {
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, view.viewport()->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &move);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+  };
+  const struct {
+    bool on;
+    int zoom;
+    bool draws;
+  } cases[] = {{false, 8, false}, {true, 2, false}, {true, 4, true}, {true, 8, true}};
+  for (const auto& c : cases) {
+    tools.SetDrawInViews(c.on);
+    view.SetZoom(c.zoom);
+    doc->selection().Select(0);
+    drag(at(0, 3), at(3, 3));
+    EXPECT_EQ(doc->selection().index(), 2) << "a press chooses the tile either way";
+    EXPECT_EQ(Rows()[3], c.draws ? "7777" : "....") << c.on << " " << c.zoom;
+    if (c.draws) doc->history().Undo();
+  }
 }
 
 TEST_F(TileDrawingTest, ThePickerAndAltChooseColoursFromTheTile) {
@@ -191,10 +246,13 @@ TEST_F(TileDrawingTest, ToolKeysChooseTheTool) {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     PixelTool tool;
-  } cases[] = {{Qt::Key_L, {}, PixelTool::Line},       {Qt::Key_R, {}, PixelTool::Rect},
+  } cases[] = {{Qt::Key_L, {}, PixelTool::Line},
+               {Qt::Key_R, {}, PixelTool::Rect},
                {Qt::Key_R, Qt::ShiftModifier, PixelTool::FilledRect},
-               {Qt::Key_G, {}, PixelTool::Fill},        {Qt::Key_I, {}, PixelTool::Picker},
-               {Qt::Key_M, {}, PixelTool::Select},      {Qt::Key_B, {}, PixelTool::Pencil}};
+               {Qt::Key_G, {}, PixelTool::Fill},
+               {Qt::Key_I, {}, PixelTool::Picker},
+               {Qt::Key_M, {}, PixelTool::Select},
+               {Qt::Key_B, {}, PixelTool::Pencil}};
   window.activateWindow();
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -67,7 +67,7 @@ class TesselTest : public ::testing::Test {
 
   CMainFrame& frame() { return *app->MainFrame(); }
   appframe::DocumentManager& manager() { return app->manager(); }
-  editorui::CTileInfoBar& infoBar() { return app->InfoBar(); }
+  editorui::CTileInfoBar& infoBar() { return app->infoBar(); }
 
   CTesselDoc* ActiveDoc() { return static_cast<CTesselDoc*>(frame().ActiveDocument()); }
   editorui::CTesselView* ActiveView() {

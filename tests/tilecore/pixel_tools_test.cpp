@@ -45,35 +45,76 @@ TEST(PixelToolsTest, EachToolDrawsTheExpectedPixels) {
     std::function<void(PixelGrid)> draw;
     std::vector<std::string> after;
   } cases[] = {
-      {"pencil dot", kBlank, [](PixelGrid g) { DrawLine(g, {2, 1}, {2, 1}, 5); },
+      {"pencil dot",
+       kBlank,
+       [](PixelGrid g) {
+         DrawLine(g, {2, 1}, {2, 1}, 5);
+       },
        {"....", "..5.", "....", "...."}},
-      {"diagonal", kBlank, [](PixelGrid g) { DrawLine(g, {0, 0}, {3, 3}, 2); },
+      {"diagonal",
+       kBlank,
+       [](PixelGrid g) {
+         DrawLine(g, {0, 0}, {3, 3}, 2);
+       },
        {"2...", ".2..", "..2.", "...2"}},
-      {"shallow line, ends swapped", kBlank, [](PixelGrid g) { DrawLine(g, {3, 2}, {0, 1}, 1); },
+      {"shallow line, ends swapped",
+       kBlank,
+       [](PixelGrid g) {
+         DrawLine(g, {3, 2}, {0, 1}, 1);
+       },
        {"....", "11..", "..11", "...."}},
-      {"line leaving the tile is clipped", kBlank,
-       [](PixelGrid g) { DrawLine(g, {-2, 1}, {9, 1}, 7); }, {"....", "7777", "....", "...."}},
-      {"rectangle outline", kBlank, [](PixelGrid g) { DrawRect(g, {3, 3}, {1, 0}, 4, false); },
+      {"line leaving the tile is clipped",
+       kBlank,
+       [](PixelGrid g) {
+         DrawLine(g, {-2, 1}, {9, 1}, 7);
+       },
+       {"....", "7777", "....", "...."}},
+      {"rectangle outline",
+       kBlank,
+       [](PixelGrid g) {
+         DrawRect(g, {3, 3}, {1, 0}, 4, false);
+       },
        {".444", ".4.4", ".4.4", ".444"}},
-      {"filled rectangle past the edge", kBlank,
-       [](PixelGrid g) { DrawRect(g, {2, 2}, {6, -1}, 3, true); },
+      {"filled rectangle past the edge",
+       kBlank,
+       [](PixelGrid g) {
+         DrawRect(g, {2, 2}, {6, -1}, 3, true);
+       },
        {"..33", "..33", "..33", "...."}},
       {"flood fill stops at other colours, 4-connected",
-       {"..1.", "11..", "...1", "..1."}, [](PixelGrid g) { FloodFill(g, {3, 0}, 6); },
+       {"..1.", "11..", "...1", "..1."},
+       [](PixelGrid g) {
+         FloodFill(g, {3, 0}, 6);
+       },
        {"..16", "1166", "6661", "661."}},
       {"flood fill from a point outside does nothing", kMarked,
-       [](PixelGrid g) { FloodFill(g, {4, 0}, 9); }, kMarked},
-      {"flip horizontal", kMarked, [](PixelGrid g) { FlipHorizontal(g); },
+       [](PixelGrid g) {
+         FloodFill(g, {4, 0}, 9);
+       },
+       kMarked},
+      {"flip horizontal",
+       kMarked,
+       [](PixelGrid g) { FlipHorizontal(g); },
        {"..21", "...3", "....", "4..."}},
-      {"flip vertical", kMarked, [](PixelGrid g) { FlipVertical(g); },
+      {"flip vertical",
+       kMarked,
+       [](PixelGrid g) { FlipVertical(g); },
        {"...4", "....", "3...", "12.."}},
-      {"rotate a quarter turn clockwise", kMarked, [](PixelGrid g) { RotateClockwise(g); },
+      {"rotate a quarter turn clockwise",
+       kMarked,
+       [](PixelGrid g) { RotateClockwise(g); },
        {"..31", "...2", "....", "4..."}},
-      {"move a block", kMarked,
-       [](PixelGrid g) { MoveBlock(g, {0, 0, 1, 1}, {2, 1}, false, 8); },
+      {"move a block",
+       kMarked,
+       [](PixelGrid g) {
+         MoveBlock(g, {0, 0, 1, 1}, {2, 1}, false, 8);
+       },
        {"88..", "8812", "..3.", "...4"}},
-      {"copy a block partly out of the tile", kMarked,
-       [](PixelGrid g) { MoveBlock(g, {0, 0, 1, 1}, {3, 3}, true, 8); },
+      {"copy a block partly out of the tile",
+       kMarked,
+       [](PixelGrid g) {
+         MoveBlock(g, {0, 0, 1, 1}, {3, 3}, true, 8);
+       },
        {"12..", "3...", "....", "...1"}},
   };
   for (const auto& c : cases) {
