@@ -49,6 +49,7 @@ tilecore::RgbQuad StoredColour(const tilecore::TileFormat& format, tilecore::Rgb
 
 CPalettePane::CPalettePane(DrawingTools& tools, appframe::ModalRunner& runner, QWidget* parent)
     : QWidget(parent), tools_(tools), runner_(runner) {
+  setMinimumSize(kSide * 10 + 1, kSide * 10 + 1);
   connect(&tools_, &DrawingTools::changed, this, [this] { update(); });
 }
 

@@ -2,7 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QToolBar>
+#include <QGridLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -84,19 +85,25 @@ CTileDrawPanel::CTileDrawPanel(DrawingTools& tools, QWidget* parent)
       tools_(tools),
       pane_(new CTileDrawPane(tools)),
       toolGroup_(new QActionGroup(this)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QToolBar(this);
-  bar->setObjectName(QStringLiteral("drawingTools"));
-  layout->addWidget(bar);
-  layout->addWidget(pane_, 1);
   AddTools();
   AddCommands();
-  bar->addActions(toolGroup_->actions());
-  bar->addSeparator();
-  for (const CommandRow& row : kCommands) bar->addAction(Action(QString::fromUtf8(row.name)));
-  bar->addSeparator();
-  bar->addAction(Action(QStringLiteral("drawInViews")));
+  // Buttons in rows of three rather than a tool bar, so that none is hidden in a narrow dock.
+  auto* buttons = new QGridLayout;
+  buttons->setSpacing(2);
+  QList<QAction*> actions = toolGroup_->actions();
+  for (const CommandRow& row : kCommands) actions.append(Action(QString::fromUtf8(row.name)));
+  actions.append(Action(QStringLiteral("drawInViews")));
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(actions[i]);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    buttons->addWidget(button, static_cast<int>(i / 3), static_cast<int>(i % 3));
+  }
+  pane_->setMinimumSize(160, 160);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addLayout(buttons);
+  layout->addWidget(pane_, 1);
 }
 
 void CTileDrawPanel::AddTools() {

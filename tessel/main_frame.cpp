@@ -50,7 +50,7 @@ QDockWidget* Dock(QMainWindow& window, const char* name, const char* title, QWid
   // No close button, as for the info bar: nothing in the menus would bring a pane back.
   dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   dock->setWidget(content);
-  window.addDockWidget(Qt::RightDockWidgetArea, dock);
+  window.addDockWidget(Qt::LeftDockWidgetArea, dock);
   return dock;
 }
 

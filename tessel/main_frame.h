@@ -1,6 +1,6 @@
 #pragma once
 // The tile editor's main window: menus 128 and 129, toolbar 128, the status bar, the tile
-// info bar docked at the right edge, and the drawing and palette panes below it.
+// info bar docked at the right edge, and the drawing and palette panes at the left.
 
 #include "appframe/mdi_main_frame.h"
 
@@ -26,7 +26,7 @@ class CMainFrame : public appframe::MdiMainFrame {
   // Puts the info bar in its dock at the right edge, fills the toolbar, menus and icons.
   // False when a part could not be made; the start then ends.
   bool OnCreate(editorui::CTileInfoBar& bar);
-  // Docks the tile drawing pane and the palette pane under the info bar; both follow the
+  // Docks the tile drawing pane and the palette pane at the left edge; both follow the
   // document the bar shows.
   void AddDrawingDocks(editorui::DrawingTools& tools, appframe::ModalRunner& runner,
                        editorui::CTileInfoBar& bar);

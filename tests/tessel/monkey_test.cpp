@@ -1,9 +1,9 @@
 // A monkey at the keyboard of the tile editor: random but seeded mouse and key input on the
-// views, the info bar, the toolbar and the dock, commands from the editor's own table
-// triggered as the menu triggers them, undo and redo by their keys, and random answers to every
-// dialog. Afterwards the program must be alive; every document whose history reaches back to
-// its opening must undo to the bytes it was opened from and redo to the bytes it had; and every
-// open document must save, reopen and save again to the same bytes.
+// views, the info bar, the toolbar and the docks (drawing and palette panes included), commands
+// from the editor's own table triggered as the menu triggers them, undo and redo by their keys, and
+// random answers to every dialog. Afterwards the program must be alive; every document whose
+// history reaches back to its opening must undo to the bytes it was opened from and redo to the
+// bytes it had; and every open document must save, reopen and save again to the same bytes.
 //
 // The default run is short. A long run, with the seed and event count of a failure to replay
 // it (MONKEY_TRACE=1 also prints every event):
@@ -20,6 +20,9 @@
 #include <utility>
 
 #include "editorui/edit_history.h"
+#include "editorui/palette_pane.h"
+#include "editorui/tile_draw_pane.h"
+#include "editorui/tile_draw_panel.h"
 #include "tessel_fixture.h"
 #include "tilecore/tile_file.h"
 
@@ -43,13 +46,15 @@ enum class Act {
   OtherView,
   DragBetween,
   UndoRedo,
+  DrawPane,
+  DrawTools,
   Settle
 };
 
 const uitest::Weighted<Act> kActs[] = {
     {Act::ViewMouse, 24}, {Act::ViewKey, 26},   {Act::FocusKey, 6},  {Act::Command, 14},
     {Act::InfoBar, 12},   {Act::ToolWindow, 3}, {Act::OtherView, 6}, {Act::DragBetween, 4},
-    {Act::UndoRedo, 8},   {Act::Settle, 4},
+    {Act::UndoRedo, 8},   {Act::DrawPane, 10},  {Act::DrawTools, 4}, {Act::Settle, 4},
 };
 
 // Commands that end the program or print without asking leave the test; all others are fair.
@@ -130,6 +135,18 @@ class TesselMonkey : public TesselTest {
                         Qt::ControlModifier);
         break;
       }
+      case Act::DrawPane:
+        if (auto* pane = frame().findChild<editorui::CTileDrawPane*>())
+          monkey.Mouse(pane, QStringLiteral("drawing pane"));
+        break;
+      case Act::DrawTools:
+        if (monkey.Chance(50)) {
+          if (auto* panel = frame().findChild<editorui::CTileDrawPanel*>())
+            monkey.MouseOnPart(panel, QStringLiteral("drawing tools"));
+        } else if (auto* palette = frame().findChild<editorui::CPalettePane*>()) {
+          monkey.Mouse(palette, QStringLiteral("palette"));
+        }
+        break;
       case Act::Settle: monkey.Note(QStringLiteral("settle")); break;
     }
     uitest::Monkey::Settle();
