@@ -12,6 +12,7 @@
 #include "tilecore/atomic_file.h"
 #include "tilecore/png_writer.h"
 #include "tilecore/tile_set.h"
+#include "tiledmap/tmx_writer.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/file_plan.h"
@@ -19,7 +20,6 @@
 #include "tilekit/sibling_path.h"
 #include "tilekit/tile_input.h"
 #include "tilekit/tmx_commands.h"
-#include "tilekit/tmx_writer.h"
 
 namespace tilekit {
 namespace {
@@ -97,7 +97,7 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   const std::int64_t count = tiles.tiles.GetCount();
   WarnOfMissingTiles(options, map.grid, count, err);
 
-  const TileSheet sheet = MakeTileSheet(tiles);
+  const tiledmap::TileSheet sheet = tiledmap::MakeTileSheet(tiles);
   std::array<std::uint8_t, 768> rgb{};
   for (std::size_t i = 0; i < 256; ++i) {
     rgb[3 * i] = tiles.bmi.colors[i].red;
@@ -106,12 +106,12 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   }
   const std::int32_t tw = tiles.tiles.width();
   const std::int32_t th = tiles.tiles.height();
-  const std::string mapText = TmxMapText(
+  const std::string mapText = tiledmap::TmxMapText(
       map.grid, tw, th, count,
       {PlainName(options.map), fs::path(names.tsx).filename().string(), {rgb[0], rgb[1], rgb[2]}});
   const std::string tsxText =
-      TsxText({PlainName(names.tsx), fs::path(names.png).filename().string(), tw, th, count,
-               sheet.width, sheet.height});
+      tiledmap::TsxText({PlainName(names.tsx), fs::path(names.png).filename().string(), tw, th,
+                         count, sheet.width, sheet.height});
 
   errno = 0;
   tilecore::AtomicFile png(names.png, kExport);

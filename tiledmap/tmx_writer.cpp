@@ -1,0 +1,116 @@
+#include "tiledmap/tmx_writer.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "tilecore/tile_set.h"
+
+namespace tiledmap {
+namespace {
+
+// The format version of the files written: what Tiled 1.10 writes.
+constexpr const char* kFormatVersion = "1.10";
+
+std::string Hex2(std::uint8_t value) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  return {kDigits[value >> 4], kDigits[value & 15]};
+}
+
+void AppendNumber(std::string& text, std::uint32_t value) {
+  char digits[16];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(digits, end);
+}
+
+// One row of the map a line, each value followed by a comma except the very last, as Tiled
+// writes CSV layer data.
+std::string CsvCells(const mapcore::MapGrid& grid, std::int64_t tileCount) {
+  std::string text;
+  const auto cells = grid.cells();
+  text.reserve(cells.size() * 6 + 2);
+  text += '\n';
+  const std::size_t width = static_cast<std::size_t>(grid.width());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const std::uint16_t cell = cells[i];
+    AppendNumber(text, cell < tileCount ? std::uint32_t{cell} + 1 : 0);
+    if (i + 1 < cells.size()) text += ',';
+    if ((i + 1) % width == 0) text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string EscapeXml(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+TileSheet MakeTileSheet(const tilecore::TileSet& tiles) {
+  const std::int32_t tw = tiles.tiles.width();
+  const std::int32_t th = tiles.tiles.height();
+  const std::int32_t count = tiles.tiles.GetCount();
+  const std::int32_t rows = std::max(1, (count + kSheetColumns - 1) / kSheetColumns);
+  TileSheet sheet{kSheetColumns * tw, rows * th, {}};
+  sheet.pixels.assign(
+      static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height), 0);
+  for (std::int32_t t = 0; t < count; ++t) {
+    const std::uint8_t* pixels = tiles.tiles.GetPixels(t);
+    const std::size_t left =
+        static_cast<std::size_t>(t % kSheetColumns) * static_cast<std::size_t>(tw);
+    const std::size_t top =
+        static_cast<std::size_t>(t / kSheetColumns) * static_cast<std::size_t>(th);
+    for (std::int32_t y = 0; y < th; ++y)
+      std::memcpy(sheet.pixels.data() +
+                      (top + static_cast<std::size_t>(y)) * static_cast<std::size_t>(sheet.width) +
+                      left,
+                  pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(tw),
+                  static_cast<std::size_t>(tw));
+  }
+  return sheet;
+}
+
+std::string TmxMapText(const mapcore::MapGrid& grid, std::int32_t tileWidth,
+                       std::int32_t tileHeight, std::int64_t tileCount, const TmxMapFacts& facts) {
+  const std::string width = std::to_string(grid.width());
+  const std::string height = std::to_string(grid.height());
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  text += std::string("<map version=\"") + kFormatVersion +
+          "\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" + width +
+          "\" height=\"" + height + "\" tilewidth=\"" + std::to_string(tileWidth) +
+          "\" tileheight=\"" + std::to_string(tileHeight) +
+          "\" infinite=\"0\" backgroundcolor=\"#" + Hex2(facts.background[0]) +
+          Hex2(facts.background[1]) + Hex2(facts.background[2]) +
+          "\" nextlayerid=\"2\" nextobjectid=\"1\">\n";
+  text += " <tileset firstgid=\"1\" source=\"" + EscapeXml(facts.tilesetFile) + "\"/>\n";
+  text += " <layer id=\"1\" name=\"" + EscapeXml(facts.layerName) + "\" width=\"" + width +
+          "\" height=\"" + height + "\">\n";
+  text += "  <data encoding=\"csv\">" + CsvCells(grid, tileCount) + "</data>\n";
+  text += " </layer>\n</map>\n";
+  return text;
+}
+
+std::string TsxText(const TsxFacts& facts) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  text += std::string("<tileset version=\"") + kFormatVersion + "\" name=\"" +
+          EscapeXml(facts.name) + "\" tilewidth=\"" + std::to_string(facts.tileWidth) +
+          "\" tileheight=\"" + std::to_string(facts.tileHeight) + "\" tilecount=\"" +
+          std::to_string(facts.tileCount) + "\" columns=\"" + std::to_string(kSheetColumns) +
+          "\">\n";
+  text += " <image source=\"" + EscapeXml(facts.imageFile) + "\" width=\"" +
+          std::to_string(facts.imageWidth) + "\" height=\"" + std::to_string(facts.imageHeight) +
+          "\"/>\n";
+  text += "</tileset>\n";
+  return text;
+}
+
+}  // namespace tiledmap
