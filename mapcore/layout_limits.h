@@ -19,11 +19,11 @@ struct MapNeeds {
 };
 
 enum class Shortfall {
-  MapSide,          // a side larger than the map size item holds
-  CellNumber,       // a tile number larger than the cell item holds
-  EmptyByteCell,    // empty cells and tile 255 both written as 255 by a byte cell
-  TileSide,         // a tile side larger than the tile size item holds
-  TileCount,        // more tiles than the count item holds
+  MapSide,        // a side larger than the map size item holds
+  CellNumber,     // a tile number larger than the cell item holds
+  EmptyByteCell,  // empty cells and tile 255 both written as 255 by a byte cell
+  TileSide,       // a tile side larger than the tile size item holds
+  TileCount,      // more tiles than the count item holds
 };
 
 // The first item of a layout that cannot hold what it must, and its limit.

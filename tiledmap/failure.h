@@ -22,9 +22,7 @@ template <typename Work>
 auto Catching(Work&& work) -> Result<decltype(work())> {
   try {
     return std::forward<Work>(work)();
-  } catch (Failure& failure) {
-    return std::move(failure.problem);
-  }
+  } catch (Failure& failure) { return std::move(failure.problem); }
 }
 
 template <typename Work>

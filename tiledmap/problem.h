@@ -21,7 +21,7 @@ using Warnings = std::vector<Problem>;
 template <typename T>
 class Result {
  public:
-  Result(T value) : state_(std::move(value)) {}             // NOLINT: a value is a success
+  Result(T value) : state_(std::move(value)) {}            // NOLINT: a value is a success
   Result(Problem problem) : state_(std::move(problem)) {}  // NOLINT: a problem is a failure
 
   bool ok() const { return state_.index() == 0; }

@@ -141,7 +141,10 @@ std::string HexColour(const std::uint8_t* rgb) {
 Result<TileColours> ResolveTileColours(TmxMap& map) {
   return Catching([&] {
     const TilePixels cut = CutTilePixels(map);
-    return SharePalette(map, cut) ? KeepPalette(map, cut) : ExactPalette(map, cut);
+    TileColours colours = SharePalette(map, cut) ? KeepPalette(map, cut) : ExactPalette(map, cut);
+    colours.attributes.reserve(map.tiles.size());
+    for (const TmxTile& tile : map.tiles) colours.attributes.push_back(tile.attribute);
+    return colours;
   });
 }
 

@@ -18,6 +18,7 @@ struct TileColours {
   std::int32_t tileBytes = 0;
   std::vector<std::uint8_t> pixels;       // tile t at t * tileBytes, rows top first
   std::vector<std::uint8_t> transparent;  // the same layout: 1 where nothing is drawn
+  std::vector<std::uint32_t> attributes;  // one a tile
   std::array<std::uint8_t, 768> rgb{};    // the palette as (r, g, b), 8 bits each
   bool semiTransparent = false;           // some pixels were partly transparent, taken as opaque
   bool anyTransparent = false;

@@ -161,9 +161,12 @@ class CellComposer {
     tiles_.transparent.resize(at + tileBytes_, 1);
     flipped_.resize(tileBytes_);
     flippedClear_.resize(tileBytes_);
+    // A stack is what each of its tiles is: solid when any of them is.
+    std::uint32_t attribute = 0;
     for (const std::uint32_t gid : stack) {
       const std::uint32_t flags = gid & kFlipFlags;
       const std::size_t number = numberOf_.at(gid & ~kAllGidFlags);
+      attribute |= tiles_.attributes[number];
       FlipTile(Pixels(number), flipped_, map_.tileWidth, map_.tileHeight, flags);
       FlipTile(Clear(number), flippedClear_, map_.tileWidth, map_.tileHeight, flags);
       for (std::size_t p = 0; p < tileBytes_; ++p) {
@@ -172,6 +175,7 @@ class CellComposer {
         tiles_.transparent[at + p] = 0;
       }
     }
+    tiles_.attributes.push_back(attribute);
   }
 
   const TmxMap& map_;

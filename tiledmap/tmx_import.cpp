@@ -33,8 +33,8 @@ std::vector<const TmxTileLayer*> ChooseLayers(const TmxMap& map, const TmxImport
     if (wanted && !options.flatten) break;
   }
   if (chosen.empty() && options.layer)
-    Fail(map.path, "no tile layer is named \"" + *options.layer + "\" (tile layers: " +
-                       LayerNames(map) + ")");
+    Fail(map.path, "no tile layer is named \"" + *options.layer +
+                       "\" (tile layers: " + LayerNames(map) + ")");
   if (chosen.empty())
     Fail(map.path, "the map has no visible tile layer (tile layers: " + LayerNames(map) +
                        "); name one with --layer NAME");
@@ -59,7 +59,7 @@ void FillTileSet(const tilecore::TileFormat& format, const TmxMap& map, const Ti
   const std::size_t count = bytes ? colours.pixels.size() / bytes : 0;
   set.tiles.Reserve(static_cast<std::int64_t>(count));
   for (std::size_t t = 0; t < count; ++t)
-    if (!set.tiles.Append(colours.pixels.data() + t * bytes, 0))
+    if (!set.tiles.Append(colours.pixels.data() + t * bytes, colours.attributes[t]))
       Fail(map.path, "the tile set cannot hold " + std::to_string(count) + " tiles");
   for (std::size_t i = 0; i < 256; ++i)
     set.bmi.colors[i] = {colours.rgb[3 * i + 2], colours.rgb[3 * i + 1], colours.rgb[3 * i], 0};
@@ -70,10 +70,18 @@ void Import(const std::string& path, const TmxImportOptions& options, TmxImport&
   tilecore::TileFormat format = options.tileFormat;
   format.width = tmx.tileWidth;
   format.height = tmx.tileHeight;
+  tmx.mapping = options.attributes;
+  tmx.mapping.attributeBits = 8 * (1 << std::clamp(format.attrWidth, 0, 2));
+  for (const auto& [name, bit] : tmx.mapping.bits)
+    if (bit < 0 || bit >= tmx.mapping.attributeBits)
+      Fail(path, "property \"" + name + "\" is mapped to bit " + std::to_string(bit) +
+                     ", but the attribute has bits 0 to " +
+                     std::to_string(tmx.mapping.attributeBits - 1));
   const auto tilesetTiles = [&] { return static_cast<std::int64_t>(tmx.tiles.size()); };
   Check(options, {tmx, format, tilesetTiles()});
   const Status tilesets = ReadTmxTilesets(tmx, into.warnings);
   into.files = tmx.files;
+  into.unmappedProperties = tmx.unmappedProperties;
   Take(tilesets);
   const std::vector<const TmxTileLayer*> layers = ChooseLayers(tmx, options, into.warnings);
   Check(options, {tmx, format, tilesetTiles()});

@@ -30,6 +30,7 @@ struct TmxImportOptions {
   std::optional<std::string> layer;  // nothing: the first visible tile layer (all with flatten)
   bool flatten = false;
   tilecore::TileFormat tileFormat;  // of the new set; its tile size is the map's cell size
+  AttributeMapping attributes;      // its attributeBits follow tileFormat's attribute width
   // Whatever the caller must refuse before the work goes on (the layout's limits, say).
   std::function<std::optional<Problem>(const TmxStage&)> check;
 };
@@ -40,6 +41,7 @@ struct TmxImport {
   Warnings warnings;               // in the order they arose, also when the import failed
   std::vector<std::string> files;  // the TSX files and pictures read besides the map
   bool cutPaletteBits = false;     // some palette colour has bits a 6-bit palette drops
+  std::vector<std::string> unmappedProperties;  // tile properties no attribute bit takes
 };
 
 // Reads the map at `path` into `into`.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -40,12 +41,22 @@ struct TmxGidRange {
   std::uint32_t last = 0;  // included
 };
 
-// One tile of a tileset: its global id and the corner of its pixels in a picture.
+// One tile of a tileset: its global id, the corner of its pixels in a picture, and the
+// attribute its properties give.
 struct TmxTile {
   std::uint32_t gid = 0;
   std::int32_t image = 0;  // index into TmxMap::images
   std::int32_t x = 0;
   std::int32_t y = 0;
+  std::uint32_t attribute = 0;
+};
+
+// Which tile properties become attribute bits: a bool property sets its bit when true, and an
+// integer property gives the whole attribute (the bits ORed over it).
+struct AttributeMapping {
+  std::string wholeProperty = "attr";
+  std::vector<std::pair<std::string, std::int32_t>> bits;  // name, bit number
+  std::int32_t attributeBits = 32;                         // how many bits the set keeps
 };
 
 struct TmxTileLayer {
@@ -70,7 +81,9 @@ struct TmxMap {
   std::vector<TmxTile> tiles;  // in the order of their global ids
   std::vector<TmxGidRange> fillers;
   std::vector<TmxTileLayer> layers;  // bottom first
-  std::unique_ptr<XmlFile> xml;      // what the layers' data lies in
+  AttributeMapping mapping;
+  std::vector<std::string> unmappedProperties;  // each name once, in the order found
+  std::unique_ptr<XmlFile> xml;                 // what the layers' data lies in
   // Found by path, and by picture and trans colour, while the tilesets are read.
   std::unordered_map<std::string, std::int32_t> pictureByPath;
   std::unordered_map<std::uint64_t, std::int32_t> imageByKey;

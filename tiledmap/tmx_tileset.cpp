@@ -8,6 +8,7 @@
 #include "tilecore/png_image.h"
 #include "tilecore/tile_list.h"
 #include "tiledmap/failure.h"
+#include "tiledmap/tile_properties.h"
 #include "tiledmap/tmx_pictures.h"
 #include "tiledmap/xml_attributes.h"
 
@@ -221,10 +222,13 @@ void ReadTileset(const pugi::xml_node& tileset, TmxMap& map) {
     if (source.file != map.path) map.files.push_back(source.file);
     source.name = NameOf(source.node.attribute("name").value());
   }
+  const std::size_t first = map.tiles.size();
   if (const pugi::xml_node image = source.node.child("image"))
     ReadImageTiles(source, image, firstGid, map);
   else
     ReadCollectionTiles(source, firstGid, map);
+  ReadTileProperties(source.node, static_cast<std::uint32_t>(firstGid), first, source.file,
+                     source.name, map);
 }
 
 }  // namespace tiledmap

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tilecore/tile_set.h"
+#include "tiledmap/tile_properties.h"
 
 namespace tiledmap {
 namespace {
@@ -37,6 +38,20 @@ std::string CsvCells(const mapcore::MapGrid& grid, std::int64_t tileCount) {
     if ((i + 1) % width == 0) text += '\n';
   }
   return text;
+}
+
+// A tile's set bits as Tiled's bool properties; nothing for attribute 0.
+std::string TileProperties(std::size_t tile, std::uint32_t attribute,
+                           const std::array<std::string, 32>& names) {
+  if (!attribute) return {};
+  std::string text = " <tile id=\"" + std::to_string(tile) + "\">\n  <properties>\n";
+  for (std::int32_t bit = 0; bit < 32; ++bit) {
+    if (!(attribute >> bit & 1)) continue;
+    const std::string& name = names[static_cast<std::size_t>(bit)];
+    text += "   <property name=\"" + EscapeXml(name.empty() ? DefaultBitName(bit) : name) +
+            "\" type=\"bool\" value=\"true\"/>\n";
+  }
+  return text + "  </properties>\n </tile>\n";
 }
 
 }  // namespace
@@ -109,6 +124,8 @@ std::string TsxText(const TsxFacts& facts) {
   text += " <image source=\"" + EscapeXml(facts.imageFile) + "\" width=\"" +
           std::to_string(facts.imageWidth) + "\" height=\"" + std::to_string(facts.imageHeight) +
           "\"/>\n";
+  for (std::size_t t = 0; t < facts.attributes.size(); ++t)
+    text += TileProperties(t, facts.attributes[t], facts.bitNames);
   text += "</tileset>\n";
   return text;
 }

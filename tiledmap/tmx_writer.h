@@ -43,6 +43,10 @@ struct TsxFacts {
   std::int64_t tileCount = 0;
   std::int32_t imageWidth = 0;
   std::int32_t imageHeight = 0;
+  // Each tile's attribute, whose set bits become bool properties named from `bitNames`, or
+  // bit0 ... bit31 where a name is empty.
+  std::vector<std::uint32_t> attributes;
+  std::array<std::string, 32> bitNames;
 };
 std::string TsxText(const TsxFacts& facts);
 

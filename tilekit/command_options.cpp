@@ -128,6 +128,26 @@ PictureMapOptions PictureMapOptionsFrom(const OptionValues& values) {
   return options;
 }
 
+// "NAME=N": a property name and a bit the attribute has, neither given twice.
+std::pair<std::string, std::int32_t> ParseAttrBit(
+    const std::string& text, std::int32_t bits,
+    const std::vector<std::pair<std::string, std::int32_t>>& earlier) {
+  const std::size_t equals = text.rfind('=');
+  const std::string name = equals == std::string::npos ? "" : text.substr(0, equals);
+  const auto bit = equals == std::string::npos
+                       ? std::nullopt
+                       : NumberIn(std::string_view(text).substr(equals + 1), 0, bits - 1);
+  if (name.empty() || !bit)
+    FailUsage("from-tmx: --attr-bit " + text + ": expected NAME=N with N from 0 to " +
+              std::to_string(bits - 1) + (bits < 32 ? " (--attr-bytes gives more bits)" : ""));
+  for (const auto& [otherName, otherBit] : earlier)
+    if (otherName == name || otherBit == *bit)
+      FailUsage("from-tmx: --attr-bit " + text + ": " +
+                (otherName == name ? "the property \"" + name + "\" is mapped twice"
+                                   : "bit " + std::to_string(*bit) + " is mapped twice"));
+  return {name, static_cast<std::int32_t>(*bit)};
+}
+
 FromTmxOptions FromTmxOptionsFrom(const OptionValues& values) {
   ExpectArguments(values, "from-tmx", 1, 1, "one TMX map");
   FromTmxOptions options;
@@ -141,6 +161,11 @@ FromTmxOptions FromTmxOptionsFrom(const OptionValues& values) {
   options.tileLayout.assign(kFromTmxTileItems.begin(), kFromTmxTileItems.end());
   if (values.tileLayout) options.tileLayout = ParseTileItems("tile-layout", *values.tileLayout);
   options.attrWidth = AttrWidth(values.attrBytes).value_or(0);
+  const std::int32_t bits = 8 << options.attrWidth;
+  for (const std::string& text : values.attrBits)
+    options.attrBits.push_back(ParseAttrBit(text, bits, options.attrBits));
+  if (values.attrProperty) options.attrProperty = *values.attrProperty;
+  if (options.attrProperty.empty()) FailUsage("from-tmx: --attr-property needs a property name");
   return options;
 }
 

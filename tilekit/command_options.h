@@ -78,9 +78,11 @@ struct FromTmxOptions {
   std::string output;
   std::optional<std::string> layer;  // nothing: the first visible tile layer
   bool flatten = false;
-  std::vector<std::uint8_t> layout;      // map items
-  std::vector<std::uint8_t> tileLayout;  // of the new set
-  std::int32_t attrWidth = 0;            // the attribute width code
+  std::vector<std::uint8_t> layout;                            // map items
+  std::vector<std::uint8_t> tileLayout;                        // of the new set
+  std::int32_t attrWidth = 0;                                  // the attribute width code
+  std::vector<std::pair<std::string, std::int32_t>> attrBits;  // property name, bit
+  std::string attrProperty = "attr";                           // the whole attribute
 };
 
 struct ToTmxOptions {

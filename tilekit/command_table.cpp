@@ -31,8 +31,9 @@ constexpr std::string_view kPictureMapOptions[] = {
     "output",    "tile",    "tiles",         "layout",           "tile-layout", "palette-from",
     "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
 
-constexpr std::string_view kFromTmxOptions[] = {"output", "layer",       "flatten",
-                                                "layout", "tile-layout", "attr-bytes"};
+constexpr std::string_view kFromTmxOptions[] = {"output",   "layer",        "flatten",
+                                                "layout",   "tile-layout",  "attr-bytes",
+                                                "attr-bit", "attr-property"};
 constexpr std::string_view kToTmxOptions[] = {"output",     "tiles",       "layout",
                                               "tile",       "attr-bytes",  "header-length",
                                               "map-size",   "tile-layout", "tile-header-length",
@@ -124,7 +125,7 @@ constexpr CommandSpec kCommands[] = {
      kPictureMapOptions, Runs<PictureMapOptionsFrom, RunPictureMap>},
     {"from-tmx",
      "from-tmx MAP.tmx -o OUT.map [--layer NAME | --flatten] [--layout MAPITEMS] "
-     "[--tile-layout ITEMS] [--attr-bytes N]",
+     "[--tile-layout ITEMS] [--attr-bytes N] [--attr-bit NAME=N]... [--attr-property NAME]",
      "turn a map drawn in Tiled (TMX) into a map file and its tile set",
      "Reads an orthogonal, fixed-size TMX map: layer data as CSV, <tile> elements or base64\n"
      "(uncompressed, zlib or gzip); tilesets inline or in .tsx files, each one PNG picture\n"
@@ -142,8 +143,15 @@ constexpr CommandSpec kCommands[] = {
      "The map is written as the map editor saves it, in the map layout MAPITEMS (default\n"
      "MapSizeByte,MapCellsByte,MapTileFile), the set in the layout --tile-layout (default\n"
      "SizeByte,CountWord,TileData,AttrData,PaletteQuad, which keeps 8 bits a colour) with\n"
-     "--attr-bytes bytes of attribute, all 0. A map layout without MapTileFile writes the set\n"
-     "beside the map, as OUT.til with its .tfx.",
+     "--attr-bytes bytes of attribute. A map layout without MapTileFile writes the set\n"
+     "beside the map, as OUT.til with its .tfx.\n\n"
+     "Tile properties become attributes: --attr-bit NAME=N (again for more) makes the bool\n"
+     "property NAME set bit N, and bool properties named bit0 ... bit31 set their bit unless\n"
+     "mapped otherwise; the integer property attr (or --attr-property NAME) gives the whole\n"
+     "attribute, the bits set over it. A mapped property of another type is refused; the\n"
+     "others are listed once in a warning. A flipped tile keeps its tile's attribute, a stack\n"
+     "of tiles the bits of all of them. With --attr-bit the bit names are written beside the\n"
+     "set, in SET.attrnames.json (to-tmx writes the bits back as those bool properties).",
      kFromTmxOptions, Runs<FromTmxOptionsFrom, RunFromTmx>},
     {"to-tmx", "to-tmx MAP.map -o OUT.tmx [--tiles SET.til]",
      "write a map as a TMX map, TSX tileset and PNG tile sheet for Tiled",

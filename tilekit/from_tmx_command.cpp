@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "mapcore/map_document.h"
 #include "mapcore/map_file_pair.h"
+#include "tilecore/attr_names.h"
 #include "tilecore/tile_set.h"
 #include "tiledmap/tmx_import.h"
 #include "tilekit/command_error.h"
@@ -43,6 +45,17 @@ void WarnOfCutColours(const tilecore::TileFormat& format, bool cutBits, const st
        "PaletteQuad to --tile-layout to keep them");
 }
 
+void WarnOfUnmapped(const std::vector<std::string>& names, const std::string& file,
+                    std::ostream& err) {
+  if (names.empty()) return;
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "\"" : ", \"") + name + "\"";
+  Warn(err, file,
+       "tile properties not carried over: " + list +
+           " (--attr-bit NAME=N takes a bool property as a bit, --attr-property NAME an integer "
+           "one as the whole attribute)");
+}
+
 tilecore::TileFormat NewTileFormat(const FromTmxOptions& options) {
   tilecore::TileFormat format = tilecore::TileFormat::Default();
   format.SetItems(options.tileLayout.data(), static_cast<int>(options.tileLayout.size()));
@@ -63,23 +76,59 @@ std::optional<tiledmap::Problem> CheckLimits(const FromTmxOptions& options,
   return std::nullopt;
 }
 
-// The map and the set beside it, all four files complete before any replaces an earlier one.
-void WriteWithTileFile(const mapcore::MapDocument& map, const tilecore::TileSet& set,
-                       const std::string& output, const std::string& tilePath) {
+// The bit names from --attr-bit; none without it.
+tilecore::AttrNames NamesOf(const FromTmxOptions& options) {
+  tilecore::AttrNames names;
+  for (const auto& [name, bit] : options.attrBits) names[static_cast<std::size_t>(bit)] = name;
+  return names;
+}
+
+// What is put in place together: the map, the set beside it (unless embedded) and the bit
+// names, all complete before any replaces an earlier one.
+struct Outputs {
+  std::string map;
+  std::string tiles;  // empty when the map embeds its set
+  std::string names;  // empty without names
+};
+
+void FailCommit(const tilecore::AtomicFile* failed, const tilecore::PendingTilePair& tileFiles,
+                const Outputs& paths, int error) {
+  if (!failed) return;
+  if (failed == &*tileFiles.data)
+    FailTileOutput(tilecore::TileSaveResult::DataFileFailed, paths.tiles, error);
+  if (failed == &*tileFiles.format)
+    FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, paths.tiles, error);
+  FailWrite(paths.map, error);
+}
+
+void WriteOutputs(const mapcore::MapDocument& map, const tilecore::TileSet& set,
+                  const Outputs& paths, const tilecore::AttrNames& names) {
   tilecore::PendingTilePair tileFiles;
-  WritePendingTileOutput(set, tilePath, tileFiles);
+  if (!paths.tiles.empty()) WritePendingTileOutput(set, paths.tiles, tileFiles);
+  std::optional<tilecore::AtomicFile> namesFile;
+  if (!paths.names.empty()) {
+    errno = 0;
+    namesFile.emplace(paths.names);
+    if (!namesFile->stream() || !tilecore::WriteAttrNames(namesFile->stream(), names) ||
+        !namesFile->Finish())
+      FailWrite(paths.names, errno);
+  }
   mapcore::PendingMapPair mapFiles;
   errno = 0;
-  if (!mapcore::WriteMapFilePair(output, map.grid, map.format, set, mapFiles))
-    FailWrite(output, errno);
-  const tilecore::AtomicFile* failed = tilecore::CommitAll(
-      {&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
+  if (!mapcore::WriteMapFilePair(paths.map, map.grid, map.format, set, mapFiles))
+    FailWrite(paths.map, errno);
+  tilecore::AtomicFile* failed = nullptr;
+  if (!paths.tiles.empty() && namesFile)
+    failed = tilecore::CommitAll(
+        {&*tileFiles.data, &*tileFiles.format, &*namesFile, &*mapFiles.map, &*mapFiles.format});
+  else if (!paths.tiles.empty())
+    failed = tilecore::CommitAll(
+        {&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
+  else
+    failed = tilecore::CommitAll({&*namesFile, &*mapFiles.map, &*mapFiles.format});
   const int error = errno;
-  if (failed == &*tileFiles.data)
-    FailTileOutput(tilecore::TileSaveResult::DataFileFailed, tilePath, error);
-  if (failed == &*tileFiles.format)
-    FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, tilePath, error);
-  if (failed) FailWrite(output, error);
+  if (namesFile && failed == &*namesFile) FailWrite(paths.names, error);
+  FailCommit(failed, tileFiles, paths, error);
 }
 
 }  // namespace
@@ -97,9 +146,16 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   FilePlan plan("from-tmx");
   plan.Reads(options.tmx, "the TMX map").Writes(output, "the map", ".mfx");
   if (!embedded) plan.Writes(tilePath, "the tile set", ".tfx");
+  const tilecore::AttrNames names = NamesOf(options);
+  const std::string namesPath =
+      tilecore::AnyNamed(names) ? tilecore::AttrNamesPath(embedded ? output : tilePath) : "";
+  if (!namesPath.empty()) plan.Writes(namesPath, "the bit names");
   const tilecore::FolderLocks locks = plan.LockAndCheck();
 
-  tiledmap::TmxImportOptions importOptions{options.layer, options.flatten, NewTileFormat(options),
+  tiledmap::TmxImportOptions importOptions{options.layer,
+                                           options.flatten,
+                                           NewTileFormat(options),
+                                           {options.attrProperty, options.attrBits},
                                            nullptr};
   importOptions.check = [&](const tiledmap::TmxStage& stage) {
     return CheckLimits(options, map.format, stage);
@@ -108,14 +164,15 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   const tiledmap::Status imported = tiledmap::ImportTmx(options.tmx, importOptions, tmx);
   for (const tiledmap::Problem& warning : tmx.warnings) Warn(err, warning.file, warning.text);
   if (!imported) FailData(imported.problem().file, imported.problem().text);
+  WarnOfUnmapped(tmx.unmappedProperties, options.tmx, err);
   WarnOfCutColours(tmx.set.format, tmx.cutPaletteBits, options.tmx, err);
   map.grid = std::move(tmx.grid);
   const tilecore::TileSet& set = tmx.set;
   for (const std::string& file : tmx.files) plan.Reads(file, "a tileset file");
   plan.Check();
 
-  if (!embedded) {
-    WriteWithTileFile(map, set, output, tilePath);
+  if (!embedded || !namesPath.empty()) {
+    WriteOutputs(map, set, {output, embedded ? std::string() : tilePath, namesPath}, names);
     return kExitOk;
   }
   errno = 0;

@@ -35,6 +35,10 @@ constexpr OptionSpec kOptions[] = {
     {"tiles", "SET", "the tile file whose tiles the map's cells number", &V::tiles},
     {"layer", "NAME", "the TMX tile layer to read (default: the first visible one)", &V::layer},
     {"flatten", "", "compose every visible TMX tile layer into one", nullptr, &V::flatten},
+    {"attr-bit", "NAME=N", "a bool tile property that sets attribute bit N (again for more)",
+     nullptr, nullptr, &V::attrBits},
+    {"attr-property", "NAME", "the integer tile property that gives the whole attribute (attr)",
+     &V::attrProperty},
     {"allow-short", "", "use a tile file that ends before its layout does, as it reads", nullptr,
      &V::allowShort},
 };

@@ -10,6 +10,7 @@
 
 #include "mapcore/map_document.h"
 #include "tilecore/atomic_file.h"
+#include "tilecore/attr_names.h"
 #include "tilecore/png_writer.h"
 #include "tilecore/tile_set.h"
 #include "tiledmap/tmx_writer.h"
@@ -71,6 +72,27 @@ void WarnOfMissingTiles(const ToTmxOptions& options, const mapcore::MapGrid& gri
         << " cells number tiles the set does not hold; they are written as empty cells\n";
 }
 
+// The names of the set's bits, from the names file beside the file that holds the tiles.
+tilecore::AttrNames BitNames(const ToTmxOptions& options, const mapcore::MapDocument& map,
+                             std::ostream& err) {
+  const std::string path =
+      tilecore::AttrNamesPath(EmbedsTileFile(map) || !options.tiles ? options.map : *options.tiles);
+  tilecore::AttrNames names;
+  std::string problem;
+  const tilecore::AttrNamesRead read = tilecore::ReadAttrNames(path, names, problem);
+  if (read == tilecore::AttrNamesRead::Unreadable || read == tilecore::AttrNamesRead::Malformed)
+    err << "tilekit: warning: " << path << ": the bit names cannot be read (" << problem
+        << "); the bits are written as bit0 ... bit31\n";
+  return names;
+}
+
+std::vector<std::uint32_t> Attributes(const tilecore::TileSet& tiles) {
+  std::vector<std::uint32_t> attributes(static_cast<std::size_t>(tiles.tiles.GetCount()));
+  for (std::size_t t = 0; t < attributes.size(); ++t)
+    attributes[t] = tiles.tiles.GetAttr(static_cast<std::int32_t>(t));
+  return attributes;
+}
+
 std::string PlainName(const std::string& path) { return fs::path(path).stem().string(); }
 
 void WriteText(tilecore::AtomicFile& file, const std::string& path, const std::string& text) {
@@ -109,9 +131,9 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   const std::string mapText = tiledmap::TmxMapText(
       map.grid, tw, th, count,
       {PlainName(options.map), fs::path(names.tsx).filename().string(), {rgb[0], rgb[1], rgb[2]}});
-  const std::string tsxText =
-      tiledmap::TsxText({PlainName(names.tsx), fs::path(names.png).filename().string(), tw, th,
-                         count, sheet.width, sheet.height});
+  const std::string tsxText = tiledmap::TsxText(
+      {PlainName(names.tsx), fs::path(names.png).filename().string(), tw, th, count, sheet.width,
+       sheet.height, Attributes(tiles), BitNames(options, map, err)});
 
   errno = 0;
   tilecore::AtomicFile png(names.png, kExport);

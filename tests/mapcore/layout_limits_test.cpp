@@ -23,13 +23,19 @@ TEST(LayoutLimits, MapItemsRefuseWhatTheyCannotHold) {
   } cases[] = {
       {{mapcore::MapSizeByte, mapcore::MapCellsByte}, {255, 255, 256, false}, std::nullopt, 0},
       {{mapcore::MapSizeByte, mapcore::MapCellsByte}, {256, 1, 1, false}, Shortfall::MapSide, 255},
-      {{mapcore::MapSizeWord, mapcore::MapCellsByte}, {1, 1, 257, false}, Shortfall::CellNumber,
+      {{mapcore::MapSizeWord, mapcore::MapCellsByte},
+       {1, 1, 257, false},
+       Shortfall::CellNumber,
        256},
-      {{mapcore::MapSizeWord, mapcore::MapCellsByte}, {1, 1, 256, true}, Shortfall::EmptyByteCell,
+      {{mapcore::MapSizeWord, mapcore::MapCellsByte},
+       {1, 1, 256, true},
+       Shortfall::EmptyByteCell,
        255},
       {{mapcore::MapSizeWord, mapcore::MapCellsWord}, {65535, 2, 65535, true}, std::nullopt, 0},
-      {{mapcore::MapSizeDword, mapcore::MapCellsWord}, {70000, 1, 65536, false},
-       Shortfall::CellNumber, 65535},
+      {{mapcore::MapSizeDword, mapcore::MapCellsWord},
+       {70000, 1, 65536, false},
+       Shortfall::CellNumber,
+       65535},
   };
   for (const auto& c : cases) {
     const auto shortfall = mapcore::MapLayoutShortfall(MapLayout(c.items), c.needs);

@@ -41,15 +41,16 @@ void WriteMap(const std::string& path, int width, int height, const std::vector<
   for (std::size_t i = 0; i < gids.size(); ++i) csv += (i ? "," : "") + std::to_string(gids[i]);
   const std::string w = std::to_string(width);
   const std::string h = std::to_string(height);
-  WriteText(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" "
-                  "width=\"" +
-                      w + "\" height=\"" + h +
-                      "\" tilewidth=\"4\" tileheight=\"4\" infinite=\"0\">\n"
-                      " <tileset firstgid=\"1\" source=\"set.tsx\"/>\n"
-                      " <layer id=\"1\" name=\"ground\" width=\"" +
-                      w + "\" height=\"" + h + "\">\n  <data encoding=\"csv\">" + csv +
-                      "</data>\n </layer>\n" + extra + "</map>\n");
+  WriteText(path,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" "
+            "width=\"" +
+                w + "\" height=\"" + h +
+                "\" tilewidth=\"4\" tileheight=\"4\" infinite=\"0\">\n"
+                " <tileset firstgid=\"1\" source=\"set.tsx\"/>\n"
+                " <layer id=\"1\" name=\"ground\" width=\"" +
+                w + "\" height=\"" + h + "\">\n  <data encoding=\"csv\">" + csv +
+                "</data>\n </layer>\n" + extra + "</map>\n");
 }
 
 void WriteText(const std::string& path, const std::string& text) {
