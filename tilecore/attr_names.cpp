@@ -57,8 +57,8 @@ AttrNamesRead ReadAttrNames(const std::string& path, AttrNames& names, std::stri
   std::string text;
   if (!ReadAll(file.get(), text))
     return Refuse(AttrNamesRead::Unreadable,
-                  std::ferror(file.get()) ? OpenProblem(errno) : "it is larger than 64 KB",
-                  names, problem);
+                  std::ferror(file.get()) ? OpenProblem(errno) : "it is larger than 64 KB", names,
+                  problem);
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded()) return Refuse(AttrNamesRead::Malformed, "not JSON", names, problem);
   const auto bits = json.is_object() ? json.find("bits") : json.end();

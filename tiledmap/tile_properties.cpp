@@ -26,12 +26,12 @@ std::string_view ValueOf(const pugi::xml_node& property) {
 
 void RefuseType(const PropertyPlace& place, const std::string& name, const std::string& type,
                 const std::string& wanted) {
-  Fail(place.file, place.tile + ": property \"" + name + "\" is a " + type + ", but it is mapped to " +
-                       wanted);
+  Fail(place.file,
+       place.tile + ": property \"" + name + "\" is a " + type + ", but it is mapped to " + wanted);
 }
 
-std::uint32_t WholeValue(const PropertyPlace& place, const std::string& name,
-                         std::string_view text, const AttributeMapping& mapping) {
+std::uint32_t WholeValue(const PropertyPlace& place, const std::string& name, std::string_view text,
+                         const AttributeMapping& mapping) {
   std::int64_t value = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   const std::int64_t most = (std::int64_t{1} << mapping.attributeBits) - 1;
@@ -74,9 +74,10 @@ std::uint32_t AttributeOf(const pugi::xml_node& properties, const PropertyPlace&
     const std::string name = property.attribute("name").value();
     const std::string type = TypeOf(property);
     const std::int32_t* mapped = BitOf(mapping, name);
-    const std::optional<std::int32_t> bit =
-        mapped ? std::optional(*mapped)
-               : type == "bool" ? DefaultBit(name, mapping.attributeBits) : std::nullopt;
+    const std::optional<std::int32_t> bit = mapped ? std::optional(*mapped)
+                                            : type == "bool"
+                                                ? DefaultBit(name, mapping.attributeBits)
+                                                : std::nullopt;
     if (name == mapping.wholeProperty) {
       if (type != "int") RefuseType(place, name, type, "the whole attribute (an int)");
       whole = WholeValue(place, name, ValueOf(property), mapping);
@@ -100,8 +101,8 @@ void ReadTileProperties(const pugi::xml_node& tileset, std::uint32_t firstGid, s
     const pugi::xml_node properties = tile.child("properties");
     if (!properties) continue;
     const std::uint32_t gid = firstGid + tile.attribute("id").as_uint();
-    const auto found = std::lower_bound(begin, map.tiles.end(), gid,
-                                        [](const TmxTile& t, std::uint32_t g) { return t.gid < g; });
+    const auto found = std::lower_bound(
+        begin, map.tiles.end(), gid, [](const TmxTile& t, std::uint32_t g) { return t.gid < g; });
     // Properties of a slot past the tileset's tiles have no tile to go to.
     if (found == map.tiles.end() || found->gid != gid) continue;
     const PropertyPlace place{file, tilesetName + ", tile " + tile.attribute("id").value()};

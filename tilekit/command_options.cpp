@@ -1,5 +1,6 @@
 #include "tilekit/command_options.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -98,6 +99,57 @@ RelayoutOptions RelayoutOptionsFrom(const OptionValues& values) {
   options.attrWidth = AttrWidth(values.attrBytes);
   options.header = values.noHeader ? std::optional<std::string>("") : Header(values.header);
   options.manual = ManualLayoutFrom(values, true);
+  return options;
+}
+
+// "3,5-9": tile numbers and ranges, ascending and each once in the result.
+std::vector<std::int32_t> ParseTileList(const std::string& text) {
+  std::vector<std::int32_t> tiles;
+  std::string_view rest = text;
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view part = rest.substr(0, comma);
+    const std::size_t dash = part.find('-');
+    const auto first = NumberIn(part.substr(0, dash), 0, 0x7FFFFFFF);
+    const auto last =
+        dash == std::string_view::npos ? first : NumberIn(part.substr(dash + 1), 0, 0x7FFFFFFF);
+    if (!first || !last || *last < *first || *last - *first >= (1 << 24))
+      FailUsage("attr: --tiles " + text + ": expected tile numbers and ranges such as 3,5-9");
+    for (long tile = *first; tile <= *last; ++tile)
+      tiles.push_back(static_cast<std::int32_t>(tile));
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  std::sort(tiles.begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+  return tiles;
+}
+
+AttrOptions AttrOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "attr", 1, 1, "one tile set");
+  AttrOptions options;
+  options.set = values.positional[0];
+  options.json = values.json;
+  options.manual = ManualLayoutFrom(values, false);
+  const std::pair<AttrChange, const std::optional<std::string>*> changes[] = {
+      {AttrChange::SetBit, &values.setBit},
+      {AttrChange::ClearBit, &values.clearBit},
+      {AttrChange::Value, &values.value}};
+  int given = values.list ? 1 : 0;
+  for (const auto& [change, text] : changes) {
+    if (!*text) continue;
+    ++given;
+    options.change = change;
+    options.operand = **text;
+  }
+  if (given != 1) FailUsage("attr: give one of --list, --set-bit, --clear-bit and --value");
+  if (values.list) {
+    if (values.output || values.tiles) FailUsage("attr: --list takes neither --tiles nor -o");
+    return options;
+  }
+  if (values.json) FailUsage("attr: --json goes with --list");
+  options.output = Required(values.output, "attr", "output");
+  options.tiles = ParseTileList(Required(values.tiles, "attr", "tiles"));
   return options;
 }
 

@@ -49,6 +49,19 @@ struct RelayoutOptions {
   ManualLayout manual;
 };
 
+// What attr does to the chosen tiles' attributes.
+enum class AttrChange { List, SetBit, ClearBit, Value };
+
+struct AttrOptions {
+  std::string set;
+  std::string output;  // empty for --list
+  AttrChange change = AttrChange::List;
+  std::string operand;              // the bit (number or name) or the value, as given
+  std::vector<std::int32_t> tiles;  // ascending, each once
+  bool json = false;
+  ManualLayout manual;
+};
+
 struct TilesBmpOptions {
   std::string set;
   std::string output;
@@ -102,6 +115,7 @@ InfoOptions InfoOptionsFrom(const OptionValues& values);
 ImportOptions ImportOptionsFrom(const OptionValues& values);
 MergeOptions MergeOptionsFrom(const OptionValues& values);
 RelayoutOptions RelayoutOptionsFrom(const OptionValues& values);
+AttrOptions AttrOptionsFrom(const OptionValues& values);
 TilesBmpOptions TilesBmpOptionsFrom(const OptionValues& values);
 MapBmpOptions MapBmpOptionsFrom(const OptionValues& values);
 PictureMapOptions PictureMapOptionsFrom(const OptionValues& values);

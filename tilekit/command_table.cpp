@@ -21,6 +21,9 @@ constexpr std::string_view kMergeOptions[] = {"output",     "layout",        "ti
 constexpr std::string_view kRelayoutOptions[] = {
     "output",    "layout",  "attr-bytes",    "header",           "no-header",
     "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
+constexpr std::string_view kAttrOptions[] = {
+    "output", "tiles",  "set-bit", "clear-bit",  "value",         "list",
+    "json",   "layout", "tile",    "attr-bytes", "header-length", "allow-short"};
 constexpr std::string_view kTilesBmpOptions[] = {"layout", "tile", "attr-bytes", "header-length",
                                                  "allow-short"};
 constexpr std::string_view kMapBmpOptions[] = {
@@ -97,6 +100,19 @@ constexpr CommandSpec kCommands[] = {
      "header stay unless given. The --in-... options give the layout of SET.til when its\n"
      "format file is missing.",
      kRelayoutOptions, Runs<RelayoutOptionsFrom, RunRelayout>},
+    {"attr",
+     "attr SET.til --tiles LIST (--set-bit BIT | --clear-bit BIT | --value V) -o OUT.til | "
+     "attr SET.til --list [--json]",
+     "set or list the tiles' attributes",
+     "Sets bit BIT, clears it, or gives the whole attribute the value V, in each tile of LIST\n"
+     "(tile numbers from 0 and ranges, such as 3,5-9), and writes the set to OUT.til, which\n"
+     "may be SET.til itself. BIT is a number up to the attribute width (0 to 7 for one byte)\n"
+     "or a name from the set's bit names file (SET.attrnames.json); V is decimal or hex after\n"
+     "0x, and must fit the attribute. The layout, palette and other tiles stay; the bit names\n"
+     "go along to OUT.attrnames.json. --list prints each tile's attribute in hex with the\n"
+     "names of its set bits, --json as one JSON object. The layout options give the layout\n"
+     "of SET.til when its format file is missing.",
+     kAttrOptions, Runs<AttrOptionsFrom, RunAttr>},
     {"tiles-bmp", "tiles-bmp SET.til OUT.bmp",
      "write a tile set as one 256-colour BMP, ten tiles to a row",
      "Writes the bitmap the editors' tile bitmap export writes.", kTilesBmpOptions,

@@ -65,8 +65,7 @@ TEST(AttrNames, RefusesWhatItCannotTrust) {
   }
   AttrNames names;
   std::string problem;
-  EXPECT_EQ(tilecore::ReadAttrNames(dir.File("none.json"), names, problem),
-            AttrNamesRead::Missing);
+  EXPECT_EQ(tilecore::ReadAttrNames(dir.File("none.json"), names, problem), AttrNamesRead::Missing);
   EXPECT_EQ(tilecore::ReadAttrNames(dir.path(), names, problem), AttrNamesRead::Unreadable);
 }
 

@@ -45,8 +45,8 @@ class TmxProperties : public TilekitTest {
     testsupport::WriteBytes(File(name), Bytes(text.begin(), text.end()));
   }
   ProcessResult FromTmx(std::vector<std::string> extra) const {
-    std::vector<std::string> args = {"from-tmx", "m.tmx", "-o", "out.map", "--layout",
-                                     "MapSizeWord,MapCellsWord"};
+    std::vector<std::string> args = {"from-tmx", "m.tmx",    "-o",
+                                     "out.map",  "--layout", "MapSizeWord,MapCellsWord"};
     args.insert(args.end(), extra.begin(), extra.end());
     return Run(args);
   }
@@ -144,9 +144,11 @@ TEST_F(TmxProperties, RefusesABadBitMapping) {
       {{"--attr-bit", "solid=8"},
        "from-tmx: --attr-bit solid=8: expected NAME=N with N from 0 to 7 (--attr-bytes gives more "
        "bits)"},
-      {{"--attr-bit", "solid"}, "from-tmx: --attr-bit solid: expected NAME=N with N from 0 to 7 "
-                                "(--attr-bytes gives more bits)"},
-      {{"--attr-bit", "a=1", "--attr-bit", "b=1"}, "from-tmx: --attr-bit b=1: bit 1 is mapped twice"},
+      {{"--attr-bit", "solid"},
+       "from-tmx: --attr-bit solid: expected NAME=N with N from 0 to 7 "
+       "(--attr-bytes gives more bits)"},
+      {{"--attr-bit", "a=1", "--attr-bit", "b=1"},
+       "from-tmx: --attr-bit b=1: bit 1 is mapped twice"},
       {{"--attr-bit", "a=1", "--attr-bit", "a=2"},
        "from-tmx: --attr-bit a=2: the property \"a\" is mapped twice"},
   };
@@ -168,15 +170,14 @@ TEST_F(TmxProperties, RoundTripKeepsEveryAttribute) {
   EXPECT_EQ(std::string(names.begin(), names.end()),
             "{\n  \"bits\": {\n    \"0\": \"solid\",\n    \"2\": \"ladder\"\n  }\n}\n");
 
-  const ProcessResult back =
-      Run({"to-tmx", "out.map", "--tiles", "out.til", "-o", "back.tmx"});
+  const ProcessResult back = Run({"to-tmx", "out.map", "--tiles", "out.til", "-o", "back.tmx"});
   ASSERT_EQ(back.status, 0) << back.err;
   EXPECT_EQ(TsxProperties("back.tsx", 4),
             (std::vector<std::vector<std::string>>{
                 {"solid"}, {"solid", "ladder"}, {}, {"ladder", "bit7"}}));
 
-  ASSERT_EQ(Run({"from-tmx", "back.tmx", "-o", "again.map", "--layout",
-                 "MapSizeWord,MapCellsWord", "--attr-bit", "solid=0", "--attr-bit", "ladder=2"})
+  ASSERT_EQ(Run({"from-tmx", "back.tmx", "-o", "again.map", "--layout", "MapSizeWord,MapCellsWord",
+                 "--attr-bit", "solid=0", "--attr-bit", "ladder=2"})
                 .status,
             0);
   EXPECT_EQ(Attributes("again.til"), attributes);
