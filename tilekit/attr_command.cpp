@@ -102,10 +102,10 @@ void Change(const AttrOptions& options, const tilecore::AttrNames& names,
                               (count ? " (its tiles are 0 to " + std::to_string(count - 1) + ")"
                                      : " (it holds none)"));
   const char* option = options.change == AttrChange::SetBit ? "set-bit" : "clear-bit";
-  const std::uint32_t operand = options.change == AttrChange::Value
-                                    ? ValueFrom(options.operand, bits)
-                                    : std::uint32_t{1} << BitFrom(options.operand, option, bits,
-                                                                  names, namesPath);
+  const std::uint32_t operand =
+      options.change == AttrChange::Value
+          ? ValueFrom(options.operand, bits)
+          : std::uint32_t{1} << BitFrom(options.operand, option, bits, names, namesPath);
   for (const std::int32_t t : options.tiles) {
     const std::uint32_t attribute = set.tiles.GetAttr(t);
     set.tiles.SetAttr(t, options.change == AttrChange::SetBit     ? attribute | operand
@@ -132,9 +132,11 @@ void WriteSet(const tilecore::TileSet& set, const tilecore::AttrNames& names,
   if (!namesFile.stream() || !tilecore::WriteAttrNames(namesFile.stream(), names) ||
       !namesFile.Finish())
     FailWrite(namesPath, errno);
-  const tilecore::AtomicFile* failed = tilecore::CommitAll({&*files.data, &*files.format, &namesFile});
+  const tilecore::AtomicFile* failed =
+      tilecore::CommitAll({&*files.data, &*files.format, &namesFile});
   const int error = errno;
-  if (failed == &*files.data) FailTileOutput(tilecore::TileSaveResult::DataFileFailed, output, error);
+  if (failed == &*files.data)
+    FailTileOutput(tilecore::TileSaveResult::DataFileFailed, output, error);
   if (failed == &*files.format)
     FailTileOutput(tilecore::TileSaveResult::FormatFileFailed, output, error);
   if (failed) FailWrite(namesPath, error);
@@ -148,7 +150,8 @@ int RunAttr(const AttrOptions& options, std::ostream& out, std::ostream&) {
   if (options.output.empty()) {
     plan.Reads(options.set, "the tile set", ".tfx");
   } else {
-    plan.ReadsToReplace(options.set, "the tile set", ".tfx").Writes(options.output, "the output", ".tfx");
+    plan.ReadsToReplace(options.set, "the tile set", ".tfx")
+        .Writes(options.output, "the output", ".tfx");
     if (tilecore::AttrNamesPath(options.output) != namesPath)
       plan.Writes(tilecore::AttrNamesPath(options.output), "the bit names");
   }

@@ -29,6 +29,16 @@ std::optional<std::int32_t> AttrWidth(const std::optional<std::string>& text) {
   return ParseAttrWidthCode("attr-bytes", *text);
 }
 
+// A margin or spacing of a tile sheet, 0 when not given.
+std::int32_t Gap(std::string_view option, const std::optional<std::string>& text) {
+  if (!text) return 0;
+  const auto gap = NumberIn(*text, 0, 65535);
+  if (!gap)
+    FailUsage("import: --" + std::string(option) + " " + *text +
+              ": expected a number of pixels from 0 to 65535");
+  return static_cast<std::int32_t>(*gap);
+}
+
 std::optional<std::string> Header(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   return ParseHeaderText("header", *text);
@@ -60,6 +70,8 @@ ImportOptions ImportOptionsFrom(const OptionValues& values) {
   options.manual = ManualLayoutFrom(values, true);
   options.into = values.into;
   options.paletteFrom = values.paletteFrom;
+  options.margin = Gap("margin", values.margin);
+  options.spacing = Gap("spacing", values.spacing);
   if (options.into) {
     // --into keeps the set's layout; --tile only checks the set's tile size.
     for (const auto& [name, given] : {std::pair{"layout", values.layout.has_value()},

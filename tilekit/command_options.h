@@ -30,6 +30,8 @@ struct ImportOptions {
   std::optional<std::string> header;      // CP949 bytes
   std::optional<std::string> into;
   std::optional<std::string> paletteFrom;
+  std::int32_t margin = 0;  // of the tile sheets, in pixels
+  std::int32_t spacing = 0;
   ManualLayout manual;  // of the `into` set
 };
 

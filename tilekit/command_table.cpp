@@ -15,7 +15,8 @@ constexpr std::string_view kInfoOptions[] = {
     "allow-short"};
 constexpr std::string_view kImportOptions[] = {
     "output",       "tile",      "layout",  "attr-bytes",    "header",           "into",
-    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
+    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short",
+    "margin",       "spacing"};
 constexpr std::string_view kMergeOptions[] = {"output",     "layout",        "tile",
                                               "attr-bytes", "header-length", "allow-short"};
 constexpr std::string_view kRelayoutOptions[] = {
@@ -75,7 +76,8 @@ constexpr CommandSpec kCommands[] = {
      "MapTileFile), --header-length the map header, --tile-layout, --attr-bytes and\n"
      "--tile-header-length the embedded tile file.",
      kInfoOptions, Runs<InfoOptionsFrom, RunInfo>},
-    {"import", "import PICTURE... (--tile WxH | --into SET.til) -o OUT.til",
+    {"import",
+     "import PICTURE... (--tile WxH | --into SET.til) -o OUT.til [--margin M] [--spacing S]",
      "cut 256-colour PCX, BMP or indexed PNG pictures into tiles",
      "Makes a new tile set of WxH tiles (default layout SizeByte,CountWord,TileData,AttrData,\n"
      "PaletteRgb with 1-byte attributes and no header, unless --layout, --attr-bytes or\n"
@@ -83,9 +85,11 @@ constexpr CommandSpec kCommands[] = {
      "tiles as the tile editor's picture import does: in reading order, skipping tiles the set\n"
      "holds already with attribute 0, ignoring part-tiles at the right and bottom edges. The\n"
      "picture type comes from the name's ending (pcx, bmp or png), or else from the file's\n"
-     "first bytes. --palette-from takes a\n"
-     "picture's palette as the palette import does. The --in-... options give the layout of\n"
-     "SET.til when its format file is missing.",
+     "first bytes. --margin and --spacing cut sheets with gaps: tiles start M pixels from the\n"
+     "left and top and lie S pixels apart (as Tiled cuts them). A picture whose new tiles do\n"
+     "not all fit in the set is refused, naming the room left, and nothing is written.\n"
+     "--palette-from takes a picture's palette as the palette import does. The --in-...\n"
+     "options give the layout of SET.til when its format file is missing.",
      kImportOptions, Runs<ImportOptionsFrom, RunImport>},
     {"merge", "merge SET.til OTHER.til... -o OUT.til",
      "append the tiles of other tile files that the set does not hold",

@@ -62,8 +62,8 @@ TEST_F(AttrCommand, TheNamesGoAlongWithTheSet) {
 }
 
 TEST_F(AttrCommand, ReplacesTheSetInPlace) {
-  ASSERT_EQ(Run({"attr", "four.til", "--tiles", "0,2,3", "--set-bit", "7", "-o", "four.til"}).status,
-            0);
+  ASSERT_EQ(
+      Run({"attr", "four.til", "--tiles", "0,2,3", "--set-bit", "7", "-o", "four.til"}).status, 0);
   EXPECT_EQ(Read("four.til"), GoldenBytes("attr/set_bit7.til"));
 }
 
@@ -98,7 +98,9 @@ TEST_F(AttrCommand, RefusesAndWritesNothing) {
     std::string line;
   } cases[] = {
       {{"--tiles", "4", "--value", "1"}, 1, "four.til: has no tile 4 (its tiles are 0 to 3)"},
-      {{"--tiles", "1", "--value", "256"}, 2, "attr: --value 256: a 1-byte attribute holds 0 to 255"},
+      {{"--tiles", "1", "--value", "256"},
+       2,
+       "attr: --value 256: a 1-byte attribute holds 0 to 255"},
       {{"--tiles", "1", "--value", "0x"}, 2, "attr: --value 0x: a 1-byte attribute holds 0 to 255"},
       {{"--tiles", "1", "--set-bit", "8"},
        2,
