@@ -46,6 +46,25 @@ std::vector<const TmxTileLayer*> ChooseLayers(const TmxMap& map, const TmxImport
   return chosen;
 }
 
+// A tileset whose picture grew after it was saved offers the new tiles in Tiled, but its
+// tilecount still stops before them. Gives what a later refusal should add about it.
+std::string WarnOfStaleTilesets(const TmxMap& map, Warnings& warnings) {
+  std::string names;
+  for (const TmxGidRange& range : map.fillers) {
+    if (!range.grown) continue;
+    warnings.push_back(
+        {map.path, "the map uses global ids past the tilecount of " + range.tileset + " (" +
+                       std::to_string(range.tileCount) + "), whose picture now holds " +
+                       std::to_string(range.slots) + " tiles (ids " + std::to_string(range.first) +
+                       " to " + std::to_string(range.last) +
+                       "): its TSX file may be stale; open the tileset in Tiled and save it"});
+    names += (names.empty() ? "" : ", ") + range.tileset;
+  }
+  return names.empty() ? ""
+                       : " (the empty cells include those drawn past the tilecount of " + names +
+                             ", whose TSX may be stale)";
+}
+
 void Check(const TmxImportOptions& options, const TmxStage& stage) {
   if (!options.check) return;
   if (std::optional<Problem> problem = options.check(stage)) throw Failure{std::move(*problem)};
@@ -91,14 +110,17 @@ void Import(const std::string& path, const TmxImportOptions& options, TmxImport&
   into.grid.SetSize(tmx.width, tmx.height);
   if (!into.grid.AllocateCells()) Fail(path, "the map is too large to be held in memory");
   const auto cells = into.grid.cells();
-  if (const std::int64_t fillers = Take(ComposeCells(tmx, layers, colours, most, cells)))
+  const std::int64_t fillers = Take(ComposeCells(tmx, layers, colours, most, cells));
+  if (fillers)
     into.warnings.push_back(
         {path, "cells left empty: " + std::to_string(fillers) +
                    ", whose global ids name the empty slots after a tileset's last tile "
                    "(Tiled offers them as tiles)"});
+  const std::string stale = fillers ? WarnOfStaleTilesets(tmx, into.warnings) : "";
   const std::int64_t count = static_cast<std::int64_t>(colours.pixels.size()) / colours.tileBytes;
   const bool emptyCells = std::find(cells.begin(), cells.end(), mapcore::kEmptyCell) != cells.end();
-  Take(SettleBackground(tmx, emptyCells, colours));
+  if (const Status settled = SettleBackground(tmx, emptyCells, colours); !settled)
+    Fail(settled.problem().file, settled.problem().text + stale);
   Check(options, {tmx, format, count, emptyCells, true});
   FillTileSet(format, tmx, colours, into.set);
   if (colours.semiTransparent)

@@ -39,6 +39,12 @@ struct TmxImage {
 struct TmxGidRange {
   std::uint32_t first = 0;
   std::uint32_t last = 0;  // included
+  // A whole row of the grid or more past the tilecount: the picture has grown since the
+  // tileset was saved, rather than the last row being part-filled.
+  bool grown = false;
+  std::string tileset;  // for messages: "tileset "name""
+  std::int64_t tileCount = 0;
+  std::int64_t slots = 0;  // of the picture's grid
 };
 
 // One tile of a tileset: its global id, the corner of its pixels in a picture, and the

@@ -147,6 +147,14 @@ void AddTile(std::int64_t firstGid, std::int64_t id, std::int32_t image, std::in
                        static_cast<std::int32_t>(y)});
 }
 
+// Slots past the tilecount that a saved tileset never has: a whole empty row, or a picture of
+// another width than the tileset's columns say.
+bool Grown(const pugi::xml_node& tileset, std::int64_t columns, std::int64_t emptySlots) {
+  std::int64_t stated = columns;
+  ReadIntAttribute(tileset, "columns", stated);
+  return emptySlots >= columns || stated != columns;
+}
+
 // One picture cut into a grid of tiles, left to right and top to bottom.
 void ReadImageTiles(const TilesetSource& source, const pugi::xml_node& image, std::int64_t firstGid,
                     TmxMap& map) {
@@ -177,7 +185,8 @@ void ReadImageTiles(const TilesetSource& source, const pugi::xml_node& image, st
   if (count < columns * rows && firstGid + count <= kLastGid)
     map.fillers.push_back(
         {static_cast<std::uint32_t>(firstGid + count),
-         static_cast<std::uint32_t>(std::min(firstGid + columns * rows - 1, kLastGid))});
+         static_cast<std::uint32_t>(std::min(firstGid + columns * rows - 1, kLastGid)),
+         Grown(node, columns, columns * rows - count), source.name, count, columns * rows});
 }
 
 // A collection: each <tile> has a picture of its own (or, since Tiled 1.9, a part of one).

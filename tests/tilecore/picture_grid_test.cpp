@@ -41,18 +41,18 @@ TEST(PictureGrid, CutsBetweenTheGaps) {
     std::vector<std::uint8_t> firsts;
   } cases[] = {
       {0, 0, 4, 2, {1, 11}},
-      {1, 1, 7, 4, {1, 11}},          // margin 1, spacing 1, one row; no margin at the right
-      {1, 1, 8, 7, {1, 11, 2, 12}},   // two rows, a part-tile left out at the right
-      {2, 3, 12, 4, {1, 11}},         // 2 + 2 + 3 + 2 = 9: a third column would end at 14
-      {1, 1, 2, 2, {}},               // the margin leaves no room for a tile
+      {1, 1, 7, 4, {1, 11}},         // margin 1, spacing 1, one row; no margin at the right
+      {1, 1, 8, 7, {1, 11, 2, 12}},  // two rows, a part-tile left out at the right
+      {2, 3, 12, 4, {1, 11}},        // 2 + 2 + 3 + 2 = 9: a third column would end at 14
+      {1, 1, 2, 2, {}},              // the margin leaves no room for a tile
   };
   for (const auto& c : cases) {
     const Picture picture = MakePicture(c.width, c.height, [&](std::int32_t x, std::int32_t y) {
       const std::int32_t step = 2 + c.spacing;
       const std::int32_t col = (x - c.margin) / step;
       const std::int32_t row = (y - c.margin) / step;
-      const bool gap = x < c.margin || y < c.margin || (x - c.margin) % step >= 2 ||
-                       (y - c.margin) % step >= 2;
+      const bool gap =
+          x < c.margin || y < c.margin || (x - c.margin) % step >= 2 || (y - c.margin) % step >= 2;
       return gap ? 0 : 10 * col + row + 1;
     });
     TileList tiles;

@@ -25,14 +25,15 @@ void WriteSheet(const std::string& path, int count) {
   if (!written) throw std::runtime_error("cannot write " + path);
 }
 
-void WriteTileset(const std::string& folder, int count, const std::string& tiles) {
-  WriteSheet(folder + "/set.png", count);
+void WriteTileset(const std::string& folder, int count, const std::string& tiles, int sheetTiles) {
+  const int sheet = std::max(count, sheetTiles);
+  WriteSheet(folder + "/set.png", sheet);
   const std::string n = std::to_string(count);
   WriteText(folder + "/set.tsx",
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<tileset version=\"1.10\" name=\"set\" tilewidth=\"4\" tileheight=\"4\" tilecount=\"" +
                 n + "\" columns=\"" + n + "\">\n <image source=\"set.png\" width=\"" +
-                std::to_string(4 * count) + "\" height=\"4\"/>\n" + tiles + "</tileset>\n");
+                std::to_string(4 * sheet) + "\" height=\"4\"/>\n" + tiles + "</tileset>\n");
 }
 
 void WriteMap(const std::string& path, int width, int height, const std::vector<unsigned>& gids,

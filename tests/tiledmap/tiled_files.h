@@ -11,7 +11,10 @@ namespace tiledtest {
 void WriteSheet(const std::string& path, int count);
 // A TSX named "set" cutting "set.png" (written beside it) into `count` 4x4 tiles; `tiles` is put
 // inside the <tileset> element (per-tile <tile> elements).
-void WriteTileset(const std::string& folder, int count, const std::string& tiles = "");
+// `sheetTiles` (when more than `count`) makes the picture larger than the TSX says, as when the
+// picture grew after the tileset was saved.
+void WriteTileset(const std::string& folder, int count, const std::string& tiles = "",
+                  int sheetTiles = 0);
 // A width x height map of 4x4 cells with one CSV layer of `gids`, using "set.tsx" at first gid 1.
 void WriteMap(const std::string& path, int width, int height, const std::vector<unsigned>& gids,
               const std::string& extra = "");

@@ -71,6 +71,19 @@ TEST(TmxImport, StopsWhereTheCallersCheckRefuses) {
   EXPECT_EQ(stages, 2);  // before the tilesets (none known), then with them
 }
 
+TEST(TmxImport, NamesATilesetWhosePictureGrew) {
+  TempDir dir;
+  WriteTileset(dir.path(), 2, "", 4);
+  WriteMap(dir.File("m.tmx"), 2, 1, {1, 4});
+  tiledmap::TmxImport map;
+  ASSERT_TRUE(tiledmap::ImportTmx(dir.File("m.tmx"), Options(), map).ok());
+  ASSERT_EQ(map.warnings.size(), 2u);
+  EXPECT_EQ(map.warnings[1].text,
+            "the map uses global ids past the tilecount of tileset \"set\" (2), whose picture now "
+            "holds 4 tiles (ids 3 to 4): its TSX file may be stale; open the tileset in Tiled and "
+            "save it");
+}
+
 TEST(TmxImport, WarnsOfLayersItSkips) {
   TempDir dir;
   WriteTileset(dir.path(), 1);
