@@ -35,13 +35,26 @@ class CellComposer {
         most_(most),
         tileBytes_(static_cast<std::size_t>(tiles.tileBytes)),
         tilesetTiles_(static_cast<std::uint32_t>(map.tiles.size())) {
-    numberOf_.reserve(map.tiles.size());
-    for (std::size_t i = 0; i < map.tiles.size(); ++i)
-      numberOf_.emplace(map.tiles[i].gid, static_cast<std::uint16_t>(i));
+    // Tiles are in the order of their ids: a table by id while the ids stay low, which they
+    // do in every map Tiled writes; a hash table for ids up to the last one a layer can name.
+    const std::uint32_t highest = map.tiles.empty() ? 0 : map.tiles.back().gid;
+    if (highest < kMostDenseIds) {
+      dense_.assign(std::size_t{highest} + 1, kNoTile);
+      for (std::size_t i = 0; i < map.tiles.size(); ++i)
+        dense_[map.tiles[i].gid] = static_cast<std::uint16_t>(i);
+    } else {
+      sparse_.reserve(map.tiles.size());
+      for (std::size_t i = 0; i < map.tiles.size(); ++i)
+        sparse_.emplace(map.tiles[i].gid, static_cast<std::uint16_t>(i));
+    }
   }
 
   // Lays one layer over the cells.
   void AddLayer(const TmxTileLayer& layer, std::span<std::uint16_t> cells) {
+    if (!layered_) {
+      layered_ = true;
+      return AddFirstLayer(layer, cells);
+    }
     std::vector<std::uint32_t> next = DecodeLayerData(map_, layer);
     std::vector<Stack> stacks;
     std::unordered_map<std::uint64_t, std::uint32_t> made;
@@ -84,6 +97,39 @@ class CellComposer {
   std::int64_t fillerCells() const { return fillerCells_; }
 
  private:
+  static constexpr std::uint32_t kMostDenseIds = 1u << 22;  // 8 MB of table
+  static constexpr std::uint16_t kNoTile = 0xFFFF;
+
+  // The first layer goes over empty cells: its ids go straight into them as they are read,
+  // with no layer of ids between.
+  void AddFirstLayer(const TmxTileLayer& layer, std::span<std::uint16_t> cells) {
+    struct Sink final : LayerSink {
+      CellComposer& composer;
+      const TmxTileLayer& layer;
+      std::span<std::uint16_t> cells;
+      std::vector<Stack> stacks;
+      std::unordered_map<std::uint64_t, std::uint32_t> made;
+      Sink(CellComposer& c, const TmxTileLayer& l, std::span<std::uint16_t> s)
+          : composer(c), layer(l), cells(s) {}
+      void Put(std::size_t cell, std::uint32_t gid) override {
+        const std::uint32_t state = composer.Over(
+            mapcore::kEmptyCell, gid & ~std::uint32_t{0x10000000}, layer, cell, stacks, made);
+        cells[cell] = state == kKeep ? mapcore::kEmptyCell : static_cast<std::uint16_t>(state);
+      }
+    } sink(*this, layer, cells);
+    DecodeLayerData(map_, layer, sink);
+    stacks_ = std::move(sink.stacks);
+  }
+
+  // The number of the tileset tile with global id `id`, or -1.
+  std::int32_t Find(std::uint32_t id) const {
+    if (!sparse_.empty() || dense_.empty()) {
+      const auto found = sparse_.find(id);
+      return found == sparse_.end() ? -1 : found->second;
+    }
+    return id < dense_.size() && dense_[id] != kNoTile ? dense_[id] : -1;
+  }
+
   bool IsStack(std::uint32_t state) const {
     return state != mapcore::kEmptyCell && state >= tilesetTiles_;
   }
@@ -131,10 +177,10 @@ class CellComposer {
   // The tile number of a tileset tile, or kFiller; fails for an id no tileset holds.
   std::int32_t Number(std::uint32_t gid, const TmxTileLayer& layer, std::size_t cell) const {
     const std::uint32_t id = gid & ~kAllGidFlags;
-    const auto found = numberOf_.find(id);
-    if (found == numberOf_.end() && IsFiller(id)) return kFiller;
+    const std::int32_t found = Find(id);
+    if (found < 0 && IsFiller(id)) return kFiller;
     const auto width = static_cast<std::size_t>(map_.width);
-    if (found == numberOf_.end())
+    if (found < 0)
       Fail(map_.path, "layer \"" + layer.name + "\": cell (" + std::to_string(cell % width) + ", " +
                           std::to_string(cell / width) + ") holds the global tile id " +
                           std::to_string(id) + ", which no tileset holds");
@@ -143,7 +189,7 @@ class CellComposer {
                           " is rotated, which turns a " + Size(map_.tileWidth, map_.tileHeight) +
                           " tile into a " + Size(map_.tileHeight, map_.tileWidth) +
                           " one; only square tiles can be rotated");
-    return found->second;
+    return found;
   }
 
   std::span<const std::uint8_t> Pixels(std::size_t number) const {
@@ -165,7 +211,7 @@ class CellComposer {
     std::uint32_t attribute = 0;
     for (const std::uint32_t gid : stack) {
       const std::uint32_t flags = gid & kFlipFlags;
-      const std::size_t number = numberOf_.at(gid & ~kAllGidFlags);
+      const auto number = static_cast<std::size_t>(Find(gid & ~kAllGidFlags));
       attribute |= tiles_.attributes[number];
       FlipTile(Pixels(number), flipped_, map_.tileWidth, map_.tileHeight, flags);
       FlipTile(Clear(number), flippedClear_, map_.tileWidth, map_.tileHeight, flags);
@@ -184,7 +230,9 @@ class CellComposer {
   std::size_t tileBytes_;
   std::uint32_t tilesetTiles_;
   std::int64_t fillerCells_ = 0;
-  std::unordered_map<std::uint32_t, std::uint16_t> numberOf_;
+  bool layered_ = false;              // a layer has gone over the cells
+  std::vector<std::uint16_t> dense_;  // by global id: a tile number, or kNoTile
+  std::unordered_map<std::uint32_t, std::uint16_t> sparse_;
   std::vector<Stack> stacks_;
   std::vector<std::uint8_t> flipped_;
   std::vector<std::uint8_t> flippedClear_;

@@ -30,11 +30,9 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-std::vector<std::uint32_t> FromCsv(const TmxMap& map, const TmxTileLayer& layer,
-                                   std::size_t cells) {
+void FromCsv(const TmxMap& map, const TmxTileLayer& layer, std::size_t cells, LayerSink& sink) {
   const std::string_view text = layer.data.child_value();
-  std::vector<std::uint32_t> gids;
-  gids.reserve(std::min(cells, text.size() / 2 + 1));  // each id takes a digit and a comma
+  std::size_t count = 0;
   const char* at = text.data();
   const char* const end = text.data() + text.size();
   const auto skipSpace = [&] {
@@ -49,8 +47,8 @@ std::vector<std::uint32_t> FromCsv(const TmxMap& map, const TmxTileLayer& layer,
                 "its CSV data is not a list of tile ids (at \"" +
                     std::string(at, std::min<std::size_t>(12, static_cast<std::size_t>(end - at))) +
                     "\")");
-    if (gids.size() == cells) FailCount(map, layer, cells, cells, " or more");
-    gids.push_back(gid);
+    if (count == cells) FailCount(map, layer, cells, cells, " or more");
+    sink.Put(count++, gid);
     at = next;
     skipSpace();
     if (at != end && *at == ',') {
@@ -62,8 +60,7 @@ std::vector<std::uint32_t> FromCsv(const TmxMap& map, const TmxTileLayer& layer,
                     std::string(1, *at) + "\")");
     }
   }
-  if (gids.size() != cells) FailCount(map, layer, gids.size(), cells, "");
-  return gids;
+  if (count != cells) FailCount(map, layer, count, cells, "");
 }
 
 std::vector<std::uint32_t> FromTileElements(const TmxMap& map, const TmxTileLayer& layer,
@@ -116,9 +113,24 @@ std::vector<std::uint32_t> FromBase64(const TmxMap& map, const TmxTileLayer& lay
   return gids;
 }
 
+struct VectorSink final : LayerSink {
+  std::vector<std::uint32_t> gids;
+  void Put(std::size_t, std::uint32_t gid) override { gids.push_back(gid); }
+};
+
 }  // namespace
 
 std::vector<std::uint32_t> DecodeLayerData(const TmxMap& map, const TmxTileLayer& layer) {
+  VectorSink sink;
+  // Each id takes a digit and a comma at least: a short text takes no memory for a large map.
+  const std::size_t cells = static_cast<std::size_t>(std::max(map.width, 0)) *
+                            static_cast<std::size_t>(std::max(map.height, 0));
+  sink.gids.reserve(std::min(cells, std::string_view(layer.data.child_value()).size() / 2 + 1));
+  DecodeLayerData(map, layer, sink);
+  return std::move(sink.gids);
+}
+
+void DecodeLayerData(const TmxMap& map, const TmxTileLayer& layer, LayerSink& sink) {
   if (layer.width != map.width || layer.height != map.height)
     FailLayer(map, layer,
               "it is " + std::to_string(layer.width) + "x" + std::to_string(layer.height) +
@@ -130,9 +142,12 @@ std::vector<std::uint32_t> DecodeLayerData(const TmxMap& map, const TmxTileLayer
   const std::size_t cells =
       static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height);
   const std::string_view encoding = layer.data.attribute("encoding").value();
-  if (encoding == "csv") return FromCsv(map, layer, cells);
-  if (encoding == "base64") return FromBase64(map, layer, cells);
-  if (encoding.empty()) return FromTileElements(map, layer, cells);
+  if (encoding == "csv") return FromCsv(map, layer, cells, sink);
+  const auto put = [&](const std::vector<std::uint32_t>& gids) {
+    for (std::size_t cell = 0; cell < gids.size(); ++cell) sink.Put(cell, gids[cell]);
+  };
+  if (encoding == "base64") return put(FromBase64(map, layer, cells));
+  if (encoding.empty()) return put(FromTileElements(map, layer, cells));
   FailLayer(map, layer, "unknown data encoding \"" + std::string(encoding) + "\"");
 }
 

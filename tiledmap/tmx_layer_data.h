@@ -9,8 +9,21 @@
 
 namespace tiledmap {
 
-// The layer's ids in row order, flag bits included: exactly one per cell of the map. Fails
-// naming the map and the layer when the data cannot be read or holds another number of cells.
+// Takes a layer's ids one at a time, in row order.
+class LayerSink {
+ public:
+  virtual void Put(std::size_t cell, std::uint32_t gid) = 0;
+
+ protected:
+  ~LayerSink() = default;
+};
+
+// Gives the layer's ids in row order, flag bits included, exactly one per cell of the map.
+// CSV data goes to `sink` as it is parsed, holding no more than the text; the other encodings
+// are decoded whole first. Fails naming the map and the layer when the data cannot be read or
+// holds another number of cells; `sink` may then have had some of them.
+void DecodeLayerData(const TmxMap& map, const TmxTileLayer& layer, LayerSink& sink);
+// The same, all at once.
 std::vector<std::uint32_t> DecodeLayerData(const TmxMap& map, const TmxTileLayer& layer);
 
 }  // namespace tiledmap

@@ -23,21 +23,27 @@ void AppendNumber(std::string& text, std::uint32_t value) {
   text.append(digits, end);
 }
 
+bool Put(std::FILE* f, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), f) == text.size();
+}
+
 // One row of the map a line, each value followed by a comma except the very last, as Tiled
-// writes CSV layer data.
-std::string CsvCells(const mapcore::MapGrid& grid, std::int64_t tileCount) {
-  std::string text;
+// writes CSV layer data; written a row at a time, so a large map takes one row's text.
+bool WriteCsvCells(std::FILE* f, const mapcore::MapGrid& grid, std::int64_t tileCount) {
   const auto cells = grid.cells();
-  text.reserve(cells.size() * 6 + 2);
-  text += '\n';
   const std::size_t width = static_cast<std::size_t>(grid.width());
+  std::string row = "\n";
+  row.reserve(width * 6 + 2);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::uint16_t cell = cells[i];
-    AppendNumber(text, cell < tileCount ? std::uint32_t{cell} + 1 : 0);
-    if (i + 1 < cells.size()) text += ',';
-    if ((i + 1) % width == 0) text += '\n';
+    AppendNumber(row, cell < tileCount ? std::uint32_t{cell} + 1 : 0);
+    if (i + 1 < cells.size()) row += ',';
+    if ((i + 1) % width != 0) continue;
+    row += '\n';
+    if (!Put(f, row)) return false;
+    row.clear();
   }
-  return text;
+  return Put(f, row);
 }
 
 // A tile's set bits as Tiled's bool properties; nothing for attribute 0.
@@ -94,8 +100,8 @@ TileSheet MakeTileSheet(const tilecore::TileSet& tiles) {
   return sheet;
 }
 
-std::string TmxMapText(const mapcore::MapGrid& grid, std::int32_t tileWidth,
-                       std::int32_t tileHeight, std::int64_t tileCount, const TmxMapFacts& facts) {
+bool WriteTmxMap(std::FILE* f, const mapcore::MapGrid& grid, std::int32_t tileWidth,
+                 std::int32_t tileHeight, std::int64_t tileCount, const TmxMapFacts& facts) {
   const std::string width = std::to_string(grid.width());
   const std::string height = std::to_string(grid.height());
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -109,9 +115,9 @@ std::string TmxMapText(const mapcore::MapGrid& grid, std::int32_t tileWidth,
   text += " <tileset firstgid=\"1\" source=\"" + EscapeXml(facts.tilesetFile) + "\"/>\n";
   text += " <layer id=\"1\" name=\"" + EscapeXml(facts.layerName) + "\" width=\"" + width +
           "\" height=\"" + height + "\">\n";
-  text += "  <data encoding=\"csv\">" + CsvCells(grid, tileCount) + "</data>\n";
-  text += " </layer>\n</map>\n";
-  return text;
+  text += "  <data encoding=\"csv\">";
+  return Put(f, text) && WriteCsvCells(f, grid, tileCount) &&
+         Put(f, "</data>\n </layer>\n</map>\n");
 }
 
 std::string TsxText(const TsxFacts& facts) {

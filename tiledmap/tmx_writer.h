@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct TmxMapFacts {
 };
 // Cells holding tile n get the global id n + 1; empty cells and numbers beyond the set's
 // `tileCount` tiles get 0, which Tiled leaves empty.
-std::string TmxMapText(const mapcore::MapGrid& grid, std::int32_t tileWidth,
-                       std::int32_t tileHeight, std::int64_t tileCount, const TmxMapFacts& facts);
+// Writes the map's text to `f`; false when a write failed.
+bool WriteTmxMap(std::FILE* f, const mapcore::MapGrid& grid, std::int32_t tileWidth,
+                 std::int32_t tileHeight, std::int64_t tileCount, const TmxMapFacts& facts);
 
 struct TsxFacts {
   std::string name;

@@ -128,9 +128,8 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   }
   const std::int32_t tw = tiles.tiles.width();
   const std::int32_t th = tiles.tiles.height();
-  const std::string mapText = tiledmap::TmxMapText(
-      map.grid, tw, th, count,
-      {PlainName(options.map), fs::path(names.tsx).filename().string(), {rgb[0], rgb[1], rgb[2]}});
+  const tiledmap::TmxMapFacts mapFacts{
+      PlainName(options.map), fs::path(names.tsx).filename().string(), {rgb[0], rgb[1], rgb[2]}};
   const std::string tsxText = tiledmap::TsxText(
       {PlainName(names.tsx), fs::path(names.png).filename().string(), tw, th, count, sheet.width,
        sheet.height, Attributes(tiles), BitNames(options, map, err)});
@@ -144,8 +143,11 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
     FailWrite(names.png, errno);
   tilecore::AtomicFile tsx(names.tsx, kExport);
   WriteText(tsx, names.tsx, tsxText);
+  // The map's cells go to the file a row at a time: a large map's text is never held whole.
   tilecore::AtomicFile tmx(names.tmx, kExport);
-  WriteText(tmx, names.tmx, mapText);
+  if (!tmx.stream() || !tiledmap::WriteTmxMap(tmx.stream(), map.grid, tw, th, count, mapFacts) ||
+      !tmx.Finish())
+    FailWrite(names.tmx, errno);
   // The map last: it names the tileset, which names the picture.
   if (tilecore::AtomicFile* failed = tilecore::CommitAll({&png, &tsx, &tmx}))
     FailWrite(failed == &png ? names.png : failed == &tsx ? names.tsx : names.tmx, errno);
