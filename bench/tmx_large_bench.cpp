@@ -79,9 +79,8 @@ const std::string& LargeMap() {
   static const std::string path = [] {
     const std::string map = bench::ScratchPath("large.map");
     double cpu = 0;
-    bench::RunTilekit({"from-tmx", CsvMap(), "-o", map, "--layout",
-                       "MapSizeWord,MapCellsWord,MapTileFile"},
-                      cpu);
+    bench::RunTilekit(
+        {"from-tmx", CsvMap(), "-o", map, "--layout", "MapSizeWord,MapCellsWord,MapTileFile"}, cpu);
     return map;
   }();
   return path;
@@ -98,8 +97,7 @@ const std::string& LargePicture() {
   return path;
 }
 
-void RunProcess(benchmark::State& state, const std::vector<std::string>& args,
-                double cells) {
+void RunProcess(benchmark::State& state, const std::vector<std::string>& args, double cells) {
   double cpuSeconds = 0;
   std::int64_t peakKiB = 0;
   for (auto _ : state)
@@ -156,9 +154,8 @@ void Floor(benchmark::State& state, const std::string& input, const std::string&
 void BM_FloorFromTmx4096(benchmark::State& state) {
   const std::string out = bench::ScratchPath("floor_from.map");
   double cpu = 0;
-  bench::RunTilekit({"from-tmx", CsvMap(), "-o", out, "--layout",
-                     "MapSizeWord,MapCellsWord,MapTileFile"},
-                    cpu);
+  bench::RunTilekit(
+      {"from-tmx", CsvMap(), "-o", out, "--layout", "MapSizeWord,MapCellsWord,MapTileFile"}, cpu);
   Floor(state, CsvMap(), out);
 }
 BENCHMARK(BM_FloorFromTmx4096)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
