@@ -21,14 +21,26 @@ TEST(MapReadFailure, SaysWhereTheFileStopped) {
     std::uint8_t item;
   } cases[] = {
       {"whole", {mapcore::MapSizeByte, mapcore::MapCellsByte}, {1, 1, 0}, MapReadStop::None, 0},
-      {"inside the size", {mapcore::MapSizeWord, mapcore::MapCellsByte}, {1, 0, 1},
-       MapReadStop::EndsBeforeSize, mapcore::MapSizeWord},
-      {"a negative side", {mapcore::MapSizeDword, mapcore::MapCellsByte},
-       {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, MapReadStop::EndsBeforeSize, mapcore::MapSizeDword},
-      {"no cell", {mapcore::MapSizeByte, mapcore::MapCellsByte}, {0, 3}, MapReadStop::HoldsNoCell,
+      {"inside the size",
+       {mapcore::MapSizeWord, mapcore::MapCellsByte},
+       {1, 0, 1},
+       MapReadStop::EndsBeforeSize,
+       mapcore::MapSizeWord},
+      {"a negative side",
+       {mapcore::MapSizeDword, mapcore::MapCellsByte},
+       {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+       MapReadStop::EndsBeforeSize,
+       mapcore::MapSizeDword},
+      {"no cell",
+       {mapcore::MapSizeByte, mapcore::MapCellsByte},
+       {0, 3},
+       MapReadStop::HoldsNoCell,
        0},
-      {"the tile file", {mapcore::MapSizeByte, mapcore::MapTileFile}, {1, 1, 4},
-       MapReadStop::TileFile, 0},
+      {"the tile file",
+       {mapcore::MapSizeByte, mapcore::MapTileFile},
+       {1, 1, 4},
+       MapReadStop::TileFile,
+       0},
   };
   for (const auto& c : cases) {
     mapcore::MapGrid grid;
@@ -42,13 +54,12 @@ TEST(MapReadFailure, SaysWhereTheFileStopped) {
     std::rewind(f);
     testsupport::FakeUserInterface ui;
     mapcore::MapReadFailure failure{MapReadStop::Told, 9};
-    EXPECT_EQ(ReadMapFile(f, grid, format, tiles, 0, 0, ui, &failure),
-              c.stop == MapReadStop::None)
+    EXPECT_EQ(ReadMapFile(f, grid, format, tiles, 0, 0, ui, &failure), c.stop == MapReadStop::None)
         << c.what;
     std::fclose(f);
     EXPECT_EQ(failure.stop, c.stop) << c.what;
     EXPECT_EQ(failure.item, c.item) << c.what;
   }
-  }
+}
 
 }  // namespace
