@@ -15,7 +15,8 @@ void WriteSheet(const std::string& path, int count) {
   const int width = 4 * count;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * 4);
   for (std::size_t i = 0; i < pixels.size(); ++i)
-    pixels[i] = static_cast<std::uint8_t>((i % static_cast<std::size_t>(width)) / 4 + 1);
+    pixels[i] =
+        static_cast<std::uint8_t>(i == 0 ? 0 : (i % static_cast<std::size_t>(width)) / 4 + 1);
   std::array<std::uint8_t, 768> rgb{};
   for (std::size_t i = 0; i < 256; ++i) rgb[3 * i] = static_cast<std::uint8_t>(i * 4);
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -37,7 +38,7 @@ void WriteTileset(const std::string& folder, int count, const std::string& tiles
 }
 
 void WriteMap(const std::string& path, int width, int height, const std::vector<unsigned>& gids,
-              const std::string& extra) {
+              const std::string& extra, const std::string& mapAttributes) {
   std::string csv;
   for (std::size_t i = 0; i < gids.size(); ++i) csv += (i ? "," : "") + std::to_string(gids[i]);
   const std::string w = std::to_string(width);
@@ -46,8 +47,9 @@ void WriteMap(const std::string& path, int width, int height, const std::vector<
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" "
             "width=\"" +
-                w + "\" height=\"" + h +
-                "\" tilewidth=\"4\" tileheight=\"4\" infinite=\"0\">\n"
+                w + "\" height=\"" + h + "\" tilewidth=\"4\" tileheight=\"4\" infinite=\"0\"" +
+                mapAttributes +
+                ">\n"
                 " <tileset firstgid=\"1\" source=\"set.tsx\"/>\n"
                 " <layer id=\"1\" name=\"ground\" width=\"" +
                 w + "\" height=\"" + h + "\">\n  <data encoding=\"csv\">" + csv +

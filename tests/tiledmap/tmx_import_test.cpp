@@ -84,6 +84,22 @@ TEST(TmxImport, NamesATilesetWhosePictureGrew) {
             "save it");
 }
 
+// The empty cells a stale tileset leaves need colour 0 as the background, which the tiles draw
+// with: the refusal points at the tileset.
+TEST(TmxImport, ARefusalTheStaleTilesetCausesNamesIt) {
+  TempDir dir;
+  WriteTileset(dir.path(), 2, "", 4);
+  WriteMap(dir.File("m.tmx"), 2, 1, {1, 4}, "", " backgroundcolor=\"#102030\"");
+  tiledmap::TmxImport map;
+  const tiledmap::Status status = tiledmap::ImportTmx(dir.File("m.tmx"), Options(), map);
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.problem().text.find("the tiles draw with palette entry 0"), std::string::npos);
+  EXPECT_NE(status.problem().text.find(" (the empty cells include those drawn past the tilecount "
+                                       "of tileset \"set\", whose TSX may be stale)"),
+            std::string::npos)
+      << status.problem().text;
+}
+
 TEST(TmxImport, WarnsOfLayersItSkips) {
   TempDir dir;
   WriteTileset(dir.path(), 1);
