@@ -45,7 +45,13 @@ std::optional<std::string> RootStartTag(std::string_view head) {
     if (end == std::string_view::npos) return std::nullopt;
     if (!markup) {
       std::string tag(head.substr(at, end - at));
-      if (!tag.ends_with("/>")) tag.insert(tag.size() - 1, "/");
+      // A "/" before the last character; written so as not to trip GCC 12's -Wrestrict in
+      // optimised builds, which string::insert does.
+      if (!tag.ends_with("/>")) {
+        const char last = tag.back();
+        tag.back() = '/';
+        tag += last;
+      }
       return tag;
     }
     at = end;
