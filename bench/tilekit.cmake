@@ -16,3 +16,9 @@ add_executable(bench_tmx_memory tmx_memory_bench.cpp tilekit_process.cpp bench_f
 target_link_libraries(bench_tmx_memory PRIVATE tilekit_lib PNG::PNG benchmark::benchmark_main)
 target_compile_definitions(bench_tmx_memory PRIVATE TILEKIT_BINARY="$<TARGET_FILE:tilekit>")
 add_dependencies(bench_tmx_memory tilekit)
+
+# The largest sizes (a 4096 x 4096 map, an 8192 x 8192 picture) beside a one-process floor.
+add_executable(bench_tmx_large tmx_large_bench.cpp tilekit_process.cpp bench_files.cpp)
+target_link_libraries(bench_tmx_large PRIVATE tilekit_lib PNG::PNG benchmark::benchmark_main)
+target_compile_definitions(bench_tmx_large PRIVATE TILEKIT_BINARY="$<TARGET_FILE:tilekit>")
+add_dependencies(bench_tmx_large tilekit)

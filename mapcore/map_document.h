@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "mapcore/map_file.h"
 #include "mapcore/map_format.h"
 #include "mapcore/map_grid.h"
 #include "mapcore/map_rect.h"
@@ -52,6 +53,8 @@ class MapDocument {
   // fail unseen.
   std::string failedSavePath;
   int saveError = 0;
+  // Why the last open failed to read the map file (None after a read that succeeded).
+  MapReadFailure readFailure;
 
   bool HasFile() const { return hasFile; }
 

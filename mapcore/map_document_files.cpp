@@ -140,8 +140,10 @@ bool MapDocument::OpenMapFrom(const std::string& path, tilecore::TileSet& tiles,
 bool MapDocument::ReadMapData(tilecore::TileSet& tiles, const HeaderLengths& lengths,
                               tilecore::UserInterface& ui) {
   const tilecore::InputFile f = tilecore::OpenForReading(filePath);
+  readFailure = {MapReadStop::Told};
   if (!f) return false;
-  const bool ok = ReadMapFile(f.get(), grid, format, tiles, lengths.map, lengths.tile, ui);
+  const bool ok =
+      ReadMapFile(f.get(), grid, format, tiles, lengths.map, lengths.tile, ui, &readFailure);
   if (ok) KeepCurrentInside();
   return ok;
 }

@@ -27,7 +27,23 @@ void WriteMapFile(std::FILE* f, const MapGrid& grid, const MapFormat& format,
 // embedded tile file is refused. A file that ends early is not an error: a size it does not
 // supply stays as it was, a header is cut where the file ends, and cells it does not supply
 // stay empty; nothing is read past the cell array.
+// Why a map read stopped, as the reader knows it: the callers word it.
+enum class MapReadStop {
+  None,            // the read succeeded
+  Told,            // the user interface was given the reason (a notice)
+  TileFile,        // the embedded tile file was refused: its TileSet::readFailure says why
+  EndsBeforeSize,  // the file ends inside the size item (or a 4-byte side is negative)
+  HoldsNoCell,     // the size read is 0 cells wide or high
+};
+
+struct MapReadFailure {
+  MapReadStop stop = MapReadStop::None;
+  std::uint8_t item = 0;  // the size item, for EndsBeforeSize
+};
+
+// `failure`, when given, gets why a read failed (None after one that succeeded).
 bool ReadMapFile(std::FILE* f, MapGrid& grid, MapFormat& format, tilecore::TileSet& tiles,
-                 int mapHeaderLength, int tileHeaderLength, tilecore::UserInterface& ui);
+                 int mapHeaderLength, int tileHeaderLength, tilecore::UserInterface& ui,
+                 MapReadFailure* failure = nullptr);
 
 }  // namespace mapcore

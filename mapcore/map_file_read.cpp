@@ -33,13 +33,18 @@ bool EnsureCells(MapGrid& grid, tilecore::UserInterface& ui) {
 }
 
 // A size the file does not supply in full keeps its earlier value. A size that differs from
-// that of cells already read replaces them by empty cells of the new size.
-bool ReadSize(std::FILE* f, int bytes, MapGrid& grid, tilecore::UserInterface& ui) {
+// that of cells already read replaces them by empty cells of the new size. The first size item
+// that gave no usable size is noted in `shortSize`.
+bool ReadSize(std::FILE* f, int bytes, std::uint8_t code, MapGrid& grid,
+              tilecore::UserInterface& ui, std::int16_t& shortSize) {
   std::uint64_t value = 0;
   std::int32_t width = grid.width();
   std::int32_t height = grid.height();
-  if (tilecore::ReadLE(f, bytes, value) == bytes) width = static_cast<std::int32_t>(value);
-  if (tilecore::ReadLE(f, bytes, value) == bytes) height = static_cast<std::int32_t>(value);
+  const bool wholeWidth = tilecore::ReadLE(f, bytes, value) == bytes;
+  if (wholeWidth) width = static_cast<std::int32_t>(value);
+  const bool wholeHeight = tilecore::ReadLE(f, bytes, value) == bytes;
+  if (wholeHeight) height = static_cast<std::int32_t>(value);
+  if ((!wholeWidth || !wholeHeight || width < 0 || height < 0) && shortSize < 0) shortSize = code;
   const bool hadCells = grid.HasCells();
   grid.SetSize(width, height);
   return !hadCells || EnsureCells(grid, ui);
@@ -89,22 +94,37 @@ void ReadCellsWord(std::FILE* f, std::span<std::uint16_t> cells) {
   if (got == whole && whole < cells.size() && left % 2 == 1) std::fgetc(f);
 }
 
+MapReadFailure WhyStopped(const MapGrid& grid, bool tileFileRefused, std::int16_t shortSize) {
+  if (tileFileRefused) return {MapReadStop::TileFile};
+  const std::int32_t w = grid.width();
+  const std::int32_t h = grid.height();
+  if (w >= 0 && h >= 0) return {w < 1 || h < 1 ? MapReadStop::HoldsNoCell : MapReadStop::Told};
+  if (shortSize >= 0) return {MapReadStop::EndsBeforeSize, static_cast<std::uint8_t>(shortSize)};
+  return {MapReadStop::Told};
+}
+
 }  // namespace
 
 bool ReadMapFile(std::FILE* f, MapGrid& grid, MapFormat& format, tilecore::TileSet& tiles,
-                 int mapHeaderLength, int tileHeaderLength, tilecore::UserInterface& ui) {
+                 int mapHeaderLength, int tileHeaderLength, tilecore::UserInterface& ui,
+                 MapReadFailure* failure) {
   if (mapHeaderLength > 0) ReadHeader(f, mapHeaderLength, format);
   bool ok = true;
+  bool tileFileRefused = false;
+  std::int16_t shortSize = -1;
   for (const std::uint8_t code : format.UsedItems()) {
     switch (code) {
-      case MapSizeByte: ok = ReadSize(f, 1, grid, ui); break;
-      case MapSizeWord: ok = ReadSize(f, 2, grid, ui); break;
-      case MapSizeDword: ok = ReadSize(f, 4, grid, ui); break;
+      case MapSizeByte:
+      case MapSizeWord:
+      case MapSizeDword:
+        ok = ReadSize(f, 1 << (code - MapSizeByte), code, grid, ui, shortSize);
+        break;
       case MapTileFile:
         tiles.format.width = -1;
         tiles.format.height = -1;
         tiles.format.header.clear();
         ok = ReadTileFile(tiles, f, tileHeaderLength, ui);
+        tileFileRefused = !ok;
         break;
       case MapCellsByte:
         ok = EnsureCells(grid, ui);
@@ -120,6 +140,7 @@ bool ReadMapFile(std::FILE* f, MapGrid& grid, MapFormat& format, tilecore::TileS
   }
   // A layout without a cells item still yields a map of empty cells of the size read.
   if (ok) ok = EnsureCells(grid, ui);
+  if (failure) *failure = ok ? MapReadFailure{} : WhyStopped(grid, tileFileRefused, shortSize);
   if (!ok) grid.ReleaseCells();
   return ok;
 }

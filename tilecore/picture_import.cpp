@@ -65,7 +65,8 @@ ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui) {
   return choice ? ImportPictureTilesFrom(set, choice->path, ui) : ImportResult::Cancelled;
 }
 
-ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserInterface& ui) {
+ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserInterface& ui,
+                                    PictureGrid grid) {
   const PictureReader* reader = ReaderOf(PictureKindOf(path));
   if (!reader) return ImportResult::Done;
   Picture picture;
@@ -74,7 +75,7 @@ ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserI
     return ImportResult::Failed;
   }
   // A picture that was read is not to blame when the set has no room for a tile of its size.
-  const bool cut = AddPictureTiles(set.tiles, picture);
+  const bool cut = AddPictureTiles(set.tiles, picture, grid).added;
   ReleasePicture(picture);
   if (!cut) {
     ui.Notice(MessageId::TileSetFull);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tilecore/picture_tiles.h"
+
 namespace tilecore {
 
 class TileSet;
@@ -21,7 +23,10 @@ enum class ImportResult {
 
 // Cuts the picture at `path` into the set's tiles (the tile editor's picture import). On Done
 // the caller redraws and marks the document modified, also for a name that read nothing.
-ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserInterface& ui);
+// `grid` gives the margin and spacing of a sheet with gaps. A picture whose new tiles do not
+// all fit adds none: the set stays as it was (Failed, with the set-full notice).
+ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserInterface& ui,
+                                    PictureGrid grid = {});
 // Takes the palette of the picture at `path`. Returns Done only when the palette was replaced.
 ImportResult ImportPaletteFrom(TileSet& set, const std::string& path, UserInterface& ui);
 

@@ -18,15 +18,28 @@ std::int64_t MissingBytes(std::FILE* f, std::int64_t end) {
   return std::max<std::int64_t>(end - info.st_size, 0);
 }
 
-bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) {
+// A size or count the format check missed: the file's end, or the layout, is why.
+bool Refuse(const TileSet& set, const TileSections& sections, TileReadFailure& failure) {
+  const bool noSize = set.format.width < 0 || set.format.height < 0;
+  const std::int16_t item = noSize ? sections.shortSize : sections.shortCount;
+  failure = item < 0 ? TileReadFailure{TileReadStop::Told}
+                     : TileReadFailure{
+                           noSize ? TileReadStop::EndsBeforeSize : TileReadStop::EndsBeforeCount,
+                           static_cast<std::uint8_t>(item)};
+  return false;
+}
+
+bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui,
+               TileReadFailure& failure) {
   if (headerLength > 0) set.format.header = ReadHeaderText(f, headerLength);
   TileSections sections;
   if (!ScanTileSections(f, set.format.items.data(), set.format.itemCount, set, ui, sections))
-    return false;
-  if (!set.CheckFormat(sections.count, ui)) return false;
+    return Refuse(set, sections, failure);
+  if (!set.CheckFormat(sections.count, ui)) return Refuse(set, sections, failure);
   const std::int32_t width = set.format.width;
   const std::int32_t height = set.format.height;
   const std::int64_t tileBytes = TileBufferBytes(width, height);
+  failure = {TileReadStop::SizeNotHeld};
   if (tileBytes < 0) return false;
   // Memory first: a read that fails for want of it leaves the tiles as they were.
   TileSectionReader reader;
@@ -38,6 +51,7 @@ bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) 
   reader.Read(f, false, set.tiles);
   set.shortBy = MissingBytes(f, sections.end);
   SeekTo(f, sections.end);
+  failure = {};
   return true;
 }
 
@@ -46,9 +60,11 @@ bool ReadTiles(std::FILE* f, int headerLength, TileSet& set, UserInterface& ui) 
 bool ReadTileFile(TileSet& set, std::FILE* f, int headerLength, UserInterface& ui) {
   bool ok = false;
   set.shortBy = 0;
+  TileReadFailure failure{TileReadStop::SizeNotHeld};
   try {
-    ok = ReadTiles(f, headerLength, set, ui);
+    ok = ReadTiles(f, headerLength, set, ui, failure);
   } catch (const std::bad_alloc&) { ok = false; }
+  set.readFailure = ok ? TileReadFailure{} : failure;
   // Whatever sizes a refused file held, the recorded size stays that of the tiles held, which
   // drawing, export and merge go by.
   if (!ok) {

@@ -20,10 +20,13 @@ class Cursor {
   explicit Cursor(std::FILE* f) : f_(f), pos_(Tell(f)) {}
   std::int64_t pos() const { return pos_; }
   void Skip(std::int64_t bytes) { pos_ = SatAdd(pos_, bytes); }
-  // Reads `bytes` little-endian bytes into `value` when all of them are there.
-  void Read(int bytes, std::uint64_t& value) {
-    if (Tell(f_) != pos_ && !SeekTo(f_, pos_)) return;
-    pos_ += ReadLE(f_, bytes, value);
+  // Reads `bytes` little-endian bytes into `value` when all of them are there; false when
+  // they were not.
+  bool Read(int bytes, std::uint64_t& value) {
+    if (Tell(f_) != pos_ && !SeekTo(f_, pos_)) return false;
+    const std::int64_t got = ReadLE(f_, bytes, value);
+    pos_ += got;
+    return got == bytes;
   }
 
  private:
@@ -31,23 +34,29 @@ class Cursor {
   std::int64_t pos_;
 };
 
-void ReadSize(Cursor& in, int bytes, TileSet& set) {
+// Notes the first item that gave no usable value.
+void NoteShort(bool usable, std::int8_t code, std::int16_t& first) {
+  if (!usable && first < 0) first = code;
+}
+
+void ReadSize(Cursor& in, int bytes, TileSet& set, std::int8_t code, TileSections& s) {
   std::uint64_t w = static_cast<std::uint32_t>(set.format.width);
   std::uint64_t h = static_cast<std::uint32_t>(set.format.height);
-  in.Read(bytes, w);
-  in.Read(bytes, h);
+  const bool wholeWidth = in.Read(bytes, w);
+  const bool whole = in.Read(bytes, h) && wholeWidth;
   set.format.width = static_cast<std::int32_t>(static_cast<std::uint32_t>(w));
   set.format.height = static_cast<std::int32_t>(static_cast<std::uint32_t>(h));
+  NoteShort(whole && set.format.width >= 0 && set.format.height >= 0, code, s.shortSize);
 }
 
 // A count the file holds only part of keeps the earlier value, as a short size does.
-void ReadCount(Cursor& in, int bytes, std::int64_t& count) {
+void ReadCount(Cursor& in, int bytes, std::int8_t code, TileSections& s) {
   std::uint64_t v = 0;
-  const std::int64_t before = in.pos();
-  in.Read(bytes, v);
-  if (in.pos() - before != bytes) return;
-  count = bytes == 4 ? std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(v))}
-                     : static_cast<std::int64_t>(v);
+  const bool whole = in.Read(bytes, v);
+  if (whole)
+    s.count = bytes == 4 ? std::int64_t{static_cast<std::int32_t>(static_cast<std::uint32_t>(v))}
+                         : static_cast<std::int64_t>(v);
+  NoteShort(whole && s.count >= 0, code, s.shortCount);
 }
 
 std::int64_t PixelBytes(const TileSet& set, std::int64_t count) {
@@ -90,12 +99,12 @@ bool ScanTileSections(std::FILE* f, const std::uint8_t* items, int itemCount, Ti
   for (int i = 0; i < itemCount; ++i) {
     const auto code = static_cast<std::int8_t>(items[i]);
     switch (code) {
-      case SizeByte: ReadSize(in, 1, set); break;
-      case SizeWord: ReadSize(in, 2, set); break;
-      case SizeDword: ReadSize(in, 4, set); break;
-      case CountByte: ReadCount(in, 1, s.count); break;
-      case CountWord: ReadCount(in, 2, s.count); break;
-      case CountDword: ReadCount(in, 4, s.count); break;
+      case SizeByte: ReadSize(in, 1, set, code, s); break;
+      case SizeWord: ReadSize(in, 2, set, code, s); break;
+      case SizeDword: ReadSize(in, 4, set, code, s); break;
+      case CountByte: ReadCount(in, 1, code, s); break;
+      case CountWord: ReadCount(in, 2, code, s); break;
+      case CountDword: ReadCount(in, 4, code, s); break;
       case TileData:
         if (!set.CheckFormat(s.count, ui)) return false;
         s.pixels = in.pos();

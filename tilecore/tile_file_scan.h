@@ -23,6 +23,10 @@ struct TileSections {
   std::int64_t paletteQuad = kNoSection;
   std::int64_t count = -1;
   std::int64_t end = 0;  // where the tile file ends: the position after the last item
+  // The first size and count items the file ended inside, or whose 4 bytes were negative;
+  // -1 for none.
+  std::int16_t shortSize = -1;
+  std::int16_t shortCount = -1;
 };
 
 // First pass over `items` from the stream's position. Size items go into set.format.width and

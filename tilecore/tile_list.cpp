@@ -55,7 +55,7 @@ void TileList::Destroy() {
   head_ = tail_ = nullptr;
   nodes_.clear();
   nodes_.shrink_to_fit();
-  byContent_.clear();
+  byContent_.Clear();
   indexed_ = false;
 }
 
@@ -154,12 +154,10 @@ bool TileList::Insert(std::int32_t index, const std::uint8_t* pixels, std::uint3
 
 bool TileList::AppendUnique(const std::uint8_t* pixels, std::uint32_t attr) {
   if (!indexed_) BuildIndex();
-  const auto [first, last] = byContent_.equal_range(KeyOf(pixels, attr));
-  for (auto it = first; it != last; ++it) {
-    const TileNode* node = it->second;
-    if (node->attr == attr && SamePixels(node->pixels(), pixels, tileBytes_)) return true;
-  }
-  return Append(pixels, attr);
+  const bool held = byContent_.Find(KeyOf(pixels, attr), [&](const TileNode* node) {
+    return node->attr == attr && SamePixels(node->pixels(), pixels, tileBytes_);
+  });
+  return held || Append(pixels, attr);
 }
 
 void TileList::Remove(std::int32_t index) {
@@ -191,23 +189,17 @@ std::uint64_t TileList::KeyOf(const std::uint8_t* pixels, std::uint32_t attr) co
 }
 
 void TileList::IndexNode(TileNode* node) {
-  if (indexed_) byContent_.emplace(KeyOf(node->pixels(), node->attr), node);
+  if (indexed_) byContent_.Insert(KeyOf(node->pixels(), node->attr), node);
 }
 
 void TileList::UnindexNode(TileNode* node) {
   if (!indexed_) return;
-  auto [first, last] = byContent_.equal_range(KeyOf(node->pixels(), node->attr));
-  for (auto it = first; it != last; ++it) {
-    if (it->second == node) {
-      byContent_.erase(it);
-      return;
-    }
-  }
+  byContent_.Erase(KeyOf(node->pixels(), node->attr), node);
 }
 
 void TileList::BuildIndex() {
   indexed_ = true;
-  byContent_.reserve(nodes_.size());
+  byContent_.Reserve(nodes_.size());
   for (TileNode* node : nodes_) IndexNode(node);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tilecore/block_pool.h"
+#include "tilecore/content_index.h"
 #include "tilecore/tile_node.h"
 
 namespace tilecore {
@@ -85,7 +86,7 @@ class TileList {
   std::vector<TileNode*> nodes_;  // tile number -> node
   // (pixels, attribute) hash -> nodes; built on the first AppendUnique, kept from then on.
   bool indexed_ = false;
-  std::unordered_multimap<std::uint64_t, TileNode*> byContent_;
+  ContentIndex byContent_;
 };
 
 }  // namespace tilecore

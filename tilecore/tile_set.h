@@ -41,6 +41,20 @@ struct BitmapInfo {
   friend bool operator==(const BitmapInfo&, const BitmapInfo&) = default;
 };
 
+// Why the last read of a tile file stopped, as the reader knows it: the callers word it.
+enum class TileReadStop {
+  None,             // the read succeeded
+  Told,             // the user interface was given the reason (a notice)
+  EndsBeforeSize,   // the file ends inside the size item (or a 4-byte size is negative)
+  EndsBeforeCount,  // the same for the count item
+  SizeNotHeld,      // tiles of the size read cannot be held in memory
+};
+
+struct TileReadFailure {
+  TileReadStop stop = TileReadStop::None;
+  std::uint8_t item = 0;  // the size or count item, for EndsBeforeSize and EndsBeforeCount
+};
+
 class TileSet {
  public:
   TileList tiles;
@@ -50,6 +64,8 @@ class TileSet {
   // tiles past its end repeat the last whole one. 0 for a whole file. Set by ReadTileFile, so
   // the editors can say so after an open.
   std::int64_t shortBy = 0;
+  // Set by ReadTileFile: why a read failed.
+  TileReadFailure readFailure;
 
   // Recreates `tiles` empty at format.width x format.height, sets the drawing header and
   // palette entries 0..127 to the default; entries 128..255 keep what they held.

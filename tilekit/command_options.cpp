@@ -1,5 +1,6 @@
 #include "tilekit/command_options.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -26,6 +27,16 @@ std::string Required(const std::optional<std::string>& value, std::string_view c
 std::optional<std::int32_t> AttrWidth(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   return ParseAttrWidthCode("attr-bytes", *text);
+}
+
+// A margin or spacing of a tile sheet, 0 when not given.
+std::int32_t Gap(std::string_view option, const std::optional<std::string>& text) {
+  if (!text) return 0;
+  const auto gap = NumberIn(*text, 0, 65535);
+  if (!gap)
+    FailUsage("import: --" + std::string(option) + " " + *text +
+              ": expected a number of pixels from 0 to 65535");
+  return static_cast<std::int32_t>(*gap);
 }
 
 std::optional<std::string> Header(const std::optional<std::string>& text) {
@@ -59,6 +70,8 @@ ImportOptions ImportOptionsFrom(const OptionValues& values) {
   options.manual = ManualLayoutFrom(values, true);
   options.into = values.into;
   options.paletteFrom = values.paletteFrom;
+  options.margin = Gap("margin", values.margin);
+  options.spacing = Gap("spacing", values.spacing);
   if (options.into) {
     // --into keeps the set's layout; --tile only checks the set's tile size.
     for (const auto& [name, given] : {std::pair{"layout", values.layout.has_value()},
@@ -101,6 +114,57 @@ RelayoutOptions RelayoutOptionsFrom(const OptionValues& values) {
   return options;
 }
 
+// "3,5-9": tile numbers and ranges, ascending and each once in the result.
+std::vector<std::int32_t> ParseTileList(const std::string& text) {
+  std::vector<std::int32_t> tiles;
+  std::string_view rest = text;
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view part = rest.substr(0, comma);
+    const std::size_t dash = part.find('-');
+    const auto first = NumberIn(part.substr(0, dash), 0, 0x7FFFFFFF);
+    const auto last =
+        dash == std::string_view::npos ? first : NumberIn(part.substr(dash + 1), 0, 0x7FFFFFFF);
+    if (!first || !last || *last < *first || *last - *first >= (1 << 24))
+      FailUsage("attr: --tiles " + text + ": expected tile numbers and ranges such as 3,5-9");
+    for (long tile = *first; tile <= *last; ++tile)
+      tiles.push_back(static_cast<std::int32_t>(tile));
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  std::sort(tiles.begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+  return tiles;
+}
+
+AttrOptions AttrOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "attr", 1, 1, "one tile set");
+  AttrOptions options;
+  options.set = values.positional[0];
+  options.json = values.json;
+  options.manual = ManualLayoutFrom(values, false);
+  const std::pair<AttrChange, const std::optional<std::string>*> changes[] = {
+      {AttrChange::SetBit, &values.setBit},
+      {AttrChange::ClearBit, &values.clearBit},
+      {AttrChange::Value, &values.value}};
+  int given = values.list ? 1 : 0;
+  for (const auto& [change, text] : changes) {
+    if (!*text) continue;
+    ++given;
+    options.change = change;
+    options.operand = **text;
+  }
+  if (given != 1) FailUsage("attr: give one of --list, --set-bit, --clear-bit and --value");
+  if (values.list) {
+    if (values.output || values.tiles) FailUsage("attr: --list takes neither --tiles nor -o");
+    return options;
+  }
+  if (values.json) FailUsage("attr: --json goes with --list");
+  options.output = Required(values.output, "attr", "output");
+  options.tiles = ParseTileList(Required(values.tiles, "attr", "tiles"));
+  return options;
+}
+
 TilesBmpOptions TilesBmpOptionsFrom(const OptionValues& values) {
   ExpectArguments(values, "tiles-bmp", 2, 2, "a tile set and the bitmap to write");
   return {values.positional[0], values.positional[1], ManualLayoutFrom(values, false)};
@@ -128,6 +192,26 @@ PictureMapOptions PictureMapOptionsFrom(const OptionValues& values) {
   return options;
 }
 
+// "NAME=N": a property name and a bit the attribute has, neither given twice.
+std::pair<std::string, std::int32_t> ParseAttrBit(
+    const std::string& text, std::int32_t bits,
+    const std::vector<std::pair<std::string, std::int32_t>>& earlier) {
+  const std::size_t equals = text.rfind('=');
+  const std::string name = equals == std::string::npos ? "" : text.substr(0, equals);
+  const auto bit = equals == std::string::npos
+                       ? std::nullopt
+                       : NumberIn(std::string_view(text).substr(equals + 1), 0, bits - 1);
+  if (name.empty() || !bit)
+    FailUsage("from-tmx: --attr-bit " + text + ": expected NAME=N with N from 0 to " +
+              std::to_string(bits - 1) + (bits < 32 ? " (--attr-bytes gives more bits)" : ""));
+  for (const auto& [otherName, otherBit] : earlier)
+    if (otherName == name || otherBit == *bit)
+      FailUsage("from-tmx: --attr-bit " + text + ": " +
+                (otherName == name ? "the property \"" + name + "\" is mapped twice"
+                                   : "bit " + std::to_string(*bit) + " is mapped twice"));
+  return {name, static_cast<std::int32_t>(*bit)};
+}
+
 FromTmxOptions FromTmxOptionsFrom(const OptionValues& values) {
   ExpectArguments(values, "from-tmx", 1, 1, "one TMX map");
   FromTmxOptions options;
@@ -141,6 +225,11 @@ FromTmxOptions FromTmxOptionsFrom(const OptionValues& values) {
   options.tileLayout.assign(kFromTmxTileItems.begin(), kFromTmxTileItems.end());
   if (values.tileLayout) options.tileLayout = ParseTileItems("tile-layout", *values.tileLayout);
   options.attrWidth = AttrWidth(values.attrBytes).value_or(0);
+  const std::int32_t bits = 8 << options.attrWidth;
+  for (const std::string& text : values.attrBits)
+    options.attrBits.push_back(ParseAttrBit(text, bits, options.attrBits));
+  if (values.attrProperty) options.attrProperty = *values.attrProperty;
+  if (options.attrProperty.empty()) FailUsage("from-tmx: --attr-property needs a property name");
   return options;
 }
 

@@ -30,6 +30,8 @@ struct ImportOptions {
   std::optional<std::string> header;      // CP949 bytes
   std::optional<std::string> into;
   std::optional<std::string> paletteFrom;
+  std::int32_t margin = 0;  // of the tile sheets, in pixels
+  std::int32_t spacing = 0;
   ManualLayout manual;  // of the `into` set
 };
 
@@ -46,6 +48,19 @@ struct RelayoutOptions {
   std::vector<std::uint8_t> layout;
   std::optional<std::int32_t> attrWidth;
   std::optional<std::string> header;  // CP949 bytes; empty for --no-header
+  ManualLayout manual;
+};
+
+// What attr does to the chosen tiles' attributes.
+enum class AttrChange { List, SetBit, ClearBit, Value };
+
+struct AttrOptions {
+  std::string set;
+  std::string output;  // empty for --list
+  AttrChange change = AttrChange::List;
+  std::string operand;              // the bit (number or name) or the value, as given
+  std::vector<std::int32_t> tiles;  // ascending, each once
+  bool json = false;
   ManualLayout manual;
 };
 
@@ -78,9 +93,11 @@ struct FromTmxOptions {
   std::string output;
   std::optional<std::string> layer;  // nothing: the first visible tile layer
   bool flatten = false;
-  std::vector<std::uint8_t> layout;      // map items
-  std::vector<std::uint8_t> tileLayout;  // of the new set
-  std::int32_t attrWidth = 0;            // the attribute width code
+  std::vector<std::uint8_t> layout;                            // map items
+  std::vector<std::uint8_t> tileLayout;                        // of the new set
+  std::int32_t attrWidth = 0;                                  // the attribute width code
+  std::vector<std::pair<std::string, std::int32_t>> attrBits;  // property name, bit
+  std::string attrProperty = "attr";                           // the whole attribute
 };
 
 struct ToTmxOptions {
@@ -100,6 +117,7 @@ InfoOptions InfoOptionsFrom(const OptionValues& values);
 ImportOptions ImportOptionsFrom(const OptionValues& values);
 MergeOptions MergeOptionsFrom(const OptionValues& values);
 RelayoutOptions RelayoutOptionsFrom(const OptionValues& values);
+AttrOptions AttrOptionsFrom(const OptionValues& values);
 TilesBmpOptions TilesBmpOptionsFrom(const OptionValues& values);
 MapBmpOptions MapBmpOptionsFrom(const OptionValues& values);
 PictureMapOptions PictureMapOptionsFrom(const OptionValues& values);

@@ -15,6 +15,19 @@ namespace {
 void DefineOption(CLI::App& app, const OptionSpec& option, OptionValues& values) {
   const std::string name =
       option.name == "output" ? "-o,--output" : "--" + std::string(option.name);
+  if (option.list) {
+    app.add_option_function<std::vector<std::string>>(
+           name,
+           [&values, &option](const std::vector<std::string>& texts) {
+             auto& list = values.*option.list;
+             list.insert(list.end(), texts.begin(), texts.end());
+           },
+           std::string(option.help))
+        ->type_name(std::string(option.valueName))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->allow_extra_args(false);
+    return;
+  }
   if (option.flag) {
     // A flag takes no value: "--json=false" is refused rather than read as a switch.
     app.add_flag_callback(

@@ -15,12 +15,16 @@ constexpr std::string_view kInfoOptions[] = {
     "allow-short"};
 constexpr std::string_view kImportOptions[] = {
     "output",       "tile",      "layout",  "attr-bytes",    "header",           "into",
-    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
+    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short",
+    "margin",       "spacing"};
 constexpr std::string_view kMergeOptions[] = {"output",     "layout",        "tile",
                                               "attr-bytes", "header-length", "allow-short"};
 constexpr std::string_view kRelayoutOptions[] = {
     "output",    "layout",  "attr-bytes",    "header",           "no-header",
     "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
+constexpr std::string_view kAttrOptions[] = {
+    "output", "tiles",  "set-bit", "clear-bit",  "value",         "list",
+    "json",   "layout", "tile",    "attr-bytes", "header-length", "allow-short"};
 constexpr std::string_view kTilesBmpOptions[] = {"layout", "tile", "attr-bytes", "header-length",
                                                  "allow-short"};
 constexpr std::string_view kMapBmpOptions[] = {
@@ -31,8 +35,9 @@ constexpr std::string_view kPictureMapOptions[] = {
     "output",    "tile",    "tiles",         "layout",           "tile-layout", "palette-from",
     "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
 
-constexpr std::string_view kFromTmxOptions[] = {"output", "layer",       "flatten",
-                                                "layout", "tile-layout", "attr-bytes"};
+constexpr std::string_view kFromTmxOptions[] = {"output",   "layer",        "flatten",
+                                                "layout",   "tile-layout",  "attr-bytes",
+                                                "attr-bit", "attr-property"};
 constexpr std::string_view kToTmxOptions[] = {"output",     "tiles",       "layout",
                                               "tile",       "attr-bytes",  "header-length",
                                               "map-size",   "tile-layout", "tile-header-length",
@@ -71,7 +76,8 @@ constexpr CommandSpec kCommands[] = {
      "MapTileFile), --header-length the map header, --tile-layout, --attr-bytes and\n"
      "--tile-header-length the embedded tile file.",
      kInfoOptions, Runs<InfoOptionsFrom, RunInfo>},
-    {"import", "import PICTURE... (--tile WxH | --into SET.til) -o OUT.til",
+    {"import",
+     "import PICTURE... (--tile WxH | --into SET.til) -o OUT.til [--margin M] [--spacing S]",
      "cut 256-colour PCX, BMP or indexed PNG pictures into tiles",
      "Makes a new tile set of WxH tiles (default layout SizeByte,CountWord,TileData,AttrData,\n"
      "PaletteRgb with 1-byte attributes and no header, unless --layout, --attr-bytes or\n"
@@ -79,9 +85,11 @@ constexpr CommandSpec kCommands[] = {
      "tiles as the tile editor's picture import does: in reading order, skipping tiles the set\n"
      "holds already with attribute 0, ignoring part-tiles at the right and bottom edges. The\n"
      "picture type comes from the name's ending (pcx, bmp or png), or else from the file's\n"
-     "first bytes. --palette-from takes a\n"
-     "picture's palette as the palette import does. The --in-... options give the layout of\n"
-     "SET.til when its format file is missing.",
+     "first bytes. --margin and --spacing cut sheets with gaps: tiles start M pixels from the\n"
+     "left and top and lie S pixels apart (as Tiled cuts them). A picture whose new tiles do\n"
+     "not all fit in the set is refused, naming the room left, and nothing is written.\n"
+     "--palette-from takes a picture's palette as the palette import does. The --in-...\n"
+     "options give the layout of SET.til when its format file is missing.",
      kImportOptions, Runs<ImportOptionsFrom, RunImport>},
     {"merge", "merge SET.til OTHER.til... -o OUT.til",
      "append the tiles of other tile files that the set does not hold",
@@ -96,6 +104,19 @@ constexpr CommandSpec kCommands[] = {
      "header stay unless given. The --in-... options give the layout of SET.til when its\n"
      "format file is missing.",
      kRelayoutOptions, Runs<RelayoutOptionsFrom, RunRelayout>},
+    {"attr",
+     "attr SET.til --tiles LIST (--set-bit BIT | --clear-bit BIT | --value V) -o OUT.til | "
+     "attr SET.til --list [--json]",
+     "set or list the tiles' attributes",
+     "Sets bit BIT, clears it, or gives the whole attribute the value V, in each tile of LIST\n"
+     "(tile numbers from 0 and ranges, such as 3,5-9), and writes the set to OUT.til, which\n"
+     "may be SET.til itself. BIT is a number up to the attribute width (0 to 7 for one byte)\n"
+     "or a name from the set's bit names file (SET.attrnames.json); V is decimal or hex after\n"
+     "0x, and must fit the attribute. The layout, palette and other tiles stay; the bit names\n"
+     "go along to OUT.attrnames.json. --list prints each tile's attribute in hex with the\n"
+     "names of its set bits, --json as one JSON object. The layout options give the layout\n"
+     "of SET.til when its format file is missing.",
+     kAttrOptions, Runs<AttrOptionsFrom, RunAttr>},
     {"tiles-bmp", "tiles-bmp SET.til OUT.bmp",
      "write a tile set as one 256-colour BMP, ten tiles to a row",
      "Writes the bitmap the editors' tile bitmap export writes.", kTilesBmpOptions,
@@ -124,7 +145,7 @@ constexpr CommandSpec kCommands[] = {
      kPictureMapOptions, Runs<PictureMapOptionsFrom, RunPictureMap>},
     {"from-tmx",
      "from-tmx MAP.tmx -o OUT.map [--layer NAME | --flatten] [--layout MAPITEMS] "
-     "[--tile-layout ITEMS] [--attr-bytes N]",
+     "[--tile-layout ITEMS] [--attr-bytes N] [--attr-bit NAME=N]... [--attr-property NAME]",
      "turn a map drawn in Tiled (TMX) into a map file and its tile set",
      "Reads an orthogonal, fixed-size TMX map: layer data as CSV, <tile> elements or base64\n"
      "(uncompressed, zlib or gzip); tilesets inline or in .tsx files, each one PNG picture\n"
@@ -142,8 +163,15 @@ constexpr CommandSpec kCommands[] = {
      "The map is written as the map editor saves it, in the map layout MAPITEMS (default\n"
      "MapSizeByte,MapCellsByte,MapTileFile), the set in the layout --tile-layout (default\n"
      "SizeByte,CountWord,TileData,AttrData,PaletteQuad, which keeps 8 bits a colour) with\n"
-     "--attr-bytes bytes of attribute, all 0. A map layout without MapTileFile writes the set\n"
-     "beside the map, as OUT.til with its .tfx.",
+     "--attr-bytes bytes of attribute. A map layout without MapTileFile writes the set\n"
+     "beside the map, as OUT.til with its .tfx.\n\n"
+     "Tile properties become attributes: --attr-bit NAME=N (again for more) makes the bool\n"
+     "property NAME set bit N, and bool properties named bit0 ... bit31 set their bit unless\n"
+     "mapped otherwise; the integer property attr (or --attr-property NAME) gives the whole\n"
+     "attribute, the bits set over it. A mapped property of another type is refused; the\n"
+     "others are listed once in a warning. A flipped tile keeps its tile's attribute, a stack\n"
+     "of tiles the bits of all of them. With --attr-bit the bit names are written beside the\n"
+     "set, in SET.attrnames.json (to-tmx writes the bits back as those bool properties).",
      kFromTmxOptions, Runs<FromTmxOptionsFrom, RunFromTmx>},
     {"to-tmx", "to-tmx MAP.map -o OUT.tmx [--tiles SET.til]",
      "write a map as a TMX map, TSX tileset and PNG tile sheet for Tiled",

@@ -12,6 +12,7 @@ int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
 int RunMerge(const MergeOptions& options, std::ostream& out, std::ostream& err);
 int RunRelayout(const RelayoutOptions& options, std::ostream& out, std::ostream& err);
+int RunAttr(const AttrOptions& options, std::ostream& out, std::ostream& err);
 int RunTilesBmp(const TilesBmpOptions& options, std::ostream& out, std::ostream& err);
 int RunMapBmp(const MapBmpOptions& options, std::ostream& out, std::ostream& err);
 int RunPictureMap(const PictureMapOptions& options, std::ostream& out, std::ostream& err);

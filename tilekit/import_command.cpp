@@ -51,12 +51,20 @@ void ExtendTileSet(const ImportOptions& options, CliUserInterface& ui, tilecore:
   }
 }
 
-// A picture the set has no room for is not to blame: the set is.
-void ImportPicture(const std::string& path, tilecore::TileSet& set) {
+// A picture the set has no room for is not to blame: the set is. Nothing is written then, so
+// the set is never cut short without a word.
+void ImportPicture(const std::string& path, const ImportOptions& options, tilecore::TileSet& set) {
   tilecore::Picture picture;
   ReadPictureInput(path, picture);
-  if (!tilecore::AddPictureTiles(set.tiles, picture))
+  const tilecore::PictureTilesAdded added =
+      tilecore::AddPictureTiles(set.tiles, picture, {options.margin, options.spacing});
+  if (added) return;
+  if (added.room <= 0)
     FailData(path, EnglishText(tilecore::Message(tilecore::MessageId::TileSetFull)));
+  FailData(path, "its new tiles do not all fit: a set of " +
+                     SizeText(set.tiles.width(), set.tiles.height()) + " tiles holds at most " +
+                     std::to_string(set.tiles.Capacity()) + ", and it has room for " +
+                     std::to_string(added.room) + " more; nothing is written");
 }
 
 void ImportPalette(const std::string& path, tilecore::TileSet& set) {
@@ -87,7 +95,7 @@ int RunImport(const ImportOptions& options, std::ostream&, std::ostream& err) {
 
   // Read and cut as the tile editor's picture import and palette import do, with indexed PNG
   // besides their PCX and BMP.
-  for (const std::string& picture : options.pictures) ImportPicture(picture, set);
+  for (const std::string& picture : options.pictures) ImportPicture(picture, options, set);
   if (options.paletteFrom) ImportPalette(*options.paletteFrom, set);
 
   if (const std::string warning = UnreadableLayoutWarning(set); !warning.empty())

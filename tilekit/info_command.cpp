@@ -18,14 +18,19 @@ namespace {
 // A format file that is no regular file counts as absent (and a FIFO is not waited for).
 bool Exists(const std::string& path) { return tilecore::OpenForReading(path) != nullptr; }
 
-// By the format file beside it; without one, by the name's ending.
-bool IsMapFile(const std::string& path) {
-  if (Exists(tilecore::FormatFileName(path, ".mfx"))) return true;
-  if (Exists(tilecore::FormatFileName(path, ".tfx"))) return false;
-  if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
+std::string LowerTail(const std::string& path) {
+  std::string tail = path.size() < 4 ? std::string() : path.substr(path.size() - 4);
   for (char& ch : tail) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return tail == ".map";
+  return tail;
+}
+
+// By the name's own ending, since from-tmx writes level.map and level.til, with their format
+// files, side by side; for another ending, by the format file beside it.
+bool IsMapFile(const std::string& path) {
+  const std::string tail = LowerTail(path);
+  if (tail == ".map" || tail == ".til") return tail == ".map";
+  if (Exists(tilecore::FormatFileName(path, ".mfx"))) return true;
+  return false;
 }
 
 void DescribeFile(const std::string& path, const ManualLayout& manual, bool json, std::ostream& out,

@@ -44,16 +44,6 @@ std::string KnownNames() {
   return names;
 }
 
-// Whole decimal text in [low, high], or nothing.
-std::optional<long> NumberIn(std::string_view text, long low, long high) {
-  long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
-      value > high)
-    return std::nullopt;
-  return value;
-}
-
 [[noreturn]] void FailValue(std::string_view option, std::string_view text,
                             std::string_view expected) {
   FailUsage(Opt(option) + " " + std::string(text) + ": " + std::string(expected));
@@ -70,6 +60,15 @@ std::vector<std::string> NamesOf(std::span<const std::uint8_t> codes, Names name
 }
 
 }  // namespace
+
+std::optional<long> NumberIn(std::string_view text, long low, long high) {
+  long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
+      value > high)
+    return std::nullopt;
+  return value;
+}
 
 ItemList ParseItemList(std::string_view option, std::string_view text) {
   ItemList list;

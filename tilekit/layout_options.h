@@ -3,6 +3,7 @@
 // value is a usage error naming its option.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ struct Size2 {
   std::int32_t width = 0;
   std::int32_t height = 0;
 };
+// Whole decimal text in [low, high], or nothing.
+std::optional<long> NumberIn(std::string_view text, long low, long high);
 // "WxH", each 1 to 65535.
 Size2 ParseSize(std::string_view option, std::string_view text);
 // 1, 2 or 4 bytes as the attribute width code 0, 1 or 2.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tilekit/option_values.h"
 
@@ -16,6 +17,7 @@ struct OptionSpec {
   std::string_view help;
   std::optional<std::string> OptionValues::*value = nullptr;  // for an option with a value
   bool OptionValues::*flag = nullptr;                         // for a flag
+  std::vector<std::string> OptionValues::*list = nullptr;     // for one given again and again
 };
 
 // The option's description, or nullptr for an unknown name ("help" is the parser's own).

@@ -12,11 +12,13 @@ struct OptionValues {
   std::vector<std::string> positional;
   std::optional<std::string> output, layout, tile, attrBytes, header, headerLength, mapSize,
       tileLayout, tileHeaderLength, inLayout, inTile, inAttrBytes, inHeaderLength, into,
-      paletteFrom, tiles, layer;
+      paletteFrom, tiles, layer, attrProperty, setBit, clearBit, value, margin, spacing;
+  std::vector<std::string> attrBits;
   bool json = false;
   bool noHeader = false;
   bool flatten = false;
   bool allowShort = false;
+  bool list = false;
 };
 
 }  // namespace tilekit

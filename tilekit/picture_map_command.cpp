@@ -16,7 +16,7 @@
 #include "tilekit/command_error.h"
 #include "tilekit/commands.h"
 #include "tilekit/file_plan.h"
-#include "tilekit/layout_limits.h"
+#include "tilekit/layout_words.h"
 #include "tilekit/picture_input.h"
 #include "tilekit/tile_input.h"
 #include "tilekit/tile_output.h"

@@ -1,7 +1,5 @@
 #pragma once
-// Why a tile or map file could not be read, in English. The core gives one notice for a size
-// or count it does not know, whether the layout never reads one before the data or the file
-// ends before the one it does read; the line says which, from the layout and what was read.
+// Why a tile or map file could not be read, in English, from the reason the data core gives.
 
 #include <string>
 
@@ -16,7 +14,7 @@ namespace tilekit {
 
 class CliUserInterface;
 
-// After a failed read of `set` (its layout and the size read so far as the read left them).
+// After a failed read of `set`.
 std::string TileReadProblem(const CliUserInterface& ui, const tilecore::TileSet& set);
 // After a failed read of `map`; `tiles` is the set its tile file was read into.
 std::string MapReadProblem(const CliUserInterface& ui, const mapcore::MapDocument& map,

@@ -10,8 +10,10 @@
 
 #include "mapcore/map_document.h"
 #include "tilecore/atomic_file.h"
+#include "tilecore/attr_names.h"
 #include "tilecore/png_writer.h"
 #include "tilecore/tile_set.h"
+#include "tiledmap/tmx_writer.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/file_plan.h"
@@ -19,7 +21,6 @@
 #include "tilekit/sibling_path.h"
 #include "tilekit/tile_input.h"
 #include "tilekit/tmx_commands.h"
-#include "tilekit/tmx_writer.h"
 
 namespace tilekit {
 namespace {
@@ -71,6 +72,27 @@ void WarnOfMissingTiles(const ToTmxOptions& options, const mapcore::MapGrid& gri
         << " cells number tiles the set does not hold; they are written as empty cells\n";
 }
 
+// The names of the set's bits, from the names file beside the file that holds the tiles.
+tilecore::AttrNames BitNames(const ToTmxOptions& options, const mapcore::MapDocument& map,
+                             std::ostream& err) {
+  const std::string path =
+      tilecore::AttrNamesPath(EmbedsTileFile(map) || !options.tiles ? options.map : *options.tiles);
+  tilecore::AttrNames names;
+  std::string problem;
+  const tilecore::AttrNamesRead read = tilecore::ReadAttrNames(path, names, problem);
+  if (read == tilecore::AttrNamesRead::Unreadable || read == tilecore::AttrNamesRead::Malformed)
+    err << "tilekit: warning: " << path << ": the bit names cannot be read (" << problem
+        << "); the bits are written as bit0 ... bit31\n";
+  return names;
+}
+
+std::vector<std::uint32_t> Attributes(const tilecore::TileSet& tiles) {
+  std::vector<std::uint32_t> attributes(static_cast<std::size_t>(tiles.tiles.GetCount()));
+  for (std::size_t t = 0; t < attributes.size(); ++t)
+    attributes[t] = tiles.tiles.GetAttr(static_cast<std::int32_t>(t));
+  return attributes;
+}
+
 std::string PlainName(const std::string& path) { return fs::path(path).stem().string(); }
 
 void WriteText(tilecore::AtomicFile& file, const std::string& path, const std::string& text) {
@@ -97,7 +119,7 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   const std::int64_t count = tiles.tiles.GetCount();
   WarnOfMissingTiles(options, map.grid, count, err);
 
-  const TileSheet sheet = MakeTileSheet(tiles);
+  const tiledmap::TileSheet sheet = tiledmap::MakeTileSheet(tiles);
   std::array<std::uint8_t, 768> rgb{};
   for (std::size_t i = 0; i < 256; ++i) {
     rgb[3 * i] = tiles.bmi.colors[i].red;
@@ -106,12 +128,11 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   }
   const std::int32_t tw = tiles.tiles.width();
   const std::int32_t th = tiles.tiles.height();
-  const std::string mapText = TmxMapText(
-      map.grid, tw, th, count,
-      {PlainName(options.map), fs::path(names.tsx).filename().string(), {rgb[0], rgb[1], rgb[2]}});
-  const std::string tsxText =
-      TsxText({PlainName(names.tsx), fs::path(names.png).filename().string(), tw, th, count,
-               sheet.width, sheet.height});
+  const tiledmap::TmxMapFacts mapFacts{
+      PlainName(options.map), fs::path(names.tsx).filename().string(), {rgb[0], rgb[1], rgb[2]}};
+  const std::string tsxText = tiledmap::TsxText(
+      {PlainName(names.tsx), fs::path(names.png).filename().string(), tw, th, count, sheet.width,
+       sheet.height, Attributes(tiles), BitNames(options, map, err)});
 
   errno = 0;
   tilecore::AtomicFile png(names.png, kExport);
@@ -122,8 +143,11 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
     FailWrite(names.png, errno);
   tilecore::AtomicFile tsx(names.tsx, kExport);
   WriteText(tsx, names.tsx, tsxText);
+  // The map's cells go to the file a row at a time: a large map's text is never held whole.
   tilecore::AtomicFile tmx(names.tmx, kExport);
-  WriteText(tmx, names.tmx, mapText);
+  if (!tmx.stream() || !tiledmap::WriteTmxMap(tmx.stream(), map.grid, tw, th, count, mapFacts) ||
+      !tmx.Finish())
+    FailWrite(names.tmx, errno);
   // The map last: it names the tileset, which names the picture.
   if (tilecore::AtomicFile* failed = tilecore::CommitAll({&png, &tsx, &tmx}))
     FailWrite(failed == &png ? names.png : failed == &tsx ? names.tsx : names.tmx, errno);

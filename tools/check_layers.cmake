@@ -6,23 +6,25 @@ if(NOT TOP)
   message(FATAL_ERROR "usage: cmake -DTOP=<source dir> -P check_layers.cmake")
 endif()
 
-set(layers codepage tilecore mapcore appframe editorui tessel carto tilekit)
+set(layers codepage tilecore mapcore tiledmap appframe editorui tessel carto tilekit)
 
 # What each folder may include besides its own headers and the standard library.
 set(allowed_codepage "")
 set(allowed_tilecore "")
 set(allowed_mapcore tilecore)
+set(allowed_tiledmap mapcore tilecore)
 set(allowed_appframe codepage)
 set(allowed_editorui appframe mapcore tilecore codepage)
 set(allowed_tessel editorui appframe mapcore tilecore codepage)
 set(allowed_carto editorui appframe mapcore tilecore codepage)
-set(allowed_tilekit mapcore tilecore codepage)
+set(allowed_tilekit tiledmap mapcore tilecore codepage)
 set(allowed_bench ${layers})
-set(allowed_fuzz tilekit mapcore tilecore codepage)
+set(allowed_fuzz tilekit tiledmap mapcore tilecore codepage)
 set(allowed_packaging tessel carto appframe)
 
 # Folders that must not see Qt.
-set(qt_free codepage tilecore mapcore tilekit fuzz tests/codepage tests/tilecore tests/mapcore tests/tilekit tests/support)
+set(qt_free codepage tilecore mapcore tiledmap tilekit fuzz tests/codepage tests/tilecore tests/mapcore tests/tiledmap tests/tilekit
+    tests/support)
 
 set(failures "")
 

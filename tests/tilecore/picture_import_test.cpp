@@ -67,16 +67,17 @@ TEST(AddPictureTiles, DuplicatesWithAttributeZeroAreSkipped) {
   EXPECT_EQ(tiles.GetCount(), 2);
 }
 
-TEST(AddPictureTiles, ScratchNodeTakesABlockWhileCutting) {
+TEST(AddPictureTiles, TheTileBeingCutTakesNoBlock) {
   TileList tiles;
   ASSERT_TRUE(tiles.Create(128, 128));
   const Bytes tile(128 * 128, 0);
   for (int i = 0; i < 189; ++i) tiles.Append(tile.data(), 1);
-  // The last free block holds the scratch tile, so nothing can be added, and it is given back.
+  // The last free block takes the picture's tile: the tile being compared lies outside the list.
   EXPECT_TRUE(AddPictureTiles(tiles, Solid(128, 128, 7)));
-  EXPECT_EQ(tiles.GetCount(), 189);
-  EXPECT_TRUE(tiles.Append(tile.data(), 2));
-  EXPECT_FALSE(AddPictureTiles(tiles, Solid(128, 128, 8)));  // full: no scratch node at all
+  EXPECT_EQ(tiles.GetCount(), 190);
+  EXPECT_FALSE(tiles.Append(tile.data(), 2));
+  EXPECT_FALSE(AddPictureTiles(tiles, Solid(128, 128, 8)));  // full: the set stays as it was
+  EXPECT_EQ(tiles.GetCount(), 190);
 }
 
 TEST(PictureKindOf, LastThreeCharactersDecide) {

@@ -75,6 +75,16 @@ TEST_F(TilekitTest, InfoDescribesAMapAndItsTileFile) {
 
 // The map editor reads a format file cut short as far as it goes: the map is described, and
 // the user is told that the file did not give all of the layout.
+// from-tmx writes level.map and level.til side by side, each with its format file.
+TEST_F(TilekitTest, InfoReadsTheFormatFileOfTheNamesOwnEnding) {
+  SaveTown(File("level.map"), {0, 5, 3});
+  SaveHeaderedSet(File("level.til"));
+  const ProcessResult result = Run({"info", "level.til", "level.map"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.out.starts_with("level.til: tile file\n")) << result.out;
+  EXPECT_NE(result.out.find("level.map: map file\n"), std::string::npos) << result.out;
+}
+
 TEST_F(TilekitTest, InfoWarnsOfAMapFormatFileThatEndsEarly) {
   SaveTown(File("town.map"), {1, 4});
   const Bytes whole = Read("town.mfx");

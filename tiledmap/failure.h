@@ -1,0 +1,36 @@
+#pragma once
+// Inside the library a refusal unwinds to the public call that began the work, which hands it
+// back as a Problem: the readers stay written as straight lines of checks.
+
+#include <string>
+#include <utility>
+
+#include "tiledmap/problem.h"
+
+namespace tiledmap {
+
+struct Failure {
+  Problem problem;
+};
+
+[[noreturn]] inline void Fail(const std::string& file, const std::string& text) {
+  throw Failure{{file, text}};
+}
+
+// Runs `work`, giving its value, or the problem it failed with.
+template <typename Work>
+auto Catching(Work&& work) -> Result<decltype(work())> {
+  try {
+    return std::forward<Work>(work)();
+  } catch (Failure& failure) { return std::move(failure.problem); }
+}
+
+template <typename Work>
+Status CatchingStatus(Work&& work) {
+  return Catching([&] {
+    std::forward<Work>(work)();
+    return Done{};
+  });
+}
+
+}  // namespace tiledmap
