@@ -47,8 +47,7 @@ class Document final : public editorui::TileViewOwner {
 };
 
 void Move(QWidget& widget, QPoint at) {
-  QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                   {});
+  QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
   QApplication::sendEvent(&widget, &move);
 }
 

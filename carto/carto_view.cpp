@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "appframe/print_support.h"
 #include "carto/carto_doc.h"
@@ -99,9 +100,40 @@ void CCartoView::OnCellsChanged(const mapcore::MapRect& cells) {
   viewport()->update(area.adjusted(-kCursorMargin, -kCursorMargin, kCursorMargin, kCursorMargin));
 }
 
-// Cells show tile images by number: any change of the set but an attribute can change them.
+// Cells show tile images by number: a tile drawn on repaints the cells in sight that show it,
+// at every move of a stroke; any other change but an attribute can change every cell.
 void CCartoView::OnTilesChanged(const editorui::TileChange& change) {
-  if (change.kind != editorui::TileChange::Kind::Attr) Redraw();
+  using Kind = editorui::TileChange::Kind;
+  if (change.kind == Kind::Attr) return;
+  if (change.kind == Kind::Pixels && Usable()) {
+    RepaintCellsShowing(change.first);
+    return;
+  }
+  Redraw();
+}
+
+void CCartoView::RepaintCellsShowing(int tile) {
+  const QPoint scroll = ScrollPosition();
+  const int tw = TileWidth();
+  const int th = TileHeight();
+  const std::int64_t width = map_.grid.width();
+  const std::int64_t firstColumn = scroll.x() / CellWidth();
+  const std::int64_t firstRow = scroll.y() / CellHeight();
+  const std::int64_t lastColumn =
+      std::min(width - 1, (std::int64_t{scroll.x()} + viewport()->width() - 1) / CellWidth());
+  const std::int64_t lastRow = std::min<std::int64_t>(
+      map_.grid.height() - 1, (std::int64_t{scroll.y()} + viewport()->height() - 1) / CellHeight());
+  const auto cells = map_.grid.cells();
+  // Row by row, left to right: the order QRegion takes rectangles in without sorting them.
+  std::vector<QRect> shown;
+  for (std::int64_t r = firstRow; r <= lastRow; ++r)
+    for (std::int64_t c = firstColumn; c <= lastColumn; ++c)
+      if (cells[static_cast<std::size_t>(r * width + c)] == tile)
+        shown.push_back(ClientRectOfMap({c * tw, r * th, (c + 1) * tw - 1, (r + 1) * th - 1}));
+  if (shown.empty()) return;
+  QRegion dirty;
+  dirty.setRects(shown.data(), static_cast<int>(shown.size()));
+  viewport()->update(dirty);
 }
 
 void CCartoView::SetZoom(int level, std::optional<QPoint> anchor) {

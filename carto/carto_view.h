@@ -100,6 +100,7 @@ class CCartoView : public editorui::ZoomableView {
   std::int64_t CurrentInside();
   void OnCellsChanged(const mapcore::MapRect& cells);
   void OnTilesChanged(const editorui::TileChange& change);
+  void RepaintCellsShowing(int tile);
 
   // Drawing (carto_view_paint.cpp).
   void DrawCells(QPainter& painter, const QRect& area);

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 
 #include "carto_fixture.h"
+#include "editorui/edit_step_names.h"
+#include "editorui/tile_pixels_command.h"
 
 namespace carto::test {
 namespace {
@@ -28,6 +30,36 @@ class MapViewTest : public CartoTest {
   }
   QImage Grab() { return port()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
+
+// Records what the map view was asked to repaint.
+class PaintedRegion final : public QObject {
+ public:
+  QRegion region;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(MapViewTest, ATileDrawnOnRepaintsOnlyTheCellsThatShowIt) {
+  doc().grid.Set(0, 0, 3);
+  doc().grid.Set(2, 1, 3);
+  doc().grid.Set(1, 0, 4);
+  document().map().Reset();
+  Settle();
+  PaintedRegion painted;
+  port()->installEventFilter(&painted);
+  const std::vector<std::uint8_t> pixels(kTile * kTile, 0);
+  ASSERT_TRUE(document().history().Push(
+      new editorui::TilePixelsCommand(document().model(), 3, pixels, editorui::kStepDrawPixels)));
+  Settle();
+  port()->removeEventFilter(&painted);
+  EXPECT_TRUE(painted.region.contains(QRect(0, 0, kTile, kTile)));
+  EXPECT_TRUE(painted.region.contains(QRect(2 * kTile, kTile, kTile, kTile)));
+  EXPECT_FALSE(painted.region.intersects(QRect(kTile + 2, 2, kTile - 4, kTile - 4)))
+      << "a cell that shows another tile is left alone";
+  EXPECT_EQ(Grab().pixel(At(2, 1)), TileColour(-1)) << "the cell shows the new pixels";
+}
 
 TEST_F(MapViewTest, ShiftDragPaintsTheCellUnderEveryReportedPosition) {
   PickTile(2);
