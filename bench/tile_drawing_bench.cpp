@@ -11,40 +11,15 @@
 #include <vector>
 
 #include "appframe/user_prompts.h"
-#include "bench_files.h"
 #include "editorui/drawing_tools.h"
 #include "editorui/edit_history.h"
 #include "editorui/tessel_view.h"
 #include "editorui/tile_draw_pane.h"
 #include "editorui/tile_set_model.h"
+#include "tile_owner.h"
 #include "tilecore/pixel_tools.h"
 
 namespace {
-
-class Silent final : public appframe::UserPrompts {
- public:
-  bool Show(const QString&, appframe::MessageButtons, appframe::MessageIcon) override {
-    return false;
-  }
-};
-
-class Document final : public editorui::TileViewOwner {
- public:
-  Document() {
-    model_.Load([&](tilecore::TileSet& set) {
-      bench::MakeTiles(set, 32, 32, 256);
-      return true;
-    });
-  }
-  editorui::TileSetModel& model() override { return model_; }
-  editorui::EditHistory& history() override { return history_; }
-  editorui::CurrentTile& selection() override { return selection_; }
-
- private:
-  editorui::TileSetModel model_;
-  editorui::EditHistory history_;
-  editorui::CurrentTile selection_;
-};
 
 void Move(QWidget& widget, QPoint at) {
   QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
@@ -52,8 +27,8 @@ void Move(QWidget& widget, QPoint at) {
 }
 
 void BM_PencilMoveAt16(benchmark::State& state) {
-  Document doc;
-  Silent silent;
+  bench::TileOwner doc{32, 256};
+  bench::NoAnswers silent;
   editorui::DrawingTools tools;
   editorui::CTileDrawPane pane(tools);
   pane.resize(32 * 16 + 8, 32 * 16 + 8);

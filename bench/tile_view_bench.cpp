@@ -7,42 +7,16 @@
 #include <QScrollBar>
 
 #include "appframe/user_prompts.h"
-#include "bench_files.h"
 #include "editorui/edit_history.h"
 #include "editorui/tessel_view.h"
 #include "editorui/tile_set_model.h"
+#include "tile_owner.h"
 
 namespace {
 
-class NoMessages final : public appframe::UserPrompts {
- public:
-  bool Show(const QString&, appframe::MessageButtons, appframe::MessageIcon) override {
-    return false;
-  }
-};
-
-class Document final : public editorui::TileViewOwner {
- public:
-  Document() {
-    model_.Load([&](tilecore::TileSet& set) {
-      bench::MakeTiles(set, 8, 8, 40960);
-      return true;
-    });
-  }
-  editorui::TileSetModel& model() override { return model_; }
-  editorui::EditHistory& history() override { return history_; }
-  editorui::CurrentTile& selection() override { return selection_; }
-  QString title() const override { return QStringLiteral("bench"); }
-
- private:
-  editorui::TileSetModel model_;
-  editorui::EditHistory history_;
-  editorui::CurrentTile selection_;
-};
-
 struct Window {
-  Document doc;
-  NoMessages messages;
+  bench::TileOwner doc{8, 40960};
+  bench::NoAnswers messages;
   editorui::CTesselView view{editorui::TileViewRole::TileEditor, doc, messages};
   QImage target{1280, 1024, QImage::Format_RGB32};
 

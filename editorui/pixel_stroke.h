@@ -7,6 +7,7 @@
 // - Select drags a rectangle; dragging inside it moves the block (Ctrl at release copies it).
 // The left button draws the foreground entry, the right the background; Alt picks instead.
 
+#include <QPoint>
 #include <Qt>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,13 @@ namespace editorui {
 
 class DrawingTools;
 class TileViewOwner;
+
+// The tile pixel under a point `offset` screen pixels from the tile's top-left corner, shown at
+// `zoom`; a point left of or above the tile is outside it, not pixel 0.
+inline tilecore::PixelPoint PixelUnder(QPoint offset, int zoom) {
+  const auto down = [zoom](int v) { return v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom); };
+  return {down(offset.x()), down(offset.y())};
+}
 
 class PixelStroke {
  public:

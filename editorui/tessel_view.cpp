@@ -328,9 +328,7 @@ void CTesselView::SetDrawingTools(DrawingTools* tools) {
 bool CTesselView::Draws() const { return tools_ && tools_->drawInViews() && zoom_ >= 4; }
 
 tilecore::PixelPoint CTesselView::PixelIn(int index, QPoint point) const {
-  const QPoint at = point - SlotRectWithMargin(index).topLeft() - QPoint(kMargin, kMargin);
-  const auto floorDiv = [z = zoom_](int v) { return v >= 0 ? v / z : -((-v + z - 1) / z); };
-  return {floorDiv(at.x()), floorDiv(at.y())};
+  return PixelUnder(point - SlotRectWithMargin(index).topLeft() - QPoint(kMargin, kMargin), zoom_);
 }
 
 // A press on a tile starts a gesture there, and the tile becomes the current one.

@@ -82,11 +82,7 @@ QPoint CTileDrawPane::origin() const {
 }
 
 tilecore::PixelPoint CTileDrawPane::PixelAt(QPoint position) const {
-  const int z = std::max(zoom(), 1);
-  const QPoint at = position - origin();
-  // Floor division: a point left of or above the tile is outside, not pixel 0.
-  const auto floorDiv = [z](int v) { return v >= 0 ? v / z : -((-v + z - 1) / z); };
-  return {floorDiv(at.x()), floorDiv(at.y())};
+  return PixelUnder(position - origin(), std::max(zoom(), 1));
 }
 
 // The tile as it is, or the preview of the line, rectangle or block being dragged.

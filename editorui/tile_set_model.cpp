@@ -79,10 +79,15 @@ int TileSetModel::TileHeight() const {
   return set_.tiles.height() > 0 ? set_.tiles.height() : set_.format.height;
 }
 
-void TileSetModel::CheckCache() {
+QList<QRgb> TileSetModel::ColourTable() const {
   QList<QRgb> palette;
   palette.reserve(static_cast<qsizetype>(set_.bmi.colors.size()));
   for (const tilecore::RgbQuad& c : set_.bmi.colors) palette.append(qRgb(c.red, c.green, c.blue));
+  return palette;
+}
+
+void TileSetModel::CheckCache() {
+  QList<QRgb> palette = ColourTable();
   if (palette != cachePalette_ || cacheWidth_ != set_.tiles.width() ||
       cacheHeight_ != set_.tiles.height()) {
     images_.clear();

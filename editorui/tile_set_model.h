@@ -57,6 +57,8 @@ class TileSetModel : public QObject {
   // The tile size the views lay out with: the tiles' own, or the layout's before there are any.
   int TileWidth() const;
   int TileHeight() const;
+  // The palette as Qt draws with it.
+  QList<QRgb> ColourTable() const;
   // Tile `index` converted once for drawing; null when the index names no tile.
   const QImage* TileImage(int index);
 
