@@ -25,6 +25,9 @@ class HeldNotices : public UserInterface {
   void Notice(const Message& message) override { held_.push_back(message); }
   bool AskOkCancel(const Message& message) override { return ui_.AskOkCancel(message); }
   bool AskYesNo(const Message& message) override { return ui_.AskYesNo(message); }
+  PaletteAnswer AskPaletteAnswer(const Message& message) override {
+    return ui_.AskPaletteAnswer(message);
+  }
   std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) override {
     return ui_.ChooseFile(request);
   }

@@ -21,6 +21,8 @@ enum class MessageId {
   TileSetFull,
   TileFileNamedLikeFormatFile,
   MergeDropsHighAttrBits,
+  PictureTilesPastEnd,  // %1: how many of the picture's tiles lie past the set's end
+  PaletteDiffers,
   // Maps.
   MapAllocFailed,
   NoMapFormatFile,

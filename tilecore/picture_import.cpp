@@ -5,6 +5,7 @@
 
 #include "tilecore/message_id.h"
 #include "tilecore/picture.h"
+#include "tilecore/picture_palette.h"
 #include "tilecore/picture_png.h"
 #include "tilecore/picture_tiles.h"
 #include "tilecore/tile_set.h"
@@ -47,6 +48,53 @@ const PictureReader* ReaderOf(PictureKind kind) {
   return nullptr;
 }
 
+// Settles the picture's colours with the set before anything changes: a set on its start
+// palette takes the picture's; otherwise a difference is the user's to settle.
+bool MatchPalette(const TileSet& set, Picture& picture, UserInterface& ui,
+                  PictureImportReport& report) {
+  report.paletteTaken = HasStartPalette(set);
+  if (report.paletteTaken || !PaletteDiffers(picture, set)) return true;
+  switch (ui.AskPaletteAnswer(MessageId::PaletteDiffers)) {
+    case PaletteAnswer::AsIs: return true;
+    case PaletteAnswer::Nearest:
+      MapToSetPalette(picture, set);
+      report.mapped = true;
+      return true;
+    case PaletteAnswer::Cancel: break;
+  }
+  return false;
+}
+
+// Replacing: the picture's tiles past the set's end are added only when the user agrees.
+bool AgreeToAppend(const TileSet& set, const PictureTileGrid& cut, UserInterface& ui) {
+  const std::int64_t past = cut.count() - set.tiles.GetCount();
+  return past <= 0 || ui.AskOkCancel({MessageId::PictureTilesPastEnd, {std::to_string(past)}});
+}
+
+// A picture that was read is not to blame when the set has no room for a tile of its size.
+bool Cut(TileSet& set, const Picture& picture, const PictureImportRequest& request,
+         PictureImportReport& report) {
+  if (!request.replace) return AddPictureTiles(set.tiles, picture, request.grid).added;
+  const PictureTilesReplaced replaced = ReplacePictureTiles(set.tiles, picture, request.grid);
+  report.changed = replaced.changed;
+  return replaced.done;
+}
+
+ImportResult CutPicture(TileSet& set, Picture& picture, UserInterface& ui,
+                        const PictureImportRequest& request, PictureImportReport& report) {
+  const PictureTileGrid cut = GridOf(picture, set.tiles.width(), set.tiles.height(), request.grid);
+  report.columns = cut.columns;
+  if (!MatchPalette(set, picture, ui, report)) return ImportResult::Cancelled;
+  if (request.replace && !AgreeToAppend(set, cut, ui)) return ImportResult::Cancelled;
+  if (!Cut(set, picture, request, report)) {
+    ui.Notice(MessageId::TileSetFull);
+    report = {};
+    return ImportResult::Failed;
+  }
+  if (report.paletteTaken) set.SetPaletteRgb6(picture.palette.data());
+  return ImportResult::Done;
+}
+
 }  // namespace
 
 PictureKind PictureKindOf(const std::string& path) {
@@ -60,13 +108,16 @@ PictureKind PictureKindOf(const std::string& path) {
   return PictureKind::None;
 }
 
-ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui) {
+ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui,
+                                const PictureImportRequest& request, PictureImportReport* report) {
   const auto choice = ChoosePicture(ui);
-  return choice ? ImportPictureTilesFrom(set, choice->path, ui) : ImportResult::Cancelled;
+  return choice ? ImportPictureTilesFrom(set, choice->path, ui, request, report)
+                : ImportResult::Cancelled;
 }
 
 ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserInterface& ui,
-                                    PictureGrid grid) {
+                                    const PictureImportRequest& request,
+                                    PictureImportReport* report) {
   const PictureReader* reader = ReaderOf(PictureKindOf(path));
   if (!reader) return ImportResult::Done;
   Picture picture;
@@ -74,14 +125,11 @@ ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserI
     ui.Notice(reader->tilesRefused);
     return ImportResult::Failed;
   }
-  // A picture that was read is not to blame when the set has no room for a tile of its size.
-  const bool cut = AddPictureTiles(set.tiles, picture, grid).added;
+  PictureImportReport done;
+  const ImportResult result = CutPicture(set, picture, ui, request, done);
   ReleasePicture(picture);
-  if (!cut) {
-    ui.Notice(MessageId::TileSetFull);
-    return ImportResult::Failed;
-  }
-  return ImportResult::Done;
+  if (report) *report = done;
+  return result;
 }
 
 ImportResult ImportPalette(TileSet& set, UserInterface& ui) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "tilecore/picture.h"
@@ -23,33 +24,62 @@ PictureTilesAdded Refuse(TileList& tiles, std::int32_t count, std::int64_t room)
 
 }  // namespace
 
-PictureTilesAdded AddPictureTiles(TileList& tiles, const Picture& picture, PictureGrid grid) {
-  const std::int32_t width = tiles.width();
-  const std::int32_t height = tiles.height();
-  // Tiles without pixels cannot be cut from a picture; nothing to add.
-  if (width <= 0 || height <= 0) return {tiles.IsUsable(), 0};
-  const std::int32_t before = tiles.GetCount();
-  const std::int64_t room = tiles.Capacity() - before;
-  if (room <= 0) return {false, 0};
-  const std::int64_t columns = FitAlong(picture.width, width, grid);
-  const std::int64_t rows = FitAlong(picture.height, height, grid);
-  // The tile being compared lives outside the list, so it takes none of the list's room.
+PictureTileGrid GridOf(const Picture& picture, std::int32_t width, std::int32_t height,
+                       PictureGrid grid) {
+  if (width <= 0 || height <= 0) return {};
+  return {FitAlong(picture.width, width, grid), FitAlong(picture.height, height, grid)};
+}
+
+bool ForEachPictureTile(const Picture& picture, std::int32_t width, std::int32_t height,
+                        PictureGrid grid, const std::function<bool(const std::uint8_t*)>& take) {
+  const PictureTileGrid cut = GridOf(picture, width, height, grid);
+  // The tile being handed out lives outside any list, so it takes none of a list's room.
   std::vector<std::uint8_t> tile(static_cast<std::size_t>(width) *
                                  static_cast<std::size_t>(height));
   const auto w = static_cast<std::size_t>(width);
   const auto pictureWidth = static_cast<std::size_t>(picture.width);
-  for (std::int64_t r = 0; r < rows; ++r) {
+  for (std::int64_t r = 0; r < cut.rows; ++r) {
     const auto top = static_cast<std::size_t>(grid.margin + r * (height + grid.spacing));
-    for (std::int64_t c = 0; c < columns; ++c) {
+    for (std::int64_t c = 0; c < cut.columns; ++c) {
       const auto left = static_cast<std::size_t>(grid.margin + c * (width + grid.spacing));
       const std::uint8_t* src = picture.pixels.data() + top * pictureWidth + left;
       for (std::int32_t y = 0; y < height; ++y)
         std::memcpy(tile.data() + static_cast<std::size_t>(y) * w,
                     src + static_cast<std::size_t>(y) * pictureWidth, w);
-      if (!tiles.AppendUnique(tile.data(), 0)) return Refuse(tiles, before, room);
+      if (!take(tile.data())) return false;
     }
   }
-  return {true, 0};
+  return true;
+}
+
+PictureTilesAdded AddPictureTiles(TileList& tiles, const Picture& picture, PictureGrid grid) {
+  // Tiles without pixels cannot be cut from a picture; nothing to add.
+  if (tiles.width() <= 0 || tiles.height() <= 0) return {tiles.IsUsable(), 0};
+  const std::int32_t before = tiles.GetCount();
+  const std::int64_t room = tiles.Capacity() - before;
+  if (room <= 0) return {false, 0};
+  const bool added =
+      ForEachPictureTile(picture, tiles.width(), tiles.height(), grid,
+                         [&](const std::uint8_t* tile) { return tiles.AppendUnique(tile, 0); });
+  return added ? PictureTilesAdded{true, 0} : Refuse(tiles, before, room);
+}
+
+PictureTilesReplaced ReplacePictureTiles(TileList& tiles, const Picture& picture, PictureGrid grid,
+                                         std::int32_t first) {
+  const PictureTileGrid cut = GridOf(picture, tiles.width(), tiles.height(), grid);
+  const std::int32_t before = tiles.GetCount();
+  const std::int64_t room = tiles.Capacity() - before;
+  if (first < 0 || first > before) return {false, 0, room};
+  if (first + cut.count() - before > room) return {false, 0, room};
+  std::int64_t changed = 0;
+  std::int32_t at = first;
+  ForEachPictureTile(picture, tiles.width(), tiles.height(), grid, [&](const std::uint8_t* tile) {
+    const std::int32_t index = at++;
+    if (index < before && tiles.IsSamePixels(tile, index)) return true;
+    ++changed;
+    return index < before ? tiles.SetPixels(index, tile) : tiles.Append(tile, 0);
+  });
+  return {true, changed, 0};
 }
 
 }  // namespace tilecore

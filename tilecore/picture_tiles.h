@@ -2,6 +2,7 @@
 // Cutting a picture into tiles, as the picture import does.
 
 #include <cstdint>
+#include <functional>
 
 #include "tilecore/tile_list.h"
 
@@ -23,10 +24,37 @@ struct PictureTilesAdded {
   explicit operator bool() const { return added; }
 };
 
+// How many whole tiles of a size the picture holds across and down.
+struct PictureTileGrid {
+  std::int64_t columns = 0;
+  std::int64_t rows = 0;
+  std::int64_t count() const { return columns * rows; }
+};
+PictureTileGrid GridOf(const Picture& picture, std::int32_t width, std::int32_t height,
+                       PictureGrid grid = {});
+
+// Hands each whole tile of the picture to `take`, in reading order, as width x height bytes.
+// Stops, returning false, when `take` does.
+bool ForEachPictureTile(const Picture& picture, std::int32_t width, std::int32_t height,
+                        PictureGrid grid, const std::function<bool(const std::uint8_t*)>& take);
+
 // Cuts the picture into tiles of the list's size in reading order and appends each one the
 // list does not hold yet, with attribute 0; part-tiles at the edges are left out. All or
 // nothing: when the new tiles do not all fit (or no tile of the list's size fits at all), the
 // list is left as it was and the room it had is given.
 PictureTilesAdded AddPictureTiles(TileList& tiles, const Picture& picture, PictureGrid grid = {});
+
+struct PictureTilesReplaced {
+  bool done = false;
+  std::int64_t changed = 0;  // tiles whose pixels changed, and tiles appended
+  std::int64_t room = 0;     // when refused: how many more tiles the list had room for
+};
+
+// Gives tile first+i the pixels of the picture's i-th tile (cut as above), keeping its number
+// and attribute; the picture's tiles past the list's end are appended with attribute 0, without
+// looking for duplicates, so that numbers keep following the picture. All or nothing: refused,
+// with nothing changed, when the appended tiles would not fit (or `first` is past the end).
+PictureTilesReplaced ReplacePictureTiles(TileList& tiles, const Picture& picture,
+                                         PictureGrid grid = {}, std::int32_t first = 0);
 
 }  // namespace tilecore

@@ -1,9 +1,25 @@
 #include "tilecore/tile_set.h"
 
+#include <algorithm>
+
 #include "tilecore/message_id.h"
 #include "tilecore/user_interface.h"
 
 namespace tilecore {
+
+const std::array<RgbQuad, 256>& StartPalette() {
+  static const std::array<RgbQuad, 256> colours = [] {
+    std::array<RgbQuad, 256> start{};
+    for (int k = 0; k < 128; ++k) {
+      RgbQuad& c = start[static_cast<std::size_t>(k)];
+      c.red = static_cast<std::uint8_t>(64 + 24 * (k % 8));
+      c.green = static_cast<std::uint8_t>(64 + 24 * ((k / 8) % 8));
+      c.blue = k < 64 ? 64 : 128;
+    }
+    return start;
+  }();
+  return colours;
+}
 
 void TileSet::InitTileSet() {
   tiles.Create(format.width, format.height);
@@ -16,13 +32,7 @@ void TileSet::InitTileSet() {
   bmi.biSizeImage = static_cast<std::int32_t>(static_cast<std::uint32_t>(format.width) *
                                               static_cast<std::uint32_t>(format.height));
   bmi.biXPelsPerMeter = bmi.biYPelsPerMeter = bmi.biClrUsed = bmi.biClrImportant = 0;
-  for (int k = 0; k < 128; ++k) {
-    RgbQuad& c = bmi.colors[static_cast<std::size_t>(k)];
-    c.red = static_cast<std::uint8_t>(64 + 24 * (k % 8));
-    c.green = static_cast<std::uint8_t>(64 + 24 * ((k / 8) % 8));
-    c.blue = k < 64 ? 64 : 128;
-    c.reserved = 0;
-  }
+  std::copy_n(StartPalette().begin(), 128, bmi.colors.begin());
 }
 
 void TileSet::SetPaletteRgb6(const std::uint8_t* rgb6) {

@@ -80,6 +80,9 @@ class TileSet {
   bool CheckFormat(std::int64_t count, UserInterface& ui) const;
 };
 
+// The palette of a set nothing has chosen one for: entries 0..127 a colour cube, the rest black.
+const std::array<RgbQuad, 256>& StartPalette();
+
 // Makes `to` a copy of `from` with its own tiles (a snapshot another thread may write out).
 // False when the tiles could not be had; `to` is then unusable.
 bool CopyTileSet(const TileSet& from, TileSet& to);

@@ -38,6 +38,13 @@ struct TileLayoutFields {
   std::int8_t itemCount = 0;
 };
 
+// What to do with a picture whose colours the set's palette gives differently.
+enum class PaletteAnswer {
+  AsIs,     // keep the indices: the tiles take the set's colours
+  Nearest,  // give each pixel the set's nearest colour
+  Cancel,
+};
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -48,6 +55,9 @@ class UserInterface {
   virtual bool AskOkCancel(const Message& message) = 0;
   // True when the user pressed Yes.
   virtual bool AskYesNo(const Message& message) = 0;
+  // Three answers to a picture whose palette differs. Where nobody can answer: AsIs, the rule
+  // the import always followed.
+  virtual PaletteAnswer AskPaletteAnswer(const Message&) { return PaletteAnswer::AsIs; }
   // The chosen file, or nothing when the dialog was cancelled.
   virtual std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) = 0;
   // Runs the tile format dialog; `lockSize` shows the tile size without letting it change.

@@ -72,6 +72,11 @@ ImportOptions ImportOptionsFrom(const OptionValues& values) {
   options.paletteFrom = values.paletteFrom;
   options.margin = Gap("margin", values.margin);
   options.spacing = Gap("spacing", values.spacing);
+  options.replace = values.replace;
+  options.keepDefaultPalette = values.keepDefaultPalette;
+  options.remap = values.remap;
+  if (options.replace && !options.into)
+    FailUsage("import: --replace needs --into SET.til, the set whose tiles it replaces");
   if (options.into) {
     // --into keeps the set's layout; --tile only checks the set's tile size.
     for (const auto& [name, given] : {std::pair{"layout", values.layout.has_value()},

@@ -32,6 +32,9 @@ struct ImportOptions {
   std::optional<std::string> paletteFrom;
   std::int32_t margin = 0;  // of the tile sheets, in pixels
   std::int32_t spacing = 0;
+  bool replace = false;  // with `into`: tile i becomes the pictures' i-th tile
+  bool keepDefaultPalette = false;
+  bool remap = false;
   ManualLayout manual;  // of the `into` set
 };
 

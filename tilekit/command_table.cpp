@@ -14,9 +14,11 @@ constexpr std::string_view kInfoOptions[] = {
     "header-length", "map-size", "tile-layout", "tile-header-length",
     "allow-short"};
 constexpr std::string_view kImportOptions[] = {
-    "output",       "tile",      "layout",  "attr-bytes",    "header",           "into",
-    "palette-from", "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short",
-    "margin",       "spacing"};
+    "output",  "tile",          "layout",           "attr-bytes",
+    "header",  "into",          "palette-from",     "in-layout",
+    "in-tile", "in-attr-bytes", "in-header-length", "allow-short",
+    "margin",  "spacing",       "replace",          "keep-default-palette",
+    "remap"};
 constexpr std::string_view kMergeOptions[] = {"output",     "layout",        "tile",
                                               "attr-bytes", "header-length", "allow-short"};
 constexpr std::string_view kRelayoutOptions[] = {
@@ -76,8 +78,7 @@ constexpr CommandSpec kCommands[] = {
      "MapTileFile), --header-length the map header, --tile-layout, --attr-bytes and\n"
      "--tile-header-length the embedded tile file.",
      kInfoOptions, Runs<InfoOptionsFrom, RunInfo>},
-    {"import",
-     "import PICTURE... (--tile WxH | --into SET.til) -o OUT.til [--margin M] [--spacing S]",
+    {"import", "import PICTURE... (--tile WxH | --into SET.til [--replace]) -o OUT.til [--remap]",
      "cut 256-colour PCX, BMP or indexed PNG pictures into tiles",
      "Makes a new tile set of WxH tiles (default layout SizeByte,CountWord,TileData,AttrData,\n"
      "PaletteRgb with 1-byte attributes and no header, unless --layout, --attr-bytes or\n"
@@ -88,8 +89,15 @@ constexpr CommandSpec kCommands[] = {
      "first bytes. --margin and --spacing cut sheets with gaps: tiles start M pixels from the\n"
      "left and top and lie S pixels apart (as Tiled cuts them). A picture whose new tiles do\n"
      "not all fit in the set is refused, naming the room left, and nothing is written.\n"
-     "--palette-from takes a picture's palette as the palette import does. The --in-...\n"
-     "options give the layout of SET.til when its format file is missing.",
+     "--replace (with --into) gives tile i of the set the i-th tile of the pictures instead,\n"
+     "keeping tile numbers and attributes, and appends the tiles past the set's end.\n"
+     "A set still on the default palette (a new set, or one whose file stores none) takes the\n"
+     "first picture's palette, unless --keep-default-palette is given. A picture whose colours\n"
+     "differ from the set's palette is imported as is, with a warning: its pixels keep their\n"
+     "indices. --remap maps each pixel to the nearest colour of the set's palette instead.\n"
+     "--palette-from takes a picture's palette as the palette import does, before the\n"
+     "pictures are cut. The --in-... options give the layout of SET.til when its format file\n"
+     "is missing.",
      kImportOptions, Runs<ImportOptionsFrom, RunImport>},
     {"merge", "merge SET.til OTHER.til... -o OUT.til",
      "append the tiles of other tile files that the set does not hold",
@@ -138,7 +146,8 @@ constexpr CommandSpec kCommands[] = {
      "Without --tiles the set is new (layout --tile-layout, default SizeByte,CountWord,\n"
      "TileData,AttrData,PaletteRgb) and the layout must embed it (MapTileFile). --tiles SET.til\n"
      "starts from that set when it exists (its layout stays; --tile only checks its tile size)\n"
-     "or makes it new; with a map layout without MapTileFile the set is written back to\n"
+     "or makes it new; a set on the default palette takes the picture's palette (as import\n"
+     "does). With a map layout without MapTileFile the set is written back to\n"
      "SET.til, otherwise it is embedded and SET.til is left alone. A picture that needs more\n"
      "tiles than the set holds or than a cell can number, or more cells a side than the size\n"
      "item holds, writes nothing. --palette-from takes a picture's palette.",

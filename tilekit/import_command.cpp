@@ -6,6 +6,7 @@
 
 #include "tilecore/message_id.h"
 #include "tilecore/picture.h"
+#include "tilecore/picture_palette.h"
 #include "tilecore/picture_tiles.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
@@ -51,26 +52,57 @@ void ExtendTileSet(const ImportOptions& options, CliUserInterface& ui, tilecore:
   }
 }
 
-// A picture the set has no room for is not to blame: the set is. Nothing is written then, so
-// the set is never cut short without a word.
-void ImportPicture(const std::string& path, const ImportOptions& options, tilecore::TileSet& set) {
-  tilecore::Picture picture;
-  ReadPictureInput(path, picture);
-  const tilecore::PictureTilesAdded added =
-      tilecore::AddPictureTiles(set.tiles, picture, {options.margin, options.spacing});
-  if (added) return;
-  if (added.room <= 0)
-    FailData(path, EnglishText(tilecore::Message(tilecore::MessageId::TileSetFull)));
-  FailData(path, "its new tiles do not all fit: a set of " +
-                     SizeText(set.tiles.width(), set.tiles.height()) + " tiles holds at most " +
-                     std::to_string(set.tiles.Capacity()) + ", and it has room for " +
-                     std::to_string(added.room) + " more; nothing is written");
-}
-
 void ImportPalette(const std::string& path, tilecore::TileSet& set) {
   tilecore::Picture picture;
   ReadPictureInput(path, picture);
   set.SetPaletteRgb6(picture.palette.data());
+}
+
+[[noreturn]] void FailFull(const std::string& path, const tilecore::TileSet& set, std::int64_t room,
+                           const char* what) {
+  if (room <= 0) FailData(path, EnglishText(tilecore::Message(tilecore::MessageId::TileSetFull)));
+  FailData(path, std::string(what) + " do not all fit: a set of " +
+                     SizeText(set.tiles.width(), set.tiles.height()) + " tiles holds at most " +
+                     std::to_string(set.tiles.Capacity()) + ", and it has room for " +
+                     std::to_string(room) + " more; nothing is written");
+}
+
+// The colours first: a set on the default palette takes the first picture's (unless told to
+// keep it); a picture in other colours keeps its indices with a warning, or is mapped.
+void MatchPalette(const std::string& path, const ImportOptions& options, tilecore::Picture& picture,
+                  tilecore::TileSet& set, std::ostream& err) {
+  if (!options.keepDefaultPalette && tilecore::HasStartPalette(set)) {
+    set.SetPaletteRgb6(picture.palette.data());
+    return;
+  }
+  if (!tilecore::PaletteDiffers(picture, set)) return;
+  if (options.remap) {
+    tilecore::MapToSetPalette(picture, set);
+    return;
+  }
+  err << "tilekit: warning: " << path << ": "
+      << EnglishText(tilecore::Message(tilecore::MessageId::PaletteDiffers)) << "\n";
+}
+
+// A picture the set has no room for is not to blame: the set is. Nothing is written then, so
+// the set is never cut short without a word. With --replace, `next` is the tile number the
+// picture's first tile replaces.
+void ImportPicture(const std::string& path, const ImportOptions& options, tilecore::TileSet& set,
+                   std::int32_t& next, std::ostream& err) {
+  tilecore::Picture picture;
+  ReadPictureInput(path, picture);
+  MatchPalette(path, options, picture, set, err);
+  const tilecore::PictureGrid grid{options.margin, options.spacing};
+  if (!options.replace) {
+    const tilecore::PictureTilesAdded added = tilecore::AddPictureTiles(set.tiles, picture, grid);
+    if (!added) FailFull(path, set, added.room, "its new tiles");
+    return;
+  }
+  const tilecore::PictureTilesReplaced replaced =
+      tilecore::ReplacePictureTiles(set.tiles, picture, grid, next);
+  if (!replaced.done) FailFull(path, set, replaced.room, "its tiles past the set's end");
+  next += static_cast<std::int32_t>(
+      tilecore::GridOf(picture, set.tiles.width(), set.tiles.height(), grid).count());
 }
 
 [[nodiscard]] tilecore::FolderLocks CheckFiles(const ImportOptions& options) {
@@ -94,9 +126,11 @@ int RunImport(const ImportOptions& options, std::ostream&, std::ostream& err) {
     NewTileSet(options, set);
 
   // Read and cut as the tile editor's picture import and palette import do, with indexed PNG
-  // besides their PCX and BMP.
-  for (const std::string& picture : options.pictures) ImportPicture(picture, options, set);
+  // besides their PCX and BMP. A palette given apart is the one the pictures are held against.
   if (options.paletteFrom) ImportPalette(*options.paletteFrom, set);
+  std::int32_t next = 0;
+  for (const std::string& picture : options.pictures)
+    ImportPicture(picture, options, set, next, err);
 
   if (const std::string warning = UnreadableLayoutWarning(set); !warning.empty())
     err << "tilekit: warning: " << output << ": " << warning << "; the file cannot be read back\n";

@@ -36,6 +36,11 @@ constexpr Translation kTranslations[] = {
      "a tile file cannot be named like its own format file (.tfx)"},
     {tilecore::MessageId::MergeDropsHighAttrBits,
      "the added tiles have attribute bits that the set's attribute width does not keep"},
+    {tilecore::MessageId::PictureTilesPastEnd,
+     "the picture has more tiles than the set; the rest are appended"},
+    {tilecore::MessageId::PaletteDiffers,
+     "the picture's palette differs from the set's: its pixels keep their indices, so the tiles "
+     "show in the set's colours (--remap maps them to the nearest colours)"},
     {tilecore::MessageId::MapFileNamedLikeFormatFile,
      "a map file cannot be named like its own format file (.mfx)"},
 };

@@ -19,6 +19,9 @@ struct OptionValues {
   bool flatten = false;
   bool allowShort = false;
   bool list = false;
+  bool replace = false;
+  bool keepDefaultPalette = false;
+  bool remap = false;
 };
 
 }  // namespace tilekit

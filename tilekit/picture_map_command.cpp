@@ -11,6 +11,7 @@
 #include "mapcore/map_file_pair.h"
 #include "tilecore/picture.h"
 #include "tilecore/picture_cells.h"
+#include "tilecore/picture_palette.h"
 #include "tilecore/tile_set.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
@@ -141,6 +142,8 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
   CheckMapSides(options.picture, map.format, cut.columns, cut.rows);
   CheckTileCount(options.picture, cut, set);
   CheckTileNumbers(options.picture, cut, map.format);
+  // As import does: a set on the default palette would show the picture in other colours.
+  if (tilecore::HasStartPalette(set)) set.SetPaletteRgb6(picture.palette.data());
   tilecore::ReleasePicture(picture);
   if (options.paletteFrom) {
     tilecore::Picture palette;

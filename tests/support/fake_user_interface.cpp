@@ -45,6 +45,11 @@ bool FakeUserInterface::AskYesNo(const tilecore::Message& message) {
   return Next(yesNoAnswers_, false);
 }
 
+tilecore::PaletteAnswer FakeUserInterface::AskPaletteAnswer(const tilecore::Message& message) {
+  Ask(message);
+  return Next(paletteAnswers_, tilecore::PaletteAnswer::Cancel);
+}
+
 std::optional<tilecore::FileChoice> FakeUserInterface::ChooseFile(
     const tilecore::FileDialogRequest& request) {
   fileRequests.push_back(request);

@@ -26,6 +26,7 @@ class FakeUserInterface : public mapcore::MapUserInterface {
   void AnswerCancel() { okCancelAnswers_.push_back(false); }
   void AnswerYes() { yesNoAnswers_.push_back(true); }
   void AnswerNo() { yesNoAnswers_.push_back(false); }
+  void AnswerPalette(tilecore::PaletteAnswer answer) { paletteAnswers_.push_back(answer); }
   // A file dialog that picks `path`; its name is the part after the last '/'.
   void ChooseNext(const std::string& path);
   void CancelNextFile() { fileChoices_.push_back(std::nullopt); }
@@ -37,7 +38,7 @@ class FakeUserInterface : public mapcore::MapUserInterface {
   // What the user was shown.
   std::vector<tilecore::MessageId> shown;      // notices and questions, in the order they came
   std::vector<tilecore::MessageId> notices;    // notices only
-  std::vector<tilecore::MessageId> questions;  // OK/Cancel and Yes/No questions only
+  std::vector<tilecore::MessageId> questions;  // OK/Cancel, Yes/No and palette questions
   std::vector<tilecore::FileDialogRequest> fileRequests;
   std::vector<tilecore::TileLayoutFields> tileLayoutsShown;  // as each dialog opened
   std::vector<bool> tileLayoutLocks;
@@ -48,6 +49,7 @@ class FakeUserInterface : public mapcore::MapUserInterface {
   void Notice(const tilecore::Message& message) override;
   bool AskOkCancel(const tilecore::Message& message) override;
   bool AskYesNo(const tilecore::Message& message) override;
+  tilecore::PaletteAnswer AskPaletteAnswer(const tilecore::Message& message) override;
   std::optional<tilecore::FileChoice> ChooseFile(
       const tilecore::FileDialogRequest& request) override;
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
@@ -60,6 +62,7 @@ class FakeUserInterface : public mapcore::MapUserInterface {
 
   std::deque<bool> okCancelAnswers_;
   std::deque<bool> yesNoAnswers_;
+  std::deque<tilecore::PaletteAnswer> paletteAnswers_;
   std::deque<std::optional<tilecore::FileChoice>> fileChoices_;
   std::deque<TileDialog> tileDialogs_;
   std::deque<MapDialog> mapDialogs_;

@@ -107,7 +107,10 @@ TEST_F(Import, PictureTilesFromBmpAndPcxKeepTheSetsPalette) {
   ui.ChooseNext(File("a.bmp", MakeBmp({.width = 4, .height = 2}, {1, 1, 2, 2, 1, 1, 2, 2}, quads)));
   ui.ChooseNext(File(
       "b.PCX", MakePcx({.width = 2, .height = 2}, EncodePcxRuns({3, 3, 3, 3}), Bytes(768, 60))));
+  set.bmi.colors[200].red = 8;  // a palette of the set's own: the pictures do not replace it
   const RgbQuad before = set.bmi.colors[1];
+  ui.AnswerPalette(PaletteAnswer::AsIs);
+  ui.AnswerPalette(PaletteAnswer::AsIs);
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);
   EXPECT_EQ(ImportPictureTiles(set, ui), ImportResult::Done);
   EXPECT_EQ(set.tiles.GetCount(), 3);

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "bytes.h"
 #include "mapcore/map_document.h"
 #include "tilecore/tile_set.h"
 
 namespace tilekittest {
 
 using Bytes = std::vector<std::uint8_t>;
+using testsupport::Slice;
 
 // Pixels of a picture cut into tileW x tileH tiles: tile (c, r) shows pattern ids[r][c], so
 // equal ids give equal tiles. `extraRight` and `extraBottom` add part-tiles of pattern 0.

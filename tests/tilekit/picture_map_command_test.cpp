@@ -12,12 +12,6 @@ namespace {
 // The map format file of the default map layout and the default tile layout.
 const Bytes kDefaultMfx = {0, 3, 0, 4, 3, 0, 0, 5, 0, 4, 6, 7, 9};
 
-Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t to = std::string::npos) {
-  return Bytes(
-      bytes.begin() + static_cast<std::ptrdiff_t>(from),
-      to == std::string::npos ? bytes.end() : bytes.begin() + static_cast<std::ptrdiff_t>(to));
-}
-
 // A picture of 2 x 1 tiles, each tile a distinct pair of bytes.
 TiledPicture DistinctTiles(int columns, int rows) {
   TiledPicture picture{columns * 2, rows, Bytes(static_cast<std::size_t>(columns * 2 * rows))};
