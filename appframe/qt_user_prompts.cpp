@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "appframe/modal_runner.h"
 
@@ -90,6 +91,21 @@ bool QtUserPrompts::Show(const QString& text, MessageButtons buttons, MessageIco
 
 Answer QtUserPrompts::AskYesNoCancel(const QString& text) {
   return RunYesNoCancel(caption_, text, runner_, parent_);
+}
+
+int QtUserPrompts::AskChoice(const QString& text, const QStringList& answers, int escape) {
+  QMessageBox box(QMessageBox::Question, caption_, text, QMessageBox::NoButton, parent_);
+  QList<QPushButton*> buttons;
+  for (int i = 0; i < answers.size(); ++i) {
+    const auto role = i == escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+    buttons.append(box.addButton(answers[i], role));
+  }
+  if (!buttons.isEmpty()) box.setDefaultButton(buttons.first());
+  if (escape >= 0 && escape < buttons.size()) box.setEscapeButton(buttons[escape]);
+  runner_.Run(box);
+  const auto pressed =
+      static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+  return pressed < 0 ? escape : pressed;
 }
 
 Answer RunYesNoCancel(const QString& caption, const QString& text, ModalRunner& runner,

@@ -23,6 +23,7 @@ class QtUserPrompts final : public UserPrompts {
   QtUserPrompts(QString caption, ModalRunner& runner, QWidget* parent = nullptr);
   bool Show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
   Answer AskYesNoCancel(const QString& text) override;
+  int AskChoice(const QString& text, const QStringList& answers, int escape) override;
   std::optional<QString> ChooseFile(const FileDialogOptions& options) override;
 
   void SetParent(QWidget* parent);

@@ -4,6 +4,7 @@
 // (QtUserPrompts); tests answer from a script. The caption is always the program's title.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace appframe {
@@ -28,6 +29,9 @@ class UserPrompts {
   // Yes, No and Cancel, for a question whose Cancel goes back to the work; Esc is Cancel. Where
   // nobody can answer, Cancel: nothing is saved or dropped.
   virtual Answer AskYesNoCancel(const QString&) { return Answer::Cancel; }
+  // A question whose answers have words of their own (`answers`, first the default); the index
+  // of the one pressed. `escape` is the index Esc stands for, and the answer where nobody can.
+  virtual int AskChoice(const QString&, const QStringList&, int escape) { return escape; }
   // The chosen full path, or nothing when the dialog was cancelled (or nobody can answer).
   virtual std::optional<QString> ChooseFile(const FileDialogOptions&) { return std::nullopt; }
 

@@ -49,6 +49,9 @@ bool CCartoApp::InitInstance(const QStringList& arguments) {
   infoBar_ = std::make_unique<editorui::CTileInfoBar>(editorui::TileViewRole::MapEditor);
   frame_ = std::make_unique<CMainFrame>();
   if (!frame_->OnCreate(*doc_, *infoBar_, ui_, printing_)) return false;
+  // The tile pane draws as tessel's views do, when "보기에서 그리기" is on.
+  frame_->GetTileView()->SetDrawingTools(&tools_);
+  frame_->AddDrawingDocks(tools_, runner_, *infoBar_);
   frame_->SetApplicationTarget(this);
   AttachWindow(frame_.get());
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "appframe/document_manager.h"
+#include "editorui/drawing_tools.h"
 #include "editorui/editor_app.h"
 #include "editorui/recovery_store.h"
 
@@ -43,6 +44,7 @@ class CCartoApp final : public editorui::EditorApp {
   CMainFrame* MainFrame() const { return frame_.get(); }
   CCartoDoc* document() const { return doc_; }
   editorui::CTileInfoBar& infoBar() { return *infoBar_; }
+  editorui::DrawingTools& drawingTools() { return tools_; }
 
  private:
   bool Recover(const editorui::RecoveryEntry& entry);
@@ -50,6 +52,7 @@ class CCartoApp final : public editorui::EditorApp {
   // Made before the document, whose recovery copies it keeps, and gone after it.
   editorui::RecoveryStore store_{"carto"};
   appframe::DocumentManager manager_;
+  editorui::DrawingTools tools_;  // outlives the panes of the frame
   std::unique_ptr<editorui::CTileInfoBar> infoBar_;
   CCartoDoc* doc_ = nullptr;
   std::unique_ptr<CMainFrame> frame_;

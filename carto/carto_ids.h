@@ -18,6 +18,9 @@ inline constexpr int kSaveTiles = 61458;       // "저장" (tile menu)
 inline constexpr int kSaveTileBitmap = 61455;  // "비트맵 파일로 저장" (tile menu)
 inline constexpr int kTileFormat = 61457;      // "파일포맷 변경" (tile menu)
 
+// "타일 그리기 창": the drawing and palette panes, hidden until asked for.
+inline constexpr int kViewDrawing = 61470;
+
 inline constexpr int kMainResource = 128;  // menu, accelerators, toolbar, icon, document strings
 inline constexpr int kAboutTemplate = 100;
 

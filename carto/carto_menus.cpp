@@ -15,8 +15,8 @@ MenuBarDescription Menu128() {
       {"타일...", {kAddTileFile, kLoadPalette, kSaveTiles, kSaveTileBitmap, kTileFormat}},
       {"편집", {kEditUndo, kEditRedo, kSeparator, kEditCopy, kEditPaste, kFillArea}},
       {"보기(&V)",
-       {kViewToolbar, kViewStatusBar, kSeparator, editorui::kViewZoomIn, editorui::kViewZoomOut,
-        editorui::kViewZoomReset, kSeparator, editorui::kViewGrid}},
+       {kViewToolbar, kViewStatusBar, kViewDrawing, kSeparator, editorui::kViewZoomIn,
+        editorui::kViewZoomOut, editorui::kViewZoomReset, kSeparator, editorui::kViewGrid}},
       {"도움말(&H)", {kAppAbout}},
   };
   return kMenu;

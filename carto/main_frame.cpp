@@ -15,6 +15,7 @@
 #include "carto/carto_strings.h"
 #include "carto/carto_toolbar.h"
 #include "carto/carto_view.h"
+#include "editorui/drawing_docks.h"
 #include "editorui/qt_user_interface.h"
 #include "editorui/tessel_view.h"
 #include "editorui/tile_info_bar.h"
@@ -81,6 +82,22 @@ bool CMainFrame::OnCreateClient(CCartoDoc& doc, editorui::CTileInfoBar& bar,
   AddView(tileView_);
   SetActiveView(mapView_);
   return true;
+}
+
+void CMainFrame::AddDrawingDocks(editorui::DrawingTools& tools, ModalRunner& runner,
+                                 editorui::CTileInfoBar& bar) {
+  const QList<QDockWidget*> docks = editorui::AddDrawingDocks(*this, tools, runner, bar, *Status());
+  for (QDockWidget* dock : docks) dock->hide();
+  const auto shown = [docks] { return !docks.isEmpty() && !docks.first()->isHidden(); };
+  OnCommand(kViewDrawing, [this, docks, shown] {
+    const bool show = !shown();
+    for (QDockWidget* dock : docks) dock->setVisible(show);
+    UpdateCommandUI();
+  });
+  OnUpdate(kViewDrawing, [shown](CommandState& state) {
+    state.checkable = true;
+    state.checked = shown();
+  });
 }
 
 // The left pane takes two thirds of the width once the window has its size.

@@ -12,16 +12,15 @@
 #include "editorui/tessel_view.h"
 
 namespace appframe {
+class ModalRunner;
 class PrintSupport;
-}
+}  // namespace appframe
 
 namespace editorui {
 class CTileInfoBar;
-}  // namespace editorui
-
-namespace editorui {
+class DrawingTools;
 class QtUserInterface;
-}
+}  // namespace editorui
 
 namespace carto {
 
@@ -40,6 +39,11 @@ class CMainFrame : public appframe::SdiMainFrame {
   // ends.
   bool OnCreate(CCartoDoc& doc, editorui::CTileInfoBar& bar, editorui::QtUserInterface& ui,
                 appframe::PrintSupport& printing);
+
+  // Docks the tile drawing and palette panes at the left edge, hidden: a map editor's user
+  // asks for them with "타일 그리기 창", and the map keeps its room until then.
+  void AddDrawingDocks(editorui::DrawingTools& tools, appframe::ModalRunner& runner,
+                       editorui::CTileInfoBar& bar);
 
   // The panes; null before OnCreate made them.
   CCartoView* GetMapView() const { return mapView_; }

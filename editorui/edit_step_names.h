@@ -9,6 +9,7 @@ inline constexpr const char* kStepDeleteTile = "타일 삭제";
 inline constexpr const char* kStepDuplicateTile = "타일 복제";
 inline constexpr const char* kStepDropTile = "타일 끌어 놓기";
 inline constexpr const char* kStepAddPicture = "그림파일 추가시킴";
+inline constexpr const char* kStepReplacePicture = "그림으로 타일 바꾸기";
 inline constexpr const char* kStepAddTileFile = "타일파일 추가시킴";
 inline constexpr const char* kStepLoadPalette = "팔렛읽어오기";
 inline constexpr const char* kStepChangeFormat = "파일포맷 변경";

@@ -29,6 +29,11 @@ constexpr Wording kKorean[] = {
     // Merged tiles carry attribute bits that the set's narrower attribute width does not keep.
     {MessageId::MergeDropsHighAttrBits,
      "추가하는 타일의 속성 중 상위 비트가 잘립니다. 계속하시겠습니까?"},
+    {MessageId::PictureTilesPastEnd,
+     "그림에 타일 세트보다 %1개 많은 타일이 있습니다.\n세트 끝에 덧붙일까요?"},
+    {MessageId::PaletteDiffers,
+     "그림의 팔레트가 타일 세트와 다릅니다.\n그대로 가져오면 타일은 세트의 색으로 "
+     "보입니다."},
     {MessageId::MapAllocFailed, "메모리 할당에 실패 했습니다."},
     {MessageId::NoMapFormatFile,
      "파일포맷(.mfx)을 찾을수가 없습니다.\n포맷이 정확하지 않으면 치명적인 오류가 발생할수도 "

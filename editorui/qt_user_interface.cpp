@@ -10,6 +10,18 @@ namespace {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+// The palette question's buttons, in the order of the answers; the first is the default.
+struct PaletteButton {
+  tilecore::PaletteAnswer answer;
+  const char* text;
+};
+constexpr PaletteButton kPaletteButtons[] = {
+    {tilecore::PaletteAnswer::AsIs, "그대로 가져오기"},
+    {tilecore::PaletteAnswer::Nearest, "가까운 색으로 바꾸기"},
+    {tilecore::PaletteAnswer::Cancel, "취소"},
+};
+constexpr int kPaletteEscape = 2;
+
 }  // namespace
 
 QtUserInterface::QtUserInterface(appframe::UserPrompts& prompts, tilecore::EditorKind editor,
@@ -26,6 +38,13 @@ bool QtUserInterface::AskOkCancel(const tilecore::Message& message) {
 
 bool QtUserInterface::AskYesNo(const tilecore::Message& message) {
   return prompts_.AskYesNo(Utf8(KoreanText(message)));
+}
+
+tilecore::PaletteAnswer QtUserInterface::AskPaletteAnswer(const tilecore::Message& message) {
+  QStringList answers;
+  for (const PaletteButton& button : kPaletteButtons) answers << QString::fromUtf8(button.text);
+  const int chosen = prompts_.AskChoice(Utf8(KoreanText(message)), answers, kPaletteEscape);
+  return kPaletteButtons[chosen >= 0 && chosen < answers.size() ? chosen : kPaletteEscape].answer;
 }
 
 std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(

@@ -30,6 +30,7 @@ class QtUserInterface final : public mapcore::MapUserInterface {
   void Notice(const tilecore::Message& message) override;
   bool AskOkCancel(const tilecore::Message& message) override;
   bool AskYesNo(const tilecore::Message& message) override;
+  tilecore::PaletteAnswer AskPaletteAnswer(const tilecore::Message& message) override;
   std::optional<tilecore::FileChoice> ChooseFile(
       const tilecore::FileDialogRequest& request) override;
   // On Cancel the fields are left as they were.

@@ -13,4 +13,12 @@ inline constexpr const char* kSelectionSize = "선택 %1 × %2 칸";
 inline constexpr const char* kMapViewHint =
     "Shift+드래그: 칠하기 · 드래그: 영역 선택 · 더블클릭: 타일 고르기";
 
+// After a picture import: a set on its start palette took the picture's, or the picture's
+// pixels were mapped to the set's colours; after replacing tiles from a picture, how many changed.
+inline constexpr const char* kPicturePaletteTaken =
+    "그림의 팔레트를 타일 세트의 팔레트로 삼았습니다";
+inline constexpr const char* kPictureColoursMapped =
+    "그림의 색을 타일 세트의 가까운 색으로 바꾸었습니다";
+inline constexpr const char* kTilesReplaced = "%1개 타일이 바뀌었습니다";
+
 }  // namespace editorui

@@ -120,8 +120,14 @@ QRect CTesselView::SlotRectWithMargin(int index) const {
 // --- drawing ------------------------------------------------------------------------------
 
 bool CTesselView::DrawTile(QPainter& painter, int index, int x, int y, int w, int h) {
-  return editorui::DrawTile(painter, model_, index, x, y, w < 0 ? TileWidth() : w,
-                            h < 0 ? TileHeight() : h);
+  w = w < 0 ? TileWidth() : w;
+  h = h < 0 ? TileHeight() : h;
+  // The line, rectangle or block being dragged shows here as in the drawing pane.
+  if (stroke_ && stroke_->active() && stroke_->tile() == index && !stroke_->preview().empty()) {
+    painter.drawImage(QRect(x, y, w, h), ShownTile(model_, index, stroke_->preview()));
+    return true;
+  }
+  return editorui::DrawTile(painter, model_, index, x, y, w, h);
 }
 
 // Draws the slots that meet `area` (viewport coordinates), grid row 0 at -scrollY.
@@ -359,7 +365,9 @@ void CTesselView::mousePressEvent(QMouseEvent* event) {
 
 void CTesselView::mouseReleaseEvent(QMouseEvent* event) {
   if (stroke_ && stroke_->active()) {
-    stroke_->Release(PixelIn(stroke_->tile(), event->position().toPoint()), event->modifiers());
+    const int tile = stroke_->tile();
+    stroke_->Release(PixelIn(tile, event->position().toPoint()), event->modifiers());
+    viewport()->update(SlotRectWithMargin(tile));
     return;
   }
   if (event->button() != Qt::LeftButton) {
@@ -374,6 +382,7 @@ void CTesselView::mouseMoveEvent(QMouseEvent* event) {
   ReportPointer(at);
   if (stroke_ && stroke_->active()) {
     stroke_->Move(PixelIn(stroke_->tile(), at));
+    viewport()->update(SlotRectWithMargin(stroke_->tile()));
     return;
   }
   if (dragFrom_ && (event->buttons() & Qt::LeftButton) &&

@@ -88,22 +88,8 @@ tilecore::PixelPoint CTileDrawPane::PixelAt(QPoint position) const {
 // The tile as it is, or the preview of the line, rectangle or block being dragged.
 QImage CTileDrawPane::Shown() const {
   const int tile = Tile();
-  TileSetModel& model = owner()->model();
-  if (stroke_.preview().empty() || stroke_.tile() != tile) {
-    const QImage* image = model.TileImage(tile);
-    return image ? *image : QImage();
-  }
-  const QSize size = TileSize();
-  QImage indexed(size, QImage::Format_Indexed8);
-  QList<QRgb> colours;
-  for (const tilecore::RgbQuad& c : model.set().bmi.colors)
-    colours.append(qRgb(c.red, c.green, c.blue));
-  indexed.setColorTable(colours);
-  for (int y = 0; y < size.height(); ++y)
-    std::memcpy(indexed.scanLine(y),
-                stroke_.preview().data() + static_cast<std::size_t>(y) * size.width(),
-                static_cast<std::size_t>(size.width()));
-  return indexed;
+  static const std::vector<std::uint8_t> kNone;
+  return ShownTile(owner()->model(), tile, stroke_.tile() == tile ? stroke_.preview() : kNone);
 }
 
 void CTileDrawPane::paintEvent(QPaintEvent*) {

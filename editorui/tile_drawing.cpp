@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <cstring>
 
 #include "editorui/tile_set_model.h"
 
@@ -26,6 +27,20 @@ bool DrawTile(QPainter& painter, TileSetModel& tiles, int index, int x, int y, i
   else
     painter.drawImage(QRect(x, y, w, h), *image);
   return true;
+}
+
+QImage ShownTile(TileSetModel& tiles, int index, const std::vector<std::uint8_t>& preview) {
+  const tilecore::TileList& list = tiles.set().tiles;
+  if (preview.size() != static_cast<std::size_t>(list.tileBytes()) || preview.empty()) {
+    const QImage* image = tiles.TileImage(index);
+    return image ? *image : QImage();
+  }
+  QImage indexed(list.width(), list.height(), QImage::Format_Indexed8);
+  indexed.setColorTable(tiles.ColourTable());
+  for (int y = 0; y < list.height(); ++y)
+    std::memcpy(indexed.scanLine(y), preview.data() + static_cast<std::size_t>(y) * list.width(),
+                static_cast<std::size_t>(list.width()));
+  return indexed;
 }
 
 void DrawRaisedFrame(QPainter& painter, const QRect& r, const QPalette& colours) {

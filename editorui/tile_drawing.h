@@ -2,7 +2,10 @@
 // Drawing tiles and what goes over them the way both editors draw them.
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
+#include <cstdint>
+#include <vector>
 
 class QPainter;
 class QPalette;
@@ -16,6 +19,10 @@ class TileSetModel;
 // own size. False, with a 2 x 2 mark in white at the rectangle's centre, when the index names
 // no tile.
 bool DrawTile(QPainter& painter, TileSetModel& tiles, int index, int x, int y, int w, int h);
+
+// Tile `index` as the user sees it while a stroke is on it: the preview of the line, rectangle
+// or block being dragged when `preview` (tileBytes bytes) is not empty, else the tile itself.
+QImage ShownTile(TileSetModel& tiles, int index, const std::vector<std::uint8_t>& preview);
 
 // The raised frame of the current tile or cell, two lines wide inside `r`: an outer line in the
 // shadow colour all round, so it shows on light tiles, and an inner one light above and left,

@@ -27,8 +27,12 @@ bool SameLayout(const tilecore::TileFormat& a, const tilecore::TileFormat& b) {
 }  // namespace
 
 TileSetEditCommand::TileSetEditCommand(const QString& text, TileSetModel& model,
-                                       Operation operation, bool* lostHistory)
-    : EditStep(text), model_(model), operation_(std::move(operation)), lostHistory_(lostHistory) {}
+                                       Operation operation, bool* lostHistory, TilePixels pixels)
+    : EditStep(text),
+      model_(model),
+      operation_(std::move(operation)),
+      lostHistory_(lostHistory),
+      pixels_(pixels) {}
 
 void TileSetEditCommand::Show(const TileSetLook& look) {
   tilecore::TileSet& set = model_.mutableSet();
@@ -40,6 +44,7 @@ void TileSetEditCommand::Show(const TileSetLook& look) {
 void TileSetEditCommand::undo() {
   tilecore::TileList& tiles = model_.mutableSet().tiles;
   while (tiles.GetCount() > before_.count) tiles.Remove(tiles.GetCount() - 1);
+  PutChangedTiles(changedBefore_);
   Show(before_);
 }
 
@@ -52,6 +57,7 @@ void TileSetEditCommand::redo() {
   const auto bytes = static_cast<std::size_t>(tiles.tileBytes());
   for (std::size_t i = 0; i < addedAttrs_.size(); ++i)
     tiles.Append(addedPixels_.data() + i * bytes, addedAttrs_[i]);
+  PutChangedTiles(changedAfter_);
   Show(after_);
 }
 
@@ -66,6 +72,11 @@ void TileSetEditCommand::RunOperation() {
     nodes.push_back(tiles.GetNode(i));
     attrs.push_back(tiles.GetAttr(i));
   }
+  // Only while the operation runs: the step keeps the tiles that changed.
+  std::vector<std::uint8_t> pixels;
+  if (pixels_ == TilePixels::MayChange)
+    for (int i = 0; i < tiles.GetCount(); ++i)
+      pixels.insert(pixels.end(), tiles.GetPixels(i), tiles.GetPixels(i) + tiles.tileBytes());
   std::exchange(operation_, nullptr)(model_.mutableSet());
   model_.Reset();
   after_ = LookOf(model_.set());
@@ -74,8 +85,9 @@ void TileSetEditCommand::RunOperation() {
     keptTiles = tiles.GetNode(i) == nodes[static_cast<std::size_t>(i)] &&
                 tiles.GetAttr(i) == attrs[static_cast<std::size_t>(i)];
   if (!keptTiles && lostHistory_) *lostHistory_ = true;
+  if (keptTiles && !pixels.empty()) KeepChangedTiles(pixels, before_.count);
   if (!keptTiles || (after_.count == before_.count && SameLayout(after_.format, before_.format) &&
-                     after_.bmi == before_.bmi)) {
+                     after_.bmi == before_.bmi && changed_.empty())) {
     setObsolete(true);
     return;
   }
@@ -88,11 +100,30 @@ void TileSetEditCommand::RunOperation() {
   }
 }
 
+void TileSetEditCommand::KeepChangedTiles(const std::vector<std::uint8_t>& before, int count) {
+  const tilecore::TileList& tiles = model_.set().tiles;
+  const auto bytes = static_cast<std::size_t>(tiles.tileBytes());
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t* was = before.data() + static_cast<std::size_t>(i) * bytes;
+    if (tiles.IsSamePixels(was, i)) continue;
+    changed_.push_back(i);
+    changedBefore_.insert(changedBefore_.end(), was, was + bytes);
+    changedAfter_.insert(changedAfter_.end(), tiles.GetPixels(i), tiles.GetPixels(i) + bytes);
+  }
+}
+
+void TileSetEditCommand::PutChangedTiles(const std::vector<std::uint8_t>& pixels) {
+  tilecore::TileList& tiles = model_.mutableSet().tiles;
+  const auto bytes = static_cast<std::size_t>(tiles.tileBytes());
+  for (std::size_t k = 0; k < changed_.size(); ++k)
+    tiles.SetPixels(changed_[k], pixels.data() + k * bytes);
+}
+
 bool EditWholeSet(TileSetModel& model, EditHistory& history, const char* stepName,
-                  const std::function<void(tilecore::TileSet&)>& operation) {
+                  const std::function<void(tilecore::TileSet&)>& operation, TilePixels pixels) {
   bool lost = false;
-  const bool landed =
-      history.Push(new TileSetEditCommand(QString::fromUtf8(stepName), model, operation, &lost));
+  const bool landed = history.Push(
+      new TileSetEditCommand(QString::fromUtf8(stepName), model, operation, &lost, pixels));
   if (lost) history.Forget();
   return landed;
 }

@@ -4,8 +4,6 @@
 #include <QToolBar>
 
 #include "appframe/status_bar.h"
-#include "editorui/palette_pane.h"
-#include "editorui/tile_draw_panel.h"
 #include "editorui/tile_info_bar.h"
 #include "tessel/child_frame.h"
 #include "tessel/tessel_commands.h"
@@ -39,35 +37,6 @@ bool CMainFrame::OnCreate(editorui::CTileInfoBar& bar) {
   SetChildIcon(DocumentIcon());
   CChildFrame::Install(*this, bar);
   return true;
-}
-
-namespace {
-
-QDockWidget* Dock(QMainWindow& window, const char* name, const char* title, QWidget* content) {
-  auto* dock = new QDockWidget(QString::fromUtf8(title), &window);
-  dock->setObjectName(QString::fromUtf8(name));
-  dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-  // No close button, as for the info bar: nothing in the menus would bring a pane back.
-  dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-  dock->setWidget(content);
-  window.addDockWidget(Qt::LeftDockWidgetArea, dock);
-  return dock;
-}
-
-}  // namespace
-
-void CMainFrame::AddDrawingDocks(editorui::DrawingTools& tools, appframe::ModalRunner& runner,
-                                 editorui::CTileInfoBar& bar) {
-  auto* panel = new editorui::CTileDrawPanel(tools);
-  auto* palette = new editorui::CPalettePane(tools, runner);
-  Dock(*this, "drawDock", "타일 그리기", panel);
-  Dock(*this, "paletteDock", "팔레트", palette);
-  connect(&bar, &editorui::CTileInfoBar::ownerChanged, panel, &editorui::CTileDrawPanel::Bind);
-  connect(&bar, &editorui::CTileInfoBar::ownerChanged, palette, &editorui::CPalettePane::Bind);
-  connect(palette, &editorui::CPalettePane::statusText, this,
-          [this](const QString& text) { Status()->showMessage(text); });
-  panel->Bind(bar.owner());
-  palette->Bind(bar.owner());
 }
 
 }  // namespace tessel

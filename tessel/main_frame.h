@@ -4,14 +4,9 @@
 
 #include "appframe/mdi_main_frame.h"
 
-namespace appframe {
-class ModalRunner;
-}
-
 namespace editorui {
 class CTileInfoBar;
-class DrawingTools;
-}  // namespace editorui
+}
 
 namespace tessel {
 
@@ -26,10 +21,6 @@ class CMainFrame : public appframe::MdiMainFrame {
   // Puts the info bar in its dock at the right edge, fills the toolbar, menus and icons.
   // False when a part could not be made; the start then ends.
   bool OnCreate(editorui::CTileInfoBar& bar);
-  // Docks the tile drawing pane and the palette pane at the left edge; both follow the
-  // document the bar shows.
-  void AddDrawingDocks(editorui::DrawingTools& tools, appframe::ModalRunner& runner,
-                       editorui::CTileInfoBar& bar);
 };
 
 }  // namespace tessel

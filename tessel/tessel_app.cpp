@@ -9,6 +9,7 @@
 #include "appframe/file_names.h"
 #include "appframe/modal_runner.h"
 #include "appframe/status_bar.h"
+#include "editorui/drawing_docks.h"
 #include "editorui/recovery_jobs.h"
 #include "editorui/recovery_question.h"
 #include "editorui/recovery_writer.h"
@@ -87,7 +88,7 @@ bool CTesselApp::InitInstance(const QStringList& arguments) {
   frame_ = std::make_unique<CMainFrame>(
       manager_, [this](appframe::Document& document) { return MakeView(document); });
   if (!frame_->OnCreate(*infoBar_)) return false;
-  frame_->AddDrawingDocks(tools_, runner_, *infoBar_);
+  editorui::AddDrawingDocks(*frame_, tools_, runner_, *infoBar_, *frame_->Status());
   frame_->SetApplicationTarget(this);
   printing_.AddSetupCommand(*this, frame_.get());
   AttachWindow(frame_.get());

@@ -1,5 +1,6 @@
 #include "tessel/tessel_doc.h"
 
+#include <QStringList>
 #include <cerrno>
 
 #include "appframe/file_names.h"
@@ -8,6 +9,7 @@
 #include "editorui/recovery_jobs.h"
 #include "editorui/recovery_writer.h"
 #include "editorui/save_failure.h"
+#include "editorui/status_texts.h"
 #include "editorui/tile_set_edit_command.h"
 #include "editorui/undo_commands.h"
 #include "tessel/tessel_ids.h"
@@ -33,6 +35,7 @@ CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, appframe::UserPrompts& messa
   OnCommand(kChangeFormat, [this] { OnChangeFormat(); });
   OnCommand(kAddTileFile, [this] { OnAddTileFile(); });
   OnCommand(kAddPicture, [this] { OnAddPicture(); });
+  OnCommand(kReplacePicture, [this] { OnReplacePicture(); });
   OnCommand(kLoadPalette, [this] { OnLoadPalette(); });
   OnCommand(kSaveBitmap, [this] { OnSaveBitmap(); });
   editorui::AddUndoCommands(*this, history_);
@@ -113,10 +116,11 @@ bool CTesselDoc::OnSaveDocument(const QString& path) {
 
 // A command the tile editor has always counted as a change counts as one even when it changed
 // nothing, so that the flag never says less than it did.
-void CTesselDoc::Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run) {
+void CTesselDoc::Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run,
+                      editorui::TilePixels pixels) {
   bool counts = false;
-  const bool stepped = editorui::EditWholeSet(model_, history_, stepName,
-                                              [&](tilecore::TileSet& set) { counts = run(set); });
+  const bool stepped = editorui::EditWholeSet(
+      model_, history_, stepName, [&](tilecore::TileSet& set) { counts = run(set); }, pixels);
   if (counts && !stepped) SetModifiedFlag(true);
 }
 
@@ -134,10 +138,33 @@ void CTesselDoc::OnAddTileFile() {
   });
 }
 
-void CTesselDoc::OnAddPicture() {
-  Edit(editorui::kStepAddPicture, [this](tilecore::TileSet& set) {
-    return tilecore::ImportPictureTiles(set, ui_) == tilecore::ImportResult::Done;
-  });
+void CTesselDoc::OnAddPicture() { ImportPicture(editorui::kStepAddPicture, {}); }
+
+void CTesselDoc::OnReplacePicture() {
+  ImportPicture(editorui::kStepReplacePicture, {.grid = {}, .replace = true});
+}
+
+// The palette and the tiles change in the same step; the status bar says what else happened.
+void CTesselDoc::ImportPicture(const char* stepName,
+                               const tilecore::PictureImportRequest& request) {
+  tilecore::PictureImportReport report;
+  bool done = false;
+  const auto pixels =
+      request.replace ? editorui::TilePixels::MayChange : editorui::TilePixels::Kept;
+  Edit(
+      stepName,
+      [&](tilecore::TileSet& set) {
+        done = tilecore::ImportPictureTiles(set, ui_, request, &report) ==
+               tilecore::ImportResult::Done;
+        return done;
+      },
+      pixels);
+  if (!done) return;
+  QStringList said;
+  if (report.paletteTaken) said << QString::fromUtf8(editorui::kPicturePaletteTaken);
+  if (report.mapped) said << QString::fromUtf8(editorui::kPictureColoursMapped);
+  if (request.replace) said << QString::fromUtf8(editorui::kTilesReplaced).arg(report.changed);
+  if (!said.isEmpty()) emit statusMessage(said.join(QStringLiteral(" · ")));
 }
 
 void CTesselDoc::OnLoadPalette() {

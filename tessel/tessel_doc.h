@@ -11,11 +11,13 @@
 #include "appframe/document.h"
 #include "editorui/edit_history.h"
 #include "editorui/tessel_view.h"
+#include "editorui/tile_set_edit_command.h"
 #include "editorui/tile_set_model.h"
 
 namespace tilecore {
 class UserInterface;
-}
+struct PictureImportRequest;
+}  // namespace tilecore
 
 namespace appframe {
 class UserPrompts;
@@ -54,6 +56,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   void OnChangeFormat();
   void OnAddTileFile();
   void OnAddPicture();
+  void OnReplacePicture();
   void OnLoadPalette();
   void OnSaveBitmap();
 
@@ -75,10 +78,12 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
 
  private:
   std::string LocalPath(const QString& path) const;
+  void ImportPicture(const char* stepName, const tilecore::PictureImportRequest& request);
   // A new or opened set: the views show it from the start, with no steps behind it.
   void StartOver();
   // One command on the whole set as one step; `run` says whether it counts as a change.
-  void Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run);
+  void Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run,
+            editorui::TilePixels pixels = editorui::TilePixels::Kept);
 
   tilecore::UserInterface& ui_;
   appframe::UserPrompts& messages_;

@@ -13,10 +13,12 @@ namespace appframe::testing {
 class FakeUserPrompts final : public UserPrompts {
  public:
   std::deque<Answer> answers;                    // Cancel once they run out
+  std::deque<int> choices;                       // the escape answer once they run out
   std::deque<std::optional<QString>> openPaths;  // nothing once they run out
   std::deque<std::optional<QString>> savePaths;
 
   QStringList questions;
+  QList<QStringList> choiceAnswers;  // the answers each AskChoice offered
   QStringList notices;
   QStringList proposedSavePaths;
   QStringList filters;
@@ -31,6 +33,11 @@ class FakeUserPrompts final : public UserPrompts {
   Answer AskYesNoCancel(const QString& text) override {
     questions << text;
     return Take(answers, Answer::Cancel);
+  }
+  int AskChoice(const QString& text, const QStringList& offered, int escape) override {
+    questions << text;
+    choiceAnswers << offered;
+    return Take(choices, escape);
   }
   std::optional<QString> ChooseFile(const FileDialogOptions& options) override {
     filters << options.filter;

@@ -196,6 +196,30 @@ TEST_F(TileDrawingTest, TheViewsDrawOnlyWithTheSwitchOnAndFromFourTimesOn) {
   }
 }
 
+// A line dragged in a view shows there before it is drawn, as in the pane.
+TEST_F(TileDrawingTest, AViewShowsTheLineBeingDraggedBeforeRelease) {
+  CTesselView& view = AddView(doc, 400, 100);
+  view.SetDrawingTools(&tools);
+  tools.SetTool(PixelTool::Line);
+  tools.SetDrawInViews(true);
+  view.SetZoom(8);
+  const QRect slot = view.SlotRectWithMargin(2).marginsRemoved(QMargins(2, 2, 2, 2));
+  const auto at = [&slot](int x, int y) { return slot.topLeft() + QPoint(x * 8 + 4, y * 8 + 4); };
+  const auto shown = [&view, &at](int x, int y) {
+    return view.viewport()->grab().toImage().pixel(at(x, y));
+  };
+  const QRgb fill = shown(3, 3);
+  QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at(0, 3));
+  QMouseEvent move(QEvent::MouseMove, at(3, 3), view.viewport()->mapToGlobal(at(3, 3)),
+                   Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(view.viewport(), &move);
+  EXPECT_NE(shown(3, 3), fill) << "the preview shows the line's end";
+  EXPECT_EQ(Rows()[3], "....") << "nothing is drawn before the release";
+  QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(3, 3));
+  EXPECT_EQ(Rows()[3], "7777");
+  EXPECT_EQ(shown(3, 3), view.viewport()->grab().toImage().pixel(at(0, 3)));
+}
+
 TEST_F(TileDrawingTest, ThePickerAndAltChooseColoursFromTheTile) {
   tools.SetTool(PixelTool::Picker);
   Drag({0, 0}, {0, 0}, Qt::RightButton);

@@ -1,6 +1,7 @@
 // The document's commands on the whole set: picture and palette import, merge, bitmap export.
 #include <filesystem>
 
+#include "appframe/status_bar.h"
 #include "golden_files.h"
 #include "picture_files.h"
 #include "tessel_fixture.h"
@@ -43,8 +44,11 @@ class CommandsTest : public TesselTest {
     ASSERT_NE(ActiveDoc(), nullptr);
   }
   const tilecore::TileSet& Set() { return ActiveDoc()->TileSet(); }
+  void PlanAsIs() { runner.Plan(uitest::AnswerButton(Utf8("그대로 가져오기"), seen)); }
 };
 
+// The set's palette is its own (its file stores one): a picture in other colours is imported as
+// is, after the question, and the palette stays.
 TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
   StartWithTwoTiles();
   const std::string bmp = dir.File("PIC.BMP");
@@ -52,6 +56,7 @@ TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
   const auto palette = Set().bmi.colors;
   auto dialog = std::make_shared<uitest::SeenFileDialog>();
   runner.Plan(uitest::PickFile(Q(bmp), dialog));
+  PlanAsIs();
   Run(kAddPicture);
   EXPECT_EQ(dialog->nameFilters,
             (QStringList{
@@ -65,6 +70,7 @@ TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
   // The same picture again adds nothing, and still counts as a change.
   ActiveDoc()->SetModifiedFlag(false);
   PlanPick(bmp);
+  PlanAsIs();
   Run(kAddPicture);
   EXPECT_EQ(ActiveDoc()->GetTileCount(), 4);
   EXPECT_TRUE(ActiveDoc()->IsModified());
@@ -83,6 +89,7 @@ TEST_P(TodaysPictures, PictureAndPaletteImportTakeThem) {
   ASSERT_TRUE(name.ends_with(".png") ? tilecore::ReadPng(path, picture) == tilecore::PngRead::Read
                                      : tilecore::ReadBmp(path, picture));
   PlanPick(path);
+  PlanAsIs();
   Run(kAddPicture);
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 6);
   for (int y = 0; y < 8; ++y)
@@ -97,7 +104,8 @@ TEST_P(TodaysPictures, PictureAndPaletteImportTakeThem) {
   EXPECT_EQ(Set().bmi.colors[200], (tilecore::RgbQuad{.blue = std::uint8_t(rgb6[602] << 2),
                                                       .green = std::uint8_t(rgb6[601] << 2),
                                                       .red = std::uint8_t(rgb6[600] << 2)}));
-  EXPECT_TRUE(seen->empty());
+  ASSERT_EQ(seen->size(), 1u);
+  EXPECT_EQ(seen->front().text.section('\n', 0, 0), Utf8("그림의 팔레트가 타일 세트와 다릅니다."));
 }
 
 INSTANTIATE_TEST_SUITE_P(ImageMagick, TodaysPictures,
@@ -222,6 +230,109 @@ TEST_F(CommandsTest, BitmapExportWritesTheWholeSetAndLeavesTheFlag) {
   }
   EXPECT_EQ(ReadBytes(out), expected);
   EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+}  // namespace
+}  // namespace tessel::test
+
+namespace tessel::test {
+namespace {
+
+// The palette of the ImageMagick sheets (red, green, blue, white), the rest black.
+Bytes SheetPalette6() {
+  Bytes palette(768, 0);
+  for (const auto& [entry, rgb] : {std::pair{0, Bytes{63, 0, 0}}, std::pair{1, Bytes{0, 63, 0}},
+                                   std::pair{2, Bytes{0, 0, 63}}, std::pair{3, Bytes{63, 63, 63}}})
+    std::copy(rgb.begin(), rgb.end(), palette.begin() + 3 * entry);
+  return palette;
+}
+
+Bytes TileBytes(const tilecore::TileSet& set, int t) {
+  const std::uint8_t* p = set.tiles.GetPixels(t);
+  return Bytes(p, p + set.tiles.tileBytes());
+}
+
+class ReplaceFromPicture : public CommandsTest {
+ protected:
+  // A 4 x 4 set in the sheets' palette: tile 0 all red with attribute 5, tile 1 all white with 9.
+  void SetUp() override {
+    CommandsTest::SetUp();
+    const std::string path = dir.File("sheet.til");
+    WriteBytes(path, DefaultLayoutFile(4, 4, {0, 3}, {5, 9}, SheetPalette6()));
+    WriteBytes(dir.File("sheet.tfx"), DefaultFormatFile());
+    ASSERT_TRUE(Start({Q(path)}));
+  }
+  // Picks `picture` in the file dialog, then answers the questions that follow with `answers`.
+  void Replace(const std::string& picture, const std::vector<uitest::Script>& answers) {
+    PlanPick(testsupport::GoldenPath("pictures/" + picture));
+    for (const uitest::Script& answer : answers) runner.Plan(answer);
+    Run(kReplacePicture);
+  }
+  uitest::Script Press(const char* button) { return uitest::AnswerButton(Utf8(button), seen); }
+  uitest::Script Press(QMessageBox::StandardButton button) { return uitest::Answer(button, seen); }
+};
+
+// A set nothing chose a palette for takes the picture's, in the same step as its tiles.
+TEST_F(CommandsTest, ANewSetTakesThePicturesPaletteInTheSameStep) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(NewDocument(8, 8), nullptr);
+  const auto start = Set().bmi.colors;
+  const std::string path = testsupport::GoldenPath("pictures/im_256.pcx");
+  tilecore::Picture picture;
+  ASSERT_TRUE(tilecore::ReadPcx(path, picture));
+  PlanPick(path);
+  Run(kAddPicture);
+  EXPECT_TRUE(seen->empty());
+  EXPECT_EQ(ActiveDoc()->GetTileCount(), 4);
+  EXPECT_EQ(Set().bmi.colors[200].red, picture.palette[600] * 4);
+  EXPECT_EQ(Set().bmi.colors[200].blue, picture.palette[602] * 4);
+  EXPECT_EQ(frame().Status()->ShownMessage(),
+            Utf8("그림의 팔레트를 타일 세트의 팔레트로 삼았습니다"));
+  Run(appframe::kEditUndo);
+  EXPECT_EQ(ActiveDoc()->GetTileCount(), 0);
+  EXPECT_EQ(Set().bmi.colors, start);
+}
+
+const Bytes kStripes = {3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0};
+
+TEST_F(ReplaceFromPicture, KeepsNumbersAndAttributesAppendsAfterOkAndIsOneStep) {
+  Replace("im_sheet_edited.pcx", {Press(QMessageBox::Ok)});
+  EXPECT_EQ(SeenTexts(),
+            (std::vector<QString>{Utf8("그림에 타일 세트보다 1개 많은 타일이 있습니다.\n세트 끝에 "
+                                       "덧붙일까요?")}));
+  ASSERT_EQ(ActiveDoc()->GetTileCount(), 3);
+  EXPECT_EQ(TileBytes(Set(), 0), (Bytes{0, 0, 1, 1, 0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3}));
+  EXPECT_EQ(TileBytes(Set(), 1), kStripes);
+  EXPECT_EQ(Set().tiles.GetAttr(0), 5u);
+  EXPECT_EQ(Set().tiles.GetAttr(1), 9u);
+  EXPECT_EQ(Set().tiles.GetAttr(2), 0u);
+  EXPECT_EQ(frame().Status()->ShownMessage(), Utf8("3개 타일이 바뀌었습니다"));
+  EXPECT_TRUE(ActiveDoc()->IsModified());
+  Run(appframe::kEditUndo);
+  ASSERT_EQ(ActiveDoc()->GetTileCount(), 2);
+  EXPECT_EQ(TileBytes(Set(), 1), Bytes(16, 3));
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+// Cancel on either question leaves the set as it was, with no step behind it.
+TEST_F(ReplaceFromPicture, CancelOnEitherQuestionChangesNothing) {
+  Replace("im_sheet_edited.pcx", {Press(QMessageBox::Cancel)});
+  Replace("netpbm_sheet_edited.bmp", {Press("취소")});
+  ASSERT_EQ(seen->size(), 2u);
+  EXPECT_EQ(seen->back().text.section('\n', 0, 0), Utf8("그림의 팔레트가 타일 세트와 다릅니다."));
+  EXPECT_EQ(ActiveDoc()->GetTileCount(), 2);
+  EXPECT_EQ(TileBytes(Set(), 1), Bytes(16, 3));
+  EXPECT_FALSE(ActiveDoc()->IsModified());
+  EXPECT_FALSE(ActiveDoc()->history().canUndo());
+}
+
+// netpbm's sheet has the same colours in another order; mapped, the stripes come out as above.
+TEST_F(ReplaceFromPicture, NearestColoursMapAPictureInAnotherOrder) {
+  Replace("netpbm_sheet_edited.bmp", {Press("가까운 색으로 바꾸기"), Press(QMessageBox::Ok)});
+  ASSERT_EQ(ActiveDoc()->GetTileCount(), 3);
+  EXPECT_EQ(TileBytes(Set(), 1), kStripes);
+  EXPECT_TRUE(frame().Status()->ShownMessage().startsWith(
+      Utf8("그림의 색을 타일 세트의 가까운 색으로 바꾸었습니다")));
 }
 
 }  // namespace

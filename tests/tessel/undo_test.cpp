@@ -25,6 +25,7 @@ class UndoTest : public TesselTest {
   using TesselTest::PlanFormat;
   using TesselTest::PlanPick;
   using TesselTest::Run;
+  using TesselTest::runner;
 
   // a.til: 8 x 8, tiles filled 1, 2, 3 with attributes 0, 5, 0; not modified.
   void StartWithThreeTiles() {
@@ -77,6 +78,8 @@ void ImportPicture(UndoTest& t) {
   const std::string bmp = t.dir.File("pic.bmp");
   WriteBytes(bmp, testsupport::MakeBmp({.width = 16, .height = 8}, pixels, quads));
   t.PlanPick(bmp);
+  // The file's palette is its own: the picture in other colours comes in as it is.
+  t.runner.Plan(uitest::AnswerButton(QString::fromUtf8("그대로 가져오기")));
   t.Run(kAddPicture);
 }
 

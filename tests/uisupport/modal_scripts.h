@@ -42,6 +42,17 @@ inline Script Answer(QMessageBox::StandardButton answer, SeenMessages log = null
   };
 }
 
+// Presses the button whose words are `text` in a message box with buttons of its own words.
+inline Script AnswerButton(QString text, SeenMessages log = nullptr) {
+  return [text, log](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (!box) return;
+    if (log) log->push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == text) QTest::mouseClick(button, Qt::LeftButton);
+  };
+}
+
 // Fills the file dialog's name field with `path` and accepts it; `seen` gets the dialog's
 // name filters, selected filter, default suffix and accept mode.
 struct SeenFileDialog {
