@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ std::string Map512() {
 
 // Runs a program and gives its wall time in seconds, or a negative number when it failed.
 double Run(std::vector<std::string> words) {
+  // A run ends without its normal clean-up, which would leave its recovery lock for the next
+  // run to clear as a killed editor's: every run finds no recovery folder, as on a first start.
+  std::error_code ignored;
+  std::filesystem::remove_all(bench::ScratchPath("state"), ignored);
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
