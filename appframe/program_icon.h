@@ -10,7 +10,9 @@ namespace appframe {
 
 inline constexpr std::array<int, 6> kProgramIconSides = {16, 32, 48, 64, 128, 256};
 
-// `draw` paints the icon as a square pixmap of the given side.
+// `draw` paints the icon as a square pixmap of the given side. The pictures are drawn when the
+// icon is first used, not when it is made: a main window gets its icon before it first shows,
+// and the drawing (the largest sides above all) need not delay that.
 QIcon ProgramIconFrom(QPixmap (*draw)(int side));
 
 }  // namespace appframe

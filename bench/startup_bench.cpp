@@ -1,15 +1,21 @@
-// Start-up to the first paint, each run a whole process (startup_probe): the tile editor, the
-// map editor opening a 512 x 512 map, and a bare QMainWindow as the yardstick, also with a
-// menu and a status message (the first text drawn loads a font, which the bare window never
-// pays and every editor window does). Each process has
-// settings and a recovery folder of its own, empty, as on a first start. Offscreen unless the
-// environment names a platform.
+// Start-up to the first paint of the real programs, each run a whole process started as a user
+// starts it: the tile editor, and the map editor opening a 512 x 512 map. Each run of an editor
+// is paired with a run of the yardstick, a bare QMainWindow (startup_bare), and one of the same
+// window with a menu and a status message (the first text drawn loads a font, which the bare
+// window never pays and every editor window does), in turns, so that a machine whose speed
+// drifts moves both sides of a ratio alike. Every process carries the same preloaded library
+// that ends it after its first paint, and has settings and a recovery folder of its own, empty,
+// as on a first start. Offscreen unless the environment names a platform.
+// Counters: vs_bare and vs_text are the editor's time over the yardstick's in the same turn
+// (their median over the repetitions is the figure to quote); bare_ms and text_ms are the
+// yardsticks' own times.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,9 +47,12 @@ std::string Map512() {
   return path;
 }
 
-// Runs the probe and gives its wall time in seconds, or a negative number when it failed.
-double RunProbe(std::vector<std::string> words) {
-  words.insert(words.begin(), STARTUP_PROBE);
+// Runs a program and gives its wall time in seconds, or a negative number when it failed.
+double Run(std::vector<std::string> words) {
+  // A run ends without its normal clean-up, which would leave its recovery lock for the next
+  // run to clear as a killed editor's: every run finds no recovery folder, as on a first start.
+  std::error_code ignored;
+  std::filesystem::remove_all(bench::ScratchPath("state"), ignored);
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -56,42 +65,47 @@ double RunProbe(std::vector<std::string> words) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took.count() : -1;
 }
 
-void StartUp(benchmark::State& state, std::vector<std::string> words) {
+void StartUp(benchmark::State& state, const std::vector<std::string>& program) {
+  const std::vector<std::vector<std::string>> contenders = {
+      program, {STARTUP_BARE}, {STARTUP_BARE, "--text"}};
+  // Who starts first in a turn changes from turn to turn: none always finds the caches as
+  // the one before it left them.
+  static std::size_t turn = 0;
   for (auto _ : state) {
-    const double seconds = RunProbe(words);
-    if (seconds < 0) {
-      state.SkipWithError("the program did not reach its first paint");
+    double seconds[3] = {};
+    for (std::size_t k = 0; k < contenders.size(); ++k) {
+      const std::size_t who = (turn + k) % contenders.size();
+      seconds[who] = Run(contenders[who]);
+    }
+    ++turn;
+    if (seconds[0] < 0 || seconds[1] < 0 || seconds[2] < 0) {
+      state.SkipWithError("a program did not reach its first paint");
       break;
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(seconds[0]);
+    state.counters["bare_ms"] = seconds[1] * 1e3;
+    state.counters["text_ms"] = seconds[2] * 1e3;
+    state.counters["vs_bare"] = seconds[0] / seconds[1];
+    state.counters["vs_text"] = seconds[0] / seconds[2];
   }
 }
 
-void BM_BareMainWindow(benchmark::State& state) { StartUp(state, {"window"}); }
-void BM_MainWindowWithText(benchmark::State& state) { StartUp(state, {"window-text"}); }
-void BM_Tessel(benchmark::State& state) { StartUp(state, {"tessel"}); }
-void BM_CartoMap512(benchmark::State& state) { StartUp(state, {"carto", Map512()}); }
+void BM_Tessel(benchmark::State& state) { StartUp(state, {TESSEL_PROGRAM}); }
+void BM_CartoMap512(benchmark::State& state) { StartUp(state, {CARTO_PROGRAM, Map512()}); }
 
-BENCHMARK(BM_BareMainWindow)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5);
-BENCHMARK(BM_MainWindowWithText)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5);
+// One turn a repetition: the median of the repetitions is the median turn.
 BENCHMARK(BM_Tessel)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5);
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CartoMap512)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5);
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -99,6 +113,8 @@ int main(int argc, char** argv) {
   // Settings and recovery files of the runs go to a scratch folder, never to the user's own.
   setenv("XDG_CONFIG_HOME", bench::ScratchPath("config").c_str(), 1);
   setenv("XDG_STATE_HOME", bench::ScratchPath("state").c_str(), 1);
+  // Every program started ends itself after its first paint.
+  setenv("LD_PRELOAD", FIRST_PAINT_LIBRARY, 1);
   setenv("QT_QPA_PLATFORM",
          std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen", 1);
   benchmark::Initialize(&argc, argv);
