@@ -66,8 +66,9 @@ bool MatchPalette(const TileSet& set, Picture& picture, UserInterface& ui,
 }
 
 // Replacing: the picture's tiles past the set's end are added only when the user agrees.
-bool AgreeToAppend(const TileSet& set, const PictureTileGrid& cut, UserInterface& ui) {
-  const std::int64_t past = cut.count() - set.tiles.GetCount();
+bool AgreeToAppend(const TileSet& set, const Picture& picture, PictureGrid grid,
+                   UserInterface& ui) {
+  const std::int64_t past = ReplacedTileCount(set.tiles, picture, grid) - set.tiles.GetCount();
   return past <= 0 || ui.AskOkCancel({MessageId::PictureTilesPastEnd, {std::to_string(past)}});
 }
 
@@ -85,7 +86,8 @@ ImportResult CutPicture(TileSet& set, Picture& picture, UserInterface& ui,
   const PictureTileGrid cut = GridOf(picture, set.tiles.width(), set.tiles.height(), request.grid);
   report.columns = cut.columns;
   if (!MatchPalette(set, picture, ui, report)) return ImportResult::Cancelled;
-  if (request.replace && !AgreeToAppend(set, cut, ui)) return ImportResult::Cancelled;
+  if (request.replace && !AgreeToAppend(set, picture, request.grid, ui))
+    return ImportResult::Cancelled;
   if (!Cut(set, picture, request, report)) {
     ui.Notice(MessageId::TileSetFull);
     report = {};

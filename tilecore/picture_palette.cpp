@@ -39,9 +39,7 @@ std::uint8_t NearestEntry(const Picture& picture, std::size_t index, const TileS
 
 }  // namespace
 
-bool HasStartPalette(const TileSet& set) {
-  return set.bmi.colors == StartPalette();
-}
+bool HasStartPalette(const TileSet& set) { return set.bmi.colors == StartPalette(); }
 
 bool PaletteDiffers(const Picture& picture, const TileSet& set) {
   const std::array<bool, 256> used = UsedIndices(picture);

@@ -64,16 +64,32 @@ PictureTilesAdded AddPictureTiles(TileList& tiles, const Picture& picture, Pictu
   return added ? PictureTilesAdded{true, 0} : Refuse(tiles, before, room);
 }
 
+std::int64_t ReplacedTileCount(const TileList& tiles, const Picture& picture, PictureGrid grid,
+                               std::int32_t first) {
+  const std::int64_t end = tiles.GetCount();
+  std::int64_t index = first;
+  std::int64_t taken = std::max<std::int64_t>(0, end - first);
+  ForEachPictureTile(picture, tiles.width(), tiles.height(), grid, [&](const std::uint8_t* tile) {
+    const auto bytes = static_cast<std::size_t>(tiles.tileBytes());
+    if (index >= end && std::any_of(tile, tile + bytes, [](std::uint8_t p) { return p != 0; }))
+      taken = index - first + 1;
+    ++index;
+    return true;
+  });
+  return std::min(taken, index - first);
+}
+
 PictureTilesReplaced ReplacePictureTiles(TileList& tiles, const Picture& picture, PictureGrid grid,
                                          std::int32_t first) {
-  const PictureTileGrid cut = GridOf(picture, tiles.width(), tiles.height(), grid);
   const std::int32_t before = tiles.GetCount();
   const std::int64_t room = tiles.Capacity() - before;
   if (first < 0 || first > before) return {false, 0, room};
-  if (first + cut.count() - before > room) return {false, 0, room};
+  const std::int64_t count = ReplacedTileCount(tiles, picture, grid, first);
+  if (first + count - before > room) return {false, 0, room};
   std::int64_t changed = 0;
   std::int32_t at = first;
   ForEachPictureTile(picture, tiles.width(), tiles.height(), grid, [&](const std::uint8_t* tile) {
+    if (at - first >= count) return false;
     const std::int32_t index = at++;
     if (index < before && tiles.IsSamePixels(tile, index)) return true;
     ++changed;

@@ -44,6 +44,12 @@ bool ForEachPictureTile(const Picture& picture, std::int32_t width, std::int32_t
 // list is left as it was and the room it had is given.
 PictureTilesAdded AddPictureTiles(TileList& tiles, const Picture& picture, PictureGrid grid = {});
 
+// How many of the picture's tiles a replace starting at tile `first` takes: all of them but
+// the blank ones (every pixel index 0) at the end past the list's end, which are the padding a
+// tile set bitmap gets in its last row.
+std::int64_t ReplacedTileCount(const TileList& tiles, const Picture& picture, PictureGrid grid = {},
+                               std::int32_t first = 0);
+
 struct PictureTilesReplaced {
   bool done = false;
   std::int64_t changed = 0;  // tiles whose pixels changed, and tiles appended
@@ -52,8 +58,9 @@ struct PictureTilesReplaced {
 
 // Gives tile first+i the pixels of the picture's i-th tile (cut as above), keeping its number
 // and attribute; the picture's tiles past the list's end are appended with attribute 0, without
-// looking for duplicates, so that numbers keep following the picture. All or nothing: refused,
-// with nothing changed, when the appended tiles would not fit (or `first` is past the end).
+// looking for duplicates, so that numbers keep following the picture (up to ReplacedTileCount). All
+// or nothing: refused, with nothing changed, when the appended tiles would not fit (or `first` is
+// past the end).
 PictureTilesReplaced ReplacePictureTiles(TileList& tiles, const Picture& picture,
                                          PictureGrid grid = {}, std::int32_t first = 0);
 

@@ -98,11 +98,11 @@ void ImportPicture(const std::string& path, const ImportOptions& options, tileco
     if (!added) FailFull(path, set, added.room, "its new tiles");
     return;
   }
+  const std::int64_t count = tilecore::ReplacedTileCount(set.tiles, picture, grid, next);
   const tilecore::PictureTilesReplaced replaced =
       tilecore::ReplacePictureTiles(set.tiles, picture, grid, next);
   if (!replaced.done) FailFull(path, set, replaced.room, "its tiles past the set's end");
-  next += static_cast<std::int32_t>(
-      tilecore::GridOf(picture, set.tiles.width(), set.tiles.height(), grid).count());
+  next += static_cast<std::int32_t>(count);
 }
 
 [[nodiscard]] tilecore::FolderLocks CheckFiles(const ImportOptions& options) {

@@ -72,9 +72,7 @@ TEST_F(CartoDrawingTest, TheDrawingPanesWaitForTheirMenuItem) {
       EXPECT_EQ(frame().dockWidgetArea(dock), Qt::LeftDockWidgetArea) << name;
     }
     EXPECT_EQ(item->isChecked(), shown);
-    if (!shown) {
-      EXPECT_EQ(map().width(), mapWidth);
-    }
+    if (!shown) { EXPECT_EQ(map().width(), mapWidth); }
     Run(kViewDrawing);
     Settle();
   }

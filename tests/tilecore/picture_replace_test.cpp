@@ -48,8 +48,8 @@ Bytes ExpectedTile(const std::string& source, int t, const TileSet& set) {
     for (int x = 0; x < 4; ++x) {
       const Rgb& c = colours[static_cast<std::size_t>(y * width + t * 4 + x)];
       std::size_t index = 0;
-      while (index < 256 && (palette[3 * index] != c[0] / 4 ||
-                             palette[3 * index + 1] != c[1] / 4 || palette[3 * index + 2] != c[2] / 4))
+      while (index < 256 && (palette[3 * index] != c[0] / 4 || palette[3 * index + 1] != c[1] / 4 ||
+                             palette[3 * index + 2] != c[2] / 4))
         ++index;
       tile.push_back(static_cast<std::uint8_t>(index));
     }
@@ -78,8 +78,8 @@ class ReplaceFromPicture : public ::testing::Test {
     ASSERT_TRUE(ui.questions.empty());
   }
   ImportResult Replace(const std::string& picture) {
-    return ImportPictureTilesFrom(set, GoldenPath("pictures/" + picture), ui, {.grid = {}, .replace = true},
-                                  &report);
+    return ImportPictureTilesFrom(set, GoldenPath("pictures/" + picture), ui,
+                                  {.grid = {}, .replace = true}, &report);
   }
   void ExpectUnchanged(const BitmapInfo& bmi) {
     ASSERT_EQ(set.tiles.GetCount(), 2);
@@ -140,8 +140,7 @@ TEST_F(ReplaceFromPicture, APaletteInAnotherOrderIsTheUsersToSettle) {
       continue;
     }
     EXPECT_EQ(report.mapped, c.mapped);
-    const Bytes expected =
-        c.mapped ? ExpectedTile("sheet_edited_src.ppm", 1, set) : asIsStripes;
+    const Bytes expected = c.mapped ? ExpectedTile("sheet_edited_src.ppm", 1, set) : asIsStripes;
     EXPECT_EQ(TileBytes(set, 1), expected);
   }
 }
@@ -167,6 +166,34 @@ TEST(ReplacePictureTiles, AllOrNothingWhenTheAppendedTilesDoNotFit) {
   EXPECT_EQ(tiles.GetAttr(187), 7u);
   EXPECT_EQ(tiles.GetAttr(188), 7u);
   EXPECT_EQ(tiles.GetAttr(189), 0u);
+}
+
+// A tile set bitmap pads its last row with blank tiles: those past the set's end are not
+// appended; a blank tile before a drawn one is.
+TEST(ReplacePictureTiles, BlankTilesAtTheEndArePadding) {
+  const struct {
+    std::vector<std::uint8_t> pictureTiles;  // one 1 x 1 tile each
+    std::int64_t taken;
+    std::int32_t count;
+  } cases[] = {
+      {{5, 6, 0, 0}, 2, 2},  // the set's one tile, one drawn tile, two of padding
+      {{5, 0, 6, 0}, 3, 3},  // a blank tile the user left between two drawn ones
+      {{0, 0}, 1, 1},        // the set's own tile may become blank
+  };
+  for (const auto& c : cases) {
+    TileList tiles;
+    ASSERT_TRUE(tiles.Create(1, 1));
+    const std::uint8_t one = 9;
+    tiles.Append(&one, 4);
+    Picture picture;
+    picture.width = static_cast<std::int32_t>(c.pictureTiles.size());
+    picture.height = 1;
+    picture.pixels = c.pictureTiles;
+    EXPECT_EQ(ReplacedTileCount(tiles, picture), c.taken);
+    ASSERT_TRUE(ReplacePictureTiles(tiles, picture).done);
+    EXPECT_EQ(tiles.GetCount(), c.count);
+    EXPECT_EQ(tiles.GetAttr(0), 4u);
+  }
 }
 
 Picture TwoPixels(std::uint8_t a, std::uint8_t b, const std::array<std::uint8_t, 768>& palette) {
@@ -205,8 +232,8 @@ TEST(PicturePalette, MappingTakesTheNearestAndTheFirstOfEquals) {
   set.format.width = set.format.height = 1;
   set.InitTileSet();
   std::array<std::uint8_t, 768> own{};
-  own[3 * 4] = 63;  // entry 4: red
-  own[3 * 6] = 63;  // entry 6: red again
+  own[3 * 4] = 63;      // entry 4: red
+  own[3 * 6] = 63;      // entry 6: red again
   own[3 * 7 + 2] = 40;  // entry 7: a blue
   set.SetPaletteRgb6(own.data());
   std::array<std::uint8_t, 768> theirs{};
@@ -230,9 +257,9 @@ TEST(PicturePalette, OnlyAStartPaletteIsTaken) {
             ImportResult::Done);
   EXPECT_TRUE(report.paletteTaken);
   EXPECT_EQ(set.bmi.colors[0], (RgbQuad{0, 0, 252, 0}));  // red, at 6 bits
-  ASSERT_EQ(ImportPictureTilesFrom(set, GoldenPath("pictures/netpbm_sheet_edited.bmp"), ui, {},
-                                   &report),
-            ImportResult::Done);
+  ASSERT_EQ(
+      ImportPictureTilesFrom(set, GoldenPath("pictures/netpbm_sheet_edited.bmp"), ui, {}, &report),
+      ImportResult::Done);
   EXPECT_FALSE(report.paletteTaken);
   EXPECT_EQ(set.bmi.colors[0], (RgbQuad{0, 0, 252, 0}));
   EXPECT_EQ(ui.questions, std::vector<MessageId>{MessageId::PaletteDiffers});

@@ -26,8 +26,8 @@ class ImportReplace : public TilekitTest {
   // set.til from the original sheet: tiles 0 and 1, palette red, green, blue, white; tile 1
   // given the attribute 9.
   void SetUp() override {
-    const ProcessResult made = Run({"import", Sheet("im_sheet.pcx"), "--tile", "4x4", "-o",
-                                    "set.til"});
+    const ProcessResult made =
+        Run({"import", Sheet("im_sheet.pcx"), "--tile", "4x4", "-o", "set.til"});
     ASSERT_EQ(made.status, 0) << made.err;
     ASSERT_EQ(Run({"attr", "set.til", "--tiles", "1", "--value", "9", "-o", "set.til"}).status, 0);
   }
@@ -36,16 +36,16 @@ class ImportReplace : public TilekitTest {
 TEST_F(ImportReplace, ANewSetTakesTheFirstPicturesPaletteUnlessToldToKeepItsOwn) {
   EXPECT_EQ(PaletteEntry(Read("set.til"), 2, 0), (Bytes{63, 0, 0}));  // red
   EXPECT_EQ(PaletteEntry(Read("set.til"), 2, 3), (Bytes{63, 63, 63}));
-  ASSERT_EQ(Run({"import", Sheet("im_sheet.pcx"), "--tile", "4x4", "--keep-default-palette",
-                 "-o", "plain.til"})
+  ASSERT_EQ(Run({"import", Sheet("im_sheet.pcx"), "--tile", "4x4", "--keep-default-palette", "-o",
+                 "plain.til"})
                 .status,
             0);
   EXPECT_EQ(PaletteEntry(Read("plain.til"), 2, 0), (Bytes{16, 16, 16}));  // the editors' own
 }
 
 TEST_F(ImportReplace, ReplacesInPlaceKeepsAttributesAndAppendsTheRest) {
-  const ProcessResult result = Run({"import", Sheet("im_sheet_edited.pcx"), "--into", "set.til",
-                                    "--replace", "-o", "out.til"});
+  const ProcessResult result = Run(
+      {"import", Sheet("im_sheet_edited.pcx"), "--into", "set.til", "--replace", "-o", "out.til"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const Bytes before = Read("set.til");
@@ -65,10 +65,11 @@ TEST_F(ImportReplace, APaletteInAnotherOrderWarnsOrIsMapped) {
     Bytes stripes;
     bool warns;
   };
-  for (const Case& c : {Case{{}, kStripesInNetpbmOrder, true},
-                        Case{{"--remap"}, kStripesInSetOrder, false}}) {
-    std::vector<std::string> args = {"import", Sheet("netpbm_sheet_edited.bmp"), "--into",
-                                     "set.til", "--replace", "-o", "out.til"};
+  for (const Case& c :
+       {Case{{}, kStripesInNetpbmOrder, true}, Case{{"--remap"}, kStripesInSetOrder, false}}) {
+    std::vector<std::string> args = {
+        "import", Sheet("netpbm_sheet_edited.bmp"), "--into", "set.til", "--replace", "-o",
+        "out.til"};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     const ProcessResult result = Run(args);
     ASSERT_EQ(result.status, 0) << result.err;
