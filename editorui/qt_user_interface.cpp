@@ -2,6 +2,7 @@
 
 #include "appframe/file_names.h"
 #include "editorui/map_property_dialog.h"
+#include "editorui/map_size_dialog.h"
 #include "editorui/message_texts.h"
 #include "editorui/tile_format_dialog.h"
 
@@ -30,9 +31,9 @@ bool QtUserInterface::AskYesNo(const tilecore::Message& message) {
 
 std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(
     const tilecore::FileDialogRequest& request) {
-  const appframe::FileDialogOptions options{request.save, Utf8(request.defaultExt),
-                                            Utf8(request.initialName), Utf8(request.filter),
-                                            request.overwritePrompt};
+  const appframe::FileDialogOptions options{
+      request.save,         Utf8(request.defaultExt), Utf8(request.initialName),
+      Utf8(request.filter), request.overwritePrompt,  {}};
   const std::optional<QString> path = prompts_.ChooseFile(options);
   if (!path) return std::nullopt;
   return tilecore::FileChoice{appframe::FileNameBytes(*path),
@@ -63,6 +64,18 @@ bool QtUserInterface::EditMapLayout(mapcore::MapLayoutFields& fields, bool lockS
   fields.height = dialog.height;
   fields.items = dialog.items;
   fields.itemCount = dialog.itemCount;
+  return true;
+}
+
+bool QtUserInterface::EditMapSize(mapcore::MapSizeFields& fields) {
+  CMapSizeDlg dialog(fields.largestSide, prompts_, parent_);
+  dialog.width = fields.width;
+  dialog.height = fields.height;
+  dialog.anchor = fields.anchor;
+  if (dialog.DoModal(runner_) != appframe::kIdOk) return false;
+  fields.width = dialog.width;
+  fields.height = dialog.height;
+  fields.anchor = dialog.anchor;
   return true;
 }
 
