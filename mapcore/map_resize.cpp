@@ -7,9 +7,9 @@
 namespace mapcore {
 namespace {
 
-constexpr std::array<std::string_view, 9> kAnchorNames = {
-    "top-left", "top",         "top-right", "left",        "center",
-    "right",    "bottom-left", "bottom",    "bottom-right"};
+constexpr std::array<std::string_view, 9> kAnchorNames = {"top-left",    "top",    "top-right",
+                                                          "left",        "center", "right",
+                                                          "bottom-left", "bottom", "bottom-right"};
 
 // Rebuilds `grid` at the new size, the old cell (c, r) at (c + shift.columns, r + shift.rows).
 // `lost` sees each old cell that has no place, in row order; `found` hands new cells that the

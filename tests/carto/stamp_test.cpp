@@ -106,17 +106,17 @@ const StampCase kStampCases[] = {
      {1, 1},
      {5, 4},
      {"......", "......", "......", "......", ".....0"}},
-    {"3x1 past the right edge", {1, 3}, {3, 3}, {4, 0}, {"....DE", "......", "......", "......", "......"}},
+    {"3x1 past the right edge",
+     {1, 3},
+     {3, 3},
+     {4, 0},
+     {"....DE", "......", "......", "......", "......"}},
     {"1x3 past the bottom edge",
      {0, 0},
      {0, 2},
      {0, 3},
      {"......", "......", "......", "0.....", "4....."}},
-    {"4x4",
-     {0, 0},
-     {3, 3},
-     {1, 1},
-     {"......", ".0123.", ".4567.", ".89AB.", ".CDEF."}},
+    {"4x4", {0, 0}, {3, 3}, {1, 1}, {"......", ".0123.", ".4567.", ".89AB.", ".CDEF."}},
 };
 
 TEST_F(StampTest, AStampLandsWithItsCornerUnderThePointerAndIsOneStep) {
@@ -164,9 +164,9 @@ TEST_F(StampTest, ARectanglePastTheLastTileLeavesThoseCellsAlone) {
   LoadTiles(6);  // the pane's second row holds tiles 4 and 5 only
   doc().grid.Set(3, 1, 0);
   PickBlock({2, 0}, {3, 1});
-  EXPECT_EQ(document().selection().stamp().values,
-            (std::vector<std::int32_t>{2, 3, editorui::TileStamp::kHole,
-                                       editorui::TileStamp::kHole}));
+  EXPECT_EQ(
+      document().selection().stamp().values,
+      (std::vector<std::int32_t>{2, 3, editorui::TileStamp::kHole, editorui::TileStamp::kHole}));
   ShiftClick(2, 0);
   EXPECT_EQ(Rows()[0], "..23..");
   EXPECT_EQ(Rows()[1], "...0..");

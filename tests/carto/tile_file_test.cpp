@@ -183,7 +183,8 @@ TEST_F(TileFileTest, ReloadReplacesTheTilesInPlaceAsOneStep) {
     EXPECT_EQ(Count(), static_cast<int>(c.fills.size()));
     EXPECT_EQ(FirstPixel(0), 9);
     EXPECT_EQ(Cells(), cells) << "the cells keep their numbers";
-    EXPECT_EQ(SeenTexts(), c.notice ? std::vector<QString>{Utf8(c.notice)} : std::vector<QString>{});
+    EXPECT_EQ(SeenTexts(),
+              c.notice ? std::vector<QString>{Utf8(c.notice)} : std::vector<QString>{});
     EXPECT_FALSE(document().TilesUnsaved());
     Run(appframe::kEditUndo);
     EXPECT_EQ(Count(), 3);
