@@ -40,8 +40,7 @@ const appframe::DialogTemplate& SizeTemplate() {
 
 }  // namespace
 
-CMapSizeDlg::CMapSizeDlg(std::int32_t largestSide, appframe::UserPrompts& messages,
-                         QWidget* parent)
+CMapSizeDlg::CMapSizeDlg(std::int32_t largestSide, appframe::UserPrompts& messages, QWidget* parent)
     : TemplateDialog(SizeTemplate(), messages, parent), largestSide_(largestSide) {}
 
 void CMapSizeDlg::DoDataExchange(appframe::DataExchange& dx) {

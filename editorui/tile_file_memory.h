@@ -20,8 +20,7 @@ void RememberNaturalColumns(QSettings& settings, const std::string& tilePath, in
 
 // The tile file last used with the map at `mapPath`; empty when none is remembered.
 std::string RememberedTileFile(QSettings& settings, const std::string& mapPath);
-void RememberTileFile(QSettings& settings, const std::string& mapPath,
-                      const std::string& tilePath);
+void RememberTileFile(QSettings& settings, const std::string& mapPath, const std::string& tilePath);
 
 // The absolute, normalised form of `path` that the memory is keyed by.
 std::string AbsolutePath(const std::string& path);
