@@ -128,6 +128,9 @@ void CMainFrame::AddDocumentCommands(CCartoDoc& doc) {
       {kReloadTiles, [](CCartoDoc& d) { d.ReloadTiles(); }},
   };
   for (const Row& row : kRows) OnCommand(row.id, [&doc, run = row.run] { run(doc); });
+  // Only a set read from or saved to a tile file can be read again.
+  OnUpdate(kReloadTiles,
+           [&doc](CommandState& state) { state.enabled = !doc.tileFilePath().empty(); });
 }
 
 }  // namespace carto
