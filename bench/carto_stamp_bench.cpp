@@ -18,10 +18,10 @@ using bench::Window;
 constexpr int kSide = 4096;
 constexpr int kTile = 16;
 
-editorui::TileStamp FourByFour() {
+editorui::TileStamp FourByFour(int round) {
   editorui::TileStamp stamp;
   stamp.columns = stamp.rows = 4;
-  for (int i = 0; i < 16; ++i) stamp.values.push_back(i * 7 % 256);
+  for (int i = 0; i < 16; ++i) stamp.values.push_back((i * 7 + round) % 256);
   return stamp;
 }
 
@@ -32,35 +32,39 @@ void SendMouse(QWidget* port, QEvent::Type type, QPoint at, Qt::MouseButtons but
   QApplication::sendEvent(port, &event);
 }
 
-// 200 cells along a diagonal, one move a cell, the stroke begun and ended outside the timing.
+// A stroke of 200 moves, a cell each, row by row through the cells in view (at 8x they are
+// fewer, and the stroke comes back over them); each stroke has a stamp of its own, begun and
+// ended outside the timing.
 void StampDrag(benchmark::State& state, int zoom) {
+  constexpr int kMoves = 200;
   Window w(kTile, kSide);
   w.map->SetZoom(zoom);
   w.map->ScrollTo({0, 0});
-  w.doc.selection().SelectStamp(FourByFour());
   QWidget* port = w.map->viewport();
   const int cell = kTile * zoom;
-  const int reach = std::min(200, std::min(port->width(), port->height()) / cell - 1);
-  int step = reach;
+  const int columns = port->width() / cell;
+  const int rows = port->height() / cell;
+  int move = kMoves;
+  int round = 0;
   for (auto _ : state) {
-    if (step == reach) {
+    if (move == kMoves) {
       state.PauseTiming();
       SendMouse(port, QEvent::MouseButtonRelease, {1, 1}, Qt::NoButton);
-      if (w.doc.history().canUndo()) w.doc.history().Undo();
+      w.doc.selection().SelectStamp(FourByFour(++round));
       SendMouse(port, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton);
       QApplication::processEvents();
-      step = 0;
+      move = 0;
       state.ResumeTiming();
     }
-    ++step;
-    // Along a diagonal, so that every move reaches a new cell; at 8x a few cells fit the view.
-    const int c = step % (port->width() / cell);
-    const int r = step % (port->height() / cell);
+    ++move;
+    const int c = move % columns;
+    const int r = move / columns % rows;
     SendMouse(port, QEvent::MouseMove, {c * cell + 1, r * cell + 1}, Qt::LeftButton);
     QApplication::processEvents();
   }
   SendMouse(port, QEvent::MouseButtonRelease, {1, 1}, Qt::NoButton);
-  state.counters["cells_per_stroke"] = reach;
+  state.counters["cells_in_view"] = columns * rows;
+  state.counters["strokes"] = round;
 }
 
 void BM_StampDragMove(benchmark::State& state) { StampDrag(state, 1); }
@@ -110,6 +114,9 @@ BENCHMARK(BM_ReloadTiles4096)->Unit(benchmark::kMillisecond)->Iterations(20);
 // Grows by a cell each way about the centre, then undoes it, each up to the next paint.
 void Resize(benchmark::State& state, bool timeUndo) {
   Window w(kTile, kSide);
+  // The default layout writes the size in a byte: a word holds 4096.
+  const std::uint8_t items[] = {mapcore::MapSizeWord, mapcore::MapCellsWord};
+  carto::MapModelAccess::Doc(w.doc.map()).format.SetItems(items, 2);
   w.Paint();
   for (auto _ : state) {
     if (timeUndo) state.PauseTiming();

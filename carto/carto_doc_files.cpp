@@ -110,10 +110,13 @@ bool CCartoDoc::ReloadTiles() {
   return tilecore::LoadTileFile(*read, tileFilePath_, ui_) && ReplaceTiles(std::move(read));
 }
 
+// The tiles keep their numbers, and so the stamp keeps its meaning.
 bool CCartoDoc::ReplaceTiles(std::unique_ptr<tilecore::TileSet> read) {
   EndStroke();
+  const editorui::TileStamp stamp = selection_.stamp();
   if (TileSetFingerprint(*read) != TileSetFingerprint(tiles_.set()))
     history_.Push(new ReloadTilesCommand(tiles_, std::move(read)));
+  selection_.SelectStamp(stamp);
   KeepTilesAsSaved();
   const int count = tiles_.count();
   std::int64_t past = 0;

@@ -11,12 +11,12 @@ constexpr std::array<std::string_view, 9> kAnchorNames = {"top-left",    "top", 
                                                           "left",        "center", "right",
                                                           "bottom-left", "bottom", "bottom-right"};
 
-// Rebuilds `grid` at the new size, the old cell (c, r) at (c + shift.columns, r + shift.rows).
-// `lost` sees each old cell that has no place, in row order; `found` hands new cells that the
-// old map did not cover their value, in row order too (empty when not given).
-template <class Lost, class Found>
+// Rebuilds `grid` at the new size, the old cell (c, r) at (c + shift.columns, r + shift.rows),
+// a row's kept run copied whole. `lost` sees each run of old cells that has no place, in row
+// order; `fill` then gives the new map's cells that the old map did not cover.
+template <class Lost, class Fill>
 bool Rebuild(MapGrid& grid, std::int32_t width, std::int32_t height, MapShift shift, Lost lost,
-             Found found) {
+             Fill fill) {
   if (!grid.HasCells() || !IsValidMapSize(width, height)) return false;
   MapGrid next;
   next.SetSize(width, height);
@@ -24,18 +24,24 @@ bool Rebuild(MapGrid& grid, std::int32_t width, std::int32_t height, MapShift sh
   const std::int64_t oldWidth = grid.width();
   const std::int64_t oldHeight = grid.height();
   const auto from = std::as_const(grid).cells();
+  const auto to = next.cells();
+  // The old columns that land inside: first .. last - 1.
+  const std::int64_t first = std::clamp<std::int64_t>(-shift.columns, 0, oldWidth);
+  const std::int64_t last = std::clamp<std::int64_t>(width - shift.columns, first, oldWidth);
   for (std::int64_t r = 0; r < oldHeight; ++r) {
-    const std::int64_t to = r + shift.rows;
-    for (std::int64_t c = 0; c < oldWidth; ++c) {
-      const std::int64_t at = c + shift.columns;
-      const std::uint16_t value = from[static_cast<std::size_t>(r * oldWidth + c)];
-      if (to < 0 || to >= height || at < 0 || at >= width)
-        lost(value);
-      else
-        next.Set(static_cast<std::int32_t>(at), static_cast<std::int32_t>(to), value);
+    const auto row =
+        from.subspan(static_cast<std::size_t>(r * oldWidth), static_cast<std::size_t>(oldWidth));
+    const std::int64_t target = r + shift.rows;
+    if (target < 0 || target >= height) {
+      lost(row);
+      continue;
     }
+    lost(row.first(static_cast<std::size_t>(first)));
+    std::copy(row.begin() + first, row.begin() + last,
+              to.begin() + target * width + first + shift.columns);
+    lost(row.subspan(static_cast<std::size_t>(last)));
   }
-  found(next, shift);
+  fill(next);
   grid = std::move(next);
   return true;
 }
@@ -77,30 +83,40 @@ bool ResizeMap(MapGrid& grid, std::int32_t width, std::int32_t height, MapAnchor
   const MapShift shift = AnchorShift(grid.width(), grid.height(), width, height, anchor);
   return Rebuild(
       grid, width, height, shift,
-      [cut](std::uint16_t value) {
-        if (cut) cut->push_back(value);
+      [cut](std::span<const std::uint16_t> run) {
+        if (cut) cut->insert(cut->end(), run.begin(), run.end());
       },
-      [](MapGrid&, MapShift) {});
+      [](MapGrid&) {});
 }
 
-// The cells the resize cut away lie, in the smaller map's terms, exactly where the map now has
-// no cells: outside the rectangle the shift maps the kept part to. They are put back in order.
+// The cells the resize cut away are, in the larger map's terms, the ones outside the rectangle
+// the kept part goes back to; they are put back in the order they were taken.
 bool UnresizeMap(MapGrid& grid, std::int32_t width, std::int32_t height, MapAnchor anchor,
                  std::span<const std::uint16_t> cut) {
   const MapShift shift = AnchorShift(grid.width(), grid.height(), width, height, anchor);
-  const std::int64_t keptLeft = shift.columns;
-  const std::int64_t keptTop = shift.rows;
-  const std::int64_t keptRight = keptLeft + grid.width();
-  const std::int64_t keptBottom = keptTop + grid.height();
+  const std::int64_t left = std::clamp<std::int64_t>(shift.columns, 0, width);
+  const std::int64_t right = std::clamp<std::int64_t>(shift.columns + grid.width(), left, width);
+  const std::int64_t top = shift.rows;
+  const std::int64_t bottom = shift.rows + grid.height();
   return Rebuild(
-      grid, width, height, shift, [](std::uint16_t) {},
-      [&](MapGrid& next, MapShift) {
-        std::size_t i = 0;
-        for (std::int64_t r = 0; r < height; ++r)
-          for (std::int64_t c = 0; c < width; ++c)
-            if ((r < keptTop || r >= keptBottom || c < keptLeft || c >= keptRight) &&
-                i < cut.size())
-              next.Set(static_cast<std::int32_t>(c), static_cast<std::int32_t>(r), cut[i++]);
+      grid, width, height, shift, [](std::span<const std::uint16_t>) {},
+      [&](MapGrid& next) {
+        const auto to = next.cells();
+        std::size_t taken = 0;
+        const auto put = [&](std::int64_t at, std::int64_t count) {
+          const std::size_t n = std::min(static_cast<std::size_t>(count), cut.size() - taken);
+          std::copy_n(cut.begin() + static_cast<std::ptrdiff_t>(taken), n,
+                      to.begin() + static_cast<std::ptrdiff_t>(at));
+          taken += n;
+        };
+        for (std::int64_t r = 0; r < height; ++r) {
+          if (r < top || r >= bottom) {
+            put(r * width, width);
+            continue;
+          }
+          put(r * width, left);
+          put(r * width + right, width - right);
+        }
       });
 }
 

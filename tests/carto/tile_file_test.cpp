@@ -196,6 +196,17 @@ TEST_F(TileFileTest, ReloadReplacesTheTilesInPlaceAsOneStep) {
   }
 }
 
+TEST_F(TileFileTest, AStampOutlivesAReload) {
+  const std::string map = WriteMap("sep");
+  WriteTiles("sep", {1, 2, 3, 4});
+  ASSERT_TRUE(Start());
+  Open(map);
+  document().selection().SelectStamp({2, 1, {0, 3}});
+  WriteTiles("sep", {5, 6, 7, 8});
+  Run(kReloadTiles);
+  EXPECT_EQ(document().selection().stamp().values, (std::vector<std::int32_t>{0, 3}));
+}
+
 TEST_F(TileFileTest, TheMapShowsTheReloadedPixels) {
   const std::string map = WriteMap("sep");
   WriteTiles("sep", {1, 2, 3});
