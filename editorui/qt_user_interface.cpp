@@ -31,9 +31,9 @@ bool QtUserInterface::AskYesNo(const tilecore::Message& message) {
 
 std::optional<tilecore::FileChoice> QtUserInterface::ChooseFile(
     const tilecore::FileDialogRequest& request) {
-  const appframe::FileDialogOptions options{
-      request.save,         Utf8(request.defaultExt), Utf8(request.initialName),
-      Utf8(request.filter), request.overwritePrompt,  {}};
+  const appframe::FileDialogOptions options{request.save, Utf8(request.defaultExt),
+                                            Utf8(request.initialName), Utf8(request.filter),
+                                            request.overwritePrompt};
   const std::optional<QString> path = prompts_.ChooseFile(options);
   if (!path) return std::nullopt;
   return tilecore::FileChoice{appframe::FileNameBytes(*path),
