@@ -125,6 +125,7 @@ std::optional<QString> FileDialogs::Choose(const FileDialogOptions& options) {
   for (;;) {
     QFileDialog dialog(parent_);
     Configure(dialog, current);
+    if (!current.caption.isEmpty()) dialog.setWindowTitle(current.caption);
     Recall(dialog, kind, current);
     if (runner_.Run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
       return std::nullopt;

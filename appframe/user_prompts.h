@@ -19,6 +19,7 @@ struct FileDialogOptions {
   QString initialName;  // a file name, or a wildcard pattern that filters the list
   QString filter;       // "Text|patterns|...||"; empty: no filter list
   bool overwritePrompt = false;
+  QString caption = {};  // the file dialog's title; empty: the toolkit's own
 };
 
 class UserPrompts {

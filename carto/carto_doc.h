@@ -12,6 +12,7 @@
 // - `selection()` announces the current tile.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +37,12 @@ class RecoveryWriter;
 namespace mapcore {
 class MapUserInterface;
 }
+
+namespace tilecore {
+class TileSet;
+}
+
+class QFileSystemWatcher;
 
 namespace carto {
 
@@ -89,17 +96,44 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   // Whether the map's cells depend on a tile file (the map does not carry its tiles) whose
   // tiles differ from the set here.
   bool TilesUnsaved() const;
+  // The tile file the set was read from or last written to (absolute); empty: none.
+  const std::string& tileFilePath() const { return tileFilePath_; }
+  // The tile pane's column count remembered for that file (0: fit the window), and the
+  // user's choice of it.
+  int RememberedTileColumns() const;
+  void RememberTileColumns(int columns);
+  // "타일파일 다시 읽기": reads tileFilePath() again as one step; the tiles keep their numbers
+  // and the map repaints. Cells that point past the new last tile are reported and left as
+  // they are. False when there is no file or it could not be read.
+  bool ReloadTiles();
+  // The tile file changed on disk (its watcher calls this): when the set has no unsaved
+  // changes and the file's tiles differ from it, asks whether to read it again.
+  void OfferReload();
+  // The files watched for that offer.
+  QStringList watchedFiles() const;
   // "타일 저장": asks for a path and writes the tile file and its ".tfx"; a failure says why.
   bool SaveTilesAs();
 
   // --- edits (carto_doc.cpp) ---
-  // Paints the current tile's low 16 bits into cell `index`; true when the cell changed. The
-  // cells of one stroke are one step until EndStroke.
+  // Paints the current tile's low 16 bits into cell `index`, or the stamp with its top-left
+  // corner there (StampCorner); true when a cell changed. The cells of one stroke are one step
+  // until EndStroke.
   bool PaintCell(std::int64_t index);
   void EndStroke();
+  // Where a stamp painted at cell `index` puts its top-left corner: the cell itself, or within
+  // a stroke the cell that keeps the stamps of the stroke side by side from its first one.
+  std::int64_t StampCorner(std::int64_t index) const;
+  // "선택영역을 도장으로": the selected cells become the stamp painting puts.
+  void TakeStamp();
   // The tile of cell `index` becomes the current tile, when it has one; the map is not changed.
   void PickTile(std::int64_t index);
   void ChangeMapFormat();
+  // "맵 크기 변경...": asks for the size and the anchor, then resizes as one step.
+  void ChangeMapSize();
+  // The map becomes `width` x `height` cells, the old ones kept against `anchor` (0 left or
+  // top, 1 centre, 2 right or bottom), new ones empty. False when the size is the same, more
+  // than the layout's size item or the model holds, or memory ran out.
+  bool ResizeMap(std::int32_t width, std::int32_t height, int anchorX, int anchorY);
   void CopyArea();
   void PasteArea();
   void FillArea();
@@ -112,6 +146,8 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
  signals:
   // A word for the status bar (a map whose tile file was read although it was short).
   void statusMessage(const QString& text);
+  // The set now comes from, or was saved to, another tile file (tileFilePath()).
+  void tileFileChanged();
 
  private:
   enum class Tiles { Ask, Save, Leave };
@@ -121,6 +157,7 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   int TileWidth() const { return tiles_.TileWidth(); }
   int TileHeight() const { return tiles_.TileHeight(); }
   std::int64_t CurrentInside();
+  bool PaintStamp(std::int64_t index);
 
   // Files (carto_doc_files.cpp).
   void AfterFileCommand(bool succeeded);
@@ -132,6 +169,12 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   void KeepTilesAsSaved(const std::string& path = {});
   bool SaveTiles();
   bool SaveTilesTo(const std::string& path);
+  void UseTileFile(const std::string& path);
+  // The map's own tile file, for a map that does not carry its tiles.
+  void FindTileFile();
+  bool ReadTileFileOf(const std::string& path);
+  void RememberMapTiles();
+  bool ReplaceTiles(std::unique_ptr<tilecore::TileSet> read);
 
   mapcore::MapUserInterface& ui_;
   appframe::UserPrompts& messages_;
@@ -139,9 +182,13 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   editorui::TileSetModel tiles_;
   editorui::EditHistory history_;
   editorui::CurrentTile selection_;
-  std::uint64_t savedTiles_ = 0;  // the fingerprint of the tiles as on disk
-  std::string tileFilePath_;      // where the tiles were last written; empty: nowhere
+  std::uint64_t savedTiles_ = 0;   // the fingerprint of the tiles as on disk
+  std::string tileFilePath_;       // where the tiles were last written; empty: nowhere
+  std::int64_t strokeStart_ = -1;  // the cell the stroke's first stamp went to; -1: no stroke
   std::unique_ptr<editorui::RecoveryWriter> recovery_;
+  std::unique_ptr<QFileSystemWatcher> watcher_;  // made with the first tile file
+  bool offering_ = false;
+  std::uint64_t offered_ = 0;  // the fingerprint of the file's tiles last offered
 };
 
 }  // namespace carto

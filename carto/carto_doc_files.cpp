@@ -2,12 +2,18 @@
 // depend on when the map does not carry its tiles. Nothing unsaved goes without a question
 // whose Cancel leads back to the map, and a save that fails says why.
 
+#include <QFileSystemWatcher>
+#include <QSettings>
 #include <filesystem>
+#include <system_error>
 
+#include "appframe/app_profile.h"
 #include "appframe/document_manager.h"
 #include "appframe/file_names.h"
 #include "appframe/user_prompts.h"
 #include "carto/carto_doc.h"
+#include "carto/carto_strings.h"
+#include "carto/reload_tiles_command.h"
 #include "carto/tile_commands.h"
 #include "carto/tile_set_fingerprint.h"
 #include "editorui/edit_history.h"
@@ -15,6 +21,7 @@
 #include "editorui/open_failure.h"
 #include "editorui/recovery_jobs.h"
 #include "editorui/save_failure.h"
+#include "editorui/tile_file_memory.h"
 #include "editorui/tile_set_model.h"
 #include "mapcore/map_user_interface.h"
 #include "tilecore/message_id.h"
@@ -27,9 +34,20 @@ namespace {
 constexpr const char* kSaveTilesQuestion =
     "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일에는 아직 저장되지 않았습니다.\n"
     "타일 파일도 저장할까요?";
+constexpr const char* kFindTileFile = "이 맵의 타일파일을 찾아 주십시오";
+constexpr const char* kTileFileRead = "타일파일 %1을(를) 읽었습니다: %2 × %3 타일 %4개";
+constexpr const char* kAskReload = "타일파일 %1이(가) 바뀌었습니다. 다시 읽을까요?";
+constexpr const char* kCellsPastEnd = "%1칸이 없는 타일을 가리킵니다";
 constexpr const char* kSaveTilesToQuestion =
     "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일 %1에는 아직 저장되지 않았습니다.\n"
     "타일 파일도 저장할까요?";
+
+// Read and written when needed, never at start.
+std::unique_ptr<QSettings> OpenCartoSettings() {
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                     QString::fromUtf8(appframe::kSettingsOrganization),
+                                     QString::fromUtf8(kAppTitle));
+}
 
 }  // namespace
 
@@ -68,7 +86,118 @@ bool CCartoDoc::TilesUnsaved() const {
 
 void CCartoDoc::KeepTilesAsSaved(const std::string& path) {
   savedTiles_ = TileSetFingerprint(tiles_.set());
-  if (!path.empty()) tileFilePath_ = path;
+  if (!path.empty()) UseTileFile(path);
+}
+
+void CCartoDoc::UseTileFile(const std::string& path) {
+  const std::string absolute = editorui::AbsolutePath(path);
+  if (absolute == tileFilePath_) return;
+  if (!watcher_) {
+    watcher_ = std::make_unique<QFileSystemWatcher>();
+    connect(watcher_.get(), &QFileSystemWatcher::fileChanged, this, [this] { OfferReload(); });
+  }
+  if (!tileFilePath_.empty()) watcher_->removePath(appframe::FileNameFromBytes(tileFilePath_));
+  tileFilePath_ = absolute;
+  watcher_->addPath(appframe::FileNameFromBytes(tileFilePath_));
+  emit tileFileChanged();
+}
+
+QStringList CCartoDoc::watchedFiles() const { return watcher_ ? watcher_->files() : QStringList(); }
+
+bool CCartoDoc::ReloadTiles() {
+  if (tileFilePath_.empty()) return false;
+  auto read = std::make_unique<tilecore::TileSet>();
+  return tilecore::LoadTileFile(*read, tileFilePath_, ui_) && ReplaceTiles(std::move(read));
+}
+
+// The tiles keep their numbers, and so the stamp keeps its meaning.
+bool CCartoDoc::ReplaceTiles(std::unique_ptr<tilecore::TileSet> read) {
+  EndStroke();
+  const editorui::TileStamp stamp = selection_.stamp();
+  if (TileSetFingerprint(*read) != TileSetFingerprint(tiles_.set()))
+    history_.Push(new ReloadTilesCommand(tiles_, std::move(read)));
+  selection_.SelectStamp(stamp);
+  KeepTilesAsSaved();
+  const int count = tiles_.count();
+  std::int64_t past = 0;
+  for (const std::uint16_t cell : map_.doc().grid.cells())
+    past += cell != mapcore::kEmptyCell && cell >= count;
+  if (past > 0) messages_.Notice(QString::fromUtf8(kCellsPastEnd).arg(past));
+  return true;
+}
+
+// Editors often save by writing a new file over the old name, which ends the watch: it is
+// taken up again. A change that brings nothing new (a save of this set, or tiles the user has
+// declined already) is no question.
+void CCartoDoc::OfferReload() {
+  if (offering_ || tileFilePath_.empty()) return;
+  const QString path = appframe::FileNameFromBytes(tileFilePath_);
+  if (watcher_ && !watcher_->files().contains(path) && appframe::FileExists(path))
+    watcher_->addPath(path);
+  if (TileSetFingerprint(tiles_.set()) != savedTiles_) return;
+  auto read = std::make_unique<tilecore::TileSet>();
+  if (!tilecore::LoadTileFile(*read, tileFilePath_, ui_)) return;
+  const std::uint64_t onDisk = TileSetFingerprint(*read);
+  if (onDisk == savedTiles_ || onDisk == offered_) return;
+  offered_ = onDisk;
+  offering_ = true;
+  const bool yes =
+      messages_.AskYesNo(QString::fromUtf8(kAskReload).arg(appframe::FileNamePart(path)));
+  offering_ = false;
+  if (yes) ReplaceTiles(std::move(read));
+}
+
+int CCartoDoc::RememberedTileColumns() const {
+  return editorui::RememberedColumns(*OpenCartoSettings(), tileFilePath_);
+}
+
+void CCartoDoc::RememberTileColumns(int columns) {
+  editorui::RememberColumns(*OpenCartoSettings(), tileFilePath_, columns);
+}
+
+// The pair is what a later open of the map looks for first.
+void CCartoDoc::RememberMapTiles() {
+  const mapcore::MapDocument& map = map_.doc();
+  if (map.HasFile() && !tileFilePath_.empty() && !editorui::EmbedsTileSet(map.format))
+    editorui::RememberTileFile(*OpenCartoSettings(), map.filePath, tileFilePath_);
+}
+
+// The tile file last used with the map, else "<stem>.til" beside it, else the one the user
+// points to; a remembered file that is gone is passed over. Cancel leaves the set as the map's
+// read left it.
+void CCartoDoc::FindTileFile() {
+  const std::string& mapPath = map_.doc().filePath;
+  const std::string candidates[] = {
+      editorui::RememberedTileFile(*OpenCartoSettings(), mapPath),
+      std::filesystem::path(mapPath).replace_extension(".til").string()};
+  for (const std::string& path : candidates) {
+    std::error_code error;
+    if (!path.empty() && std::filesystem::is_regular_file(path, error) && ReadTileFileOf(path))
+      return;
+  }
+  const auto choice = messages_.ChooseFile({.save = false,
+                                            .defaultExt = QStringLiteral("til"),
+                                            .initialName = QStringLiteral("*.til"),
+                                            .filter = {},
+                                            .overwritePrompt = false,
+                                            .caption = QString::fromUtf8(kFindTileFile)});
+  if (choice) ReadTileFileOf(appframe::FileNameBytes(*choice));
+}
+
+// The set becomes the file's, with its own tile size, only once it was read whole.
+bool CCartoDoc::ReadTileFileOf(const std::string& path) {
+  tilecore::TileSet read;
+  if (!tilecore::LoadTileFile(read, path, ui_)) return false;
+  if (!tiles_.Load([&read](tilecore::TileSet& set) { return tilecore::CopyTileSet(read, set); }))
+    return false;
+  KeepTilesAsSaved(path);
+  RememberMapTiles();
+  emit statusMessage(QString::fromUtf8(kTileFileRead)
+                         .arg(appframe::FileNamePart(appframe::FileNameFromBytes(path)))
+                         .arg(tiles_.TileWidth())
+                         .arg(tiles_.TileHeight())
+                         .arg(tiles_.count()));
+  return true;
 }
 
 bool CCartoDoc::SaveTilesTo(const std::string& path) {
@@ -161,7 +290,10 @@ void CCartoDoc::AfterOpen(bool ok) {
   if (!ok) ForgetFile();
   StartOver();
   if (!ok) return;
-  if (editorui::EmbedsTileSet(map_.doc().format)) KeepTilesAsSaved();
+  if (editorui::EmbedsTileSet(map_.doc().format))
+    KeepTilesAsSaved();
+  else
+    FindTileFile();
   // A short embedded tile file opens as it always did, but not unseen.
   if (tiles_.set().shortBy > 0)
     emit statusMessage(editorui::ShortFileText(map_.doc().filePath, tiles_.set().shortBy));
@@ -216,7 +348,9 @@ bool CCartoDoc::SaveMapWith(bool as, Tiles tiles) {
         map.saveError);
   }
   AfterFileCommand(ok);
-  return ok && (tiles != Tiles::Save || SaveTiles());
+  if (!ok || (tiles == Tiles::Save && !SaveTiles())) return false;
+  RememberMapTiles();
+  return true;
 }
 
 }  // namespace carto

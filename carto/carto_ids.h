@@ -21,6 +21,11 @@ inline constexpr int kTileFormat = 61457;      // "파일포맷 변경" (tile me
 // "타일 그리기 창": the drawing and palette panes, hidden until asked for.
 inline constexpr int kViewDrawing = 61470;
 
+// The map editor's later commands.
+inline constexpr int kTakeStamp = 32940;    // "선택영역을 도장으로"
+inline constexpr int kReloadTiles = 32941;  // "타일파일 다시 읽기"
+inline constexpr int kResizeMap = 32942;    // "맵 크기 변경..."
+
 inline constexpr int kMainResource = 128;  // menu, accelerators, toolbar, icon, document strings
 inline constexpr int kAboutTemplate = 100;
 

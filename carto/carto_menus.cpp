@@ -10,13 +10,15 @@ using namespace appframe;
 MenuBarDescription Menu128() {
   static const MenuDescription kMenu[] = {
       {"지도...",
-       {kFileNew, kOpenMap, kSaveMap, kFileSaveAs, kSaveMapBitmap, kMapFormat, kSeparator,
-        kAppExit}},
-      {"타일...", {kAddTileFile, kLoadPalette, kSaveTiles, kSaveTileBitmap, kTileFormat}},
-      {"편집", {kEditUndo, kEditRedo, kSeparator, kEditCopy, kEditPaste, kFillArea}},
+       {kFileNew, kOpenMap, kSaveMap, kFileSaveAs, kSaveMapBitmap, kMapFormat, kResizeMap,
+        kSeparator, kAppExit}},
+      {"타일...",
+       {kAddTileFile, kLoadPalette, kSaveTiles, kSaveTileBitmap, kTileFormat, kReloadTiles}},
+      {"편집", {kEditUndo, kEditRedo, kSeparator, kEditCopy, kEditPaste, kFillArea, kTakeStamp}},
       {"보기(&V)",
        {kViewToolbar, kViewStatusBar, kViewDrawing, kSeparator, editorui::kViewZoomIn,
-        editorui::kViewZoomOut, editorui::kViewZoomReset, kSeparator, editorui::kViewGrid}},
+        editorui::kViewZoomOut, editorui::kViewZoomReset, kSeparator, editorui::kViewGrid,
+        editorui::kViewTileColumns}},
       {"도움말(&H)", {kAppAbout}},
   };
   return kMenu;

@@ -39,6 +39,11 @@ CCartoView::CCartoView(CCartoDoc& doc, QWidget* parent)
   connect(&doc_.map(), &MapModel::cellsChanged, this, &CCartoView::OnCellsChanged);
   connect(&doc_.map(), &MapModel::reset, this, &CCartoView::Redraw);
   connect(&doc_.model(), &editorui::TileSetModel::changed, this, &CCartoView::OnTilesChanged);
+  // A new stamp has another size: the old preview goes, the new one follows the next move.
+  connect(&doc_.selection(), &editorui::CurrentTile::stampChanged, this, [this] {
+    viewport()->update();
+    previewCorner_ = -1;
+  });
 }
 
 CCartoView::~CCartoView() { autoScroll_.stop(); }

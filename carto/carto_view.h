@@ -89,6 +89,7 @@ class CCartoView : public editorui::ZoomableView {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   int TileWidth() const;
@@ -107,6 +108,12 @@ class CCartoView : public editorui::ZoomableView {
   QRect ClientRectOfMap(const mapcore::MapRect& pixels) const;
   QRect SelectionArea() const;
   void UpdateExtent();
+  // The stamp's translucent preview with its top-left corner at cell `corner`, clipped to the
+  // map; nothing without a stamp or a corner.
+  QRect StampArea(std::int64_t corner) const;
+  void DrawStampPreview(QPainter& painter, const QRegion& region);
+  // The preview follows the cell under a client point inside the map (none elsewhere).
+  void MovePreview(std::optional<QPoint> point);
 
   // Input (carto_view_input.cpp).
   bool ShiftHeld(Qt::KeyboardModifiers modifiers) const;
@@ -132,6 +139,7 @@ class CCartoView : public editorui::ZoomableView {
   QPoint lastPoint_;          // panning: the pointer on the screen
   bool enterHeld_ = false;
   bool leftHeld_ = false;
+  std::int64_t previewCorner_ = -1;  // the cell the stamp's preview starts at; -1: none
   CellCanvas canvas_;
   QTimer autoScroll_;
 };

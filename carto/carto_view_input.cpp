@@ -95,6 +95,8 @@ void CCartoView::mousePressEvent(QMouseEvent* event) {
     leftHeld_ = true;
     LeftDown(event->position().toPoint(), ShiftHeld(event->modifiers()) || enterHeld_);
     ReportPointer(event->position().toPoint());
+    MovePreview(mode_ == Mode::Painting ? std::optional(event->position().toPoint())
+                                        : std::nullopt);
   } else if (event->button() == Qt::RightButton && mode_ == Mode::Idle) {
     lastPoint_ = event->globalPosition().toPoint();
     mode_ = Mode::Panning;
@@ -125,7 +127,28 @@ void CCartoView::mouseMoveEvent(QMouseEvent* event) {
       break;
     case Mode::Idle: ReportPointer(point); break;
   }
+  MovePreview(mode_ == Mode::Idle || mode_ == Mode::Painting ? std::optional(point) : std::nullopt);
   event->accept();
+}
+
+void CCartoView::leaveEvent(QEvent* event) {
+  MovePreview(std::nullopt);
+  QAbstractScrollArea::leaveEvent(event);
+}
+
+void CCartoView::MovePreview(std::optional<QPoint> point) {
+  std::int64_t corner = -1;
+  if (point && doc_.selection().stamp().IsBlock() && Usable()) {
+    const QPoint map = *point + ScrollPosition();
+    const QSize extent = PixelExtent();
+    if (viewport()->rect().contains(*point) && map.x() < extent.width() &&
+        map.y() < extent.height())
+      corner = doc_.StampCorner(CellFromPoint(*point, false));
+  }
+  if (corner == previewCorner_) return;
+  viewport()->update(StampArea(previewCorner_));
+  previewCorner_ = corner;
+  viewport()->update(StampArea(previewCorner_));
 }
 
 // The cell under the pointer and its tile; while selecting, the selection's size in cells.

@@ -49,6 +49,45 @@ void CCartoView::DrawCells(QPainter& painter, const QRect& area) {
                     canvas_.Compose(doc_.model(), map_.grid, area, ScrollPosition(), zoom_));
 }
 
+QRect CCartoView::StampArea(std::int64_t corner) const {
+  const editorui::TileStamp& stamp = doc_.selection().stamp();
+  if (!stamp.IsBlock() || !Usable() || corner < 0 || corner >= map_.grid.CellCount()) return {};
+  const std::int64_t tw = TileWidth();
+  const std::int64_t th = TileHeight();
+  const std::int64_t left = corner % map_.grid.width();
+  const std::int64_t top = corner / map_.grid.width();
+  const std::int64_t right = std::min<std::int64_t>(left + stamp.columns, map_.grid.width());
+  const std::int64_t bottom = std::min<std::int64_t>(top + stamp.rows, map_.grid.height());
+  return ClientRectOfMap({left * tw, top * th, right * tw - 1, bottom * th - 1});
+}
+
+// The stamp's tiles at half strength over the cells they would replace.
+void CCartoView::DrawStampPreview(QPainter& painter, const QRegion& region) {
+  const QRect area = StampArea(previewCorner_);
+  if (area.isEmpty() || !region.intersects(area)) return;
+  const editorui::TileStamp& stamp = doc_.selection().stamp();
+  const std::int64_t width = map_.grid.width();
+  const std::int64_t left = previewCorner_ % width;
+  const std::int64_t top = previewCorner_ / width;
+  const std::int64_t tw = TileWidth();
+  const std::int64_t th = TileHeight();
+  painter.save();
+  painter.setClipRegion(region & QRegion(area));
+  painter.setOpacity(0.5);
+  for (int r = 0; r < stamp.rows && top + r < map_.grid.height(); ++r) {
+    for (int c = 0; c < stamp.columns && left + c < width; ++c) {
+      const std::int32_t value = stamp.At(c, r);
+      if (value == editorui::TileStamp::kHole) continue;
+      const QRect cell = ClientRectOfMap(
+          {(left + c) * tw, (top + r) * th, (left + c + 1) * tw - 1, (top + r + 1) * th - 1});
+      if (region.intersects(cell))
+        editorui::DrawTile(painter, doc_.model(), value, cell.x(), cell.y(), cell.width(),
+                           cell.height());
+    }
+  }
+  painter.restore();
+}
+
 void CCartoView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRegion region = event->region();
@@ -68,6 +107,8 @@ void CCartoView::paintEvent(QPaintEvent* event) {
           painter, r,
           {mapArea.topLeft(), mapArea.bottomRight() + QPoint(1, 1), CellWidth(), CellHeight()});
   }
+
+  DrawStampPreview(painter, region);
 
   const QRect cursor = CursorRect(CurrentInside());
   if (region.intersects(cursor)) editorui::DrawRaisedFrame(painter, cursor, palette());

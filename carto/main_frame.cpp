@@ -15,6 +15,7 @@
 #include "carto/carto_strings.h"
 #include "carto/carto_toolbar.h"
 #include "carto/carto_view.h"
+#include "carto/tile_pane_columns.h"
 #include "editorui/drawing_docks.h"
 #include "editorui/qt_user_interface.h"
 #include "editorui/tessel_view.h"
@@ -54,6 +55,7 @@ bool CMainFrame::OnCreate(CCartoDoc& doc, editorui::CTileInfoBar& bar,
   connect(tileView_, &editorui::CTesselView::pointerText, Status(), &StatusBar::SetPosition);
   tileView_->AttachPrinting(printing);
   AddDocumentCommands(doc);
+  AttachTileColumns(*this, *tileView_, doc, ui);
   SetDocument(&doc);
   UpdateCommandUI();
   return true;
@@ -130,16 +132,22 @@ void CMainFrame::AddDocumentCommands(CCartoDoc& doc) {
       {kFileSaveAs, [](CCartoDoc& d) { d.SaveMapAs(); }},
       {kSaveMapBitmap, [](CCartoDoc& d) { d.ExportMapBitmap(); }},
       {kMapFormat, [](CCartoDoc& d) { d.ChangeMapFormat(); }},
+      {kResizeMap, [](CCartoDoc& d) { d.ChangeMapSize(); }},
       {kEditCopy, [](CCartoDoc& d) { d.CopyArea(); }},
       {kEditPaste, [](CCartoDoc& d) { d.PasteArea(); }},
       {kFillArea, [](CCartoDoc& d) { d.FillArea(); }},
+      {kTakeStamp, [](CCartoDoc& d) { d.TakeStamp(); }},
       {kLoadPalette, [](CCartoDoc& d) { d.LoadPalette(); }},
       {kTileFormat, [](CCartoDoc& d) { d.ChangeTileFormat(); }},
       {kSaveTileBitmap, [](CCartoDoc& d) { d.ExportTileBitmap(); }},
       {kSaveTiles, [](CCartoDoc& d) { d.SaveTilesAs(); }},
       {kAddTileFile, [](CCartoDoc& d) { d.AddTileFile(); }},
+      {kReloadTiles, [](CCartoDoc& d) { d.ReloadTiles(); }},
   };
   for (const Row& row : kRows) OnCommand(row.id, [&doc, run = row.run] { run(doc); });
+  // Only a set read from or saved to a tile file can be read again.
+  OnUpdate(kReloadTiles,
+           [&doc](CommandState& state) { state.enabled = !doc.tileFilePath().empty(); });
 }
 
 }  // namespace carto

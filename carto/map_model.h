@@ -46,6 +46,8 @@ class MapModel : public QObject {
   friend class CCartoDoc;
   friend class CellAreaCommand;
   friend class MapLayoutCommand;
+  friend class MapResizeCommand;
+  friend class PaintStrokeCommand;
   friend class RenumberCellsCommand;
   friend struct MapModelAccess;  // test fixtures and benchmarks build maps in place
   mapcore::MapDocument& mutableDoc() { return doc_; }

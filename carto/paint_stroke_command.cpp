@@ -1,5 +1,8 @@
 #include "carto/paint_stroke_command.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "carto/map_model.h"
 #include "editorui/edit_step_names.h"
 
@@ -12,12 +15,32 @@ PaintStrokeCommand::PaintStrokeCommand(MapModel& model, std::int64_t index, std:
   cells_.push_back({at, cells[at], value});
 }
 
-void PaintStrokeCommand::undo() {
-  for (auto it = cells_.rbegin(); it != cells_.rend(); ++it) model_.SetCell(it->index, it->before);
-}
+PaintStrokeCommand::PaintStrokeCommand(MapModel& model, std::vector<Cell> cells)
+    : EditStep(QString::fromUtf8(editorui::kStepPaint)), model_(model), cells_(std::move(cells)) {}
 
-void PaintStrokeCommand::redo() {
-  for (const Cell& cell : cells_) model_.SetCell(cell.index, cell.after);
+void PaintStrokeCommand::undo() { Apply(false); }
+
+void PaintStrokeCommand::redo() { Apply(true); }
+
+// One cell at a time keeps its own small repaint; more go as the rectangle around them.
+void PaintStrokeCommand::Apply(bool after) {
+  if (cells_.size() == 1) {
+    model_.SetCell(cells_.front().index, after ? cells_.front().after : cells_.front().before);
+    return;
+  }
+  mapcore::MapGrid& grid = model_.mutableDoc().grid;
+  const std::int64_t width = grid.width();
+  if (cells_.empty() || width < 1) return;
+  const auto cells = grid.cells();
+  mapcore::MapRect area{width, grid.height(), -1, -1};
+  for (const Cell& cell : cells_) {
+    cells[cell.index] = after ? cell.after : cell.before;
+    const std::int64_t col = cell.index % width;
+    const std::int64_t row = cell.index / width;
+    area = {std::min(area.left, col), std::min(area.top, row), std::max(area.right, col),
+            std::max(area.bottom, row)};
+  }
+  model_.AreaChanged(area);
 }
 
 // The other step has painted its cell already; a cell painted twice keeps its first "before".

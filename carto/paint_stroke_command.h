@@ -16,8 +16,16 @@ class MapModel;
 
 class PaintStrokeCommand final : public editorui::EditStep {
  public:
+  struct Cell {
+    std::uint32_t index;
+    std::uint16_t before;
+    std::uint16_t after;
+  };
+
   // Paints `value` into cell `index` when done; the cell must be inside the map.
   PaintStrokeCommand(MapModel& model, std::int64_t index, std::uint16_t value);
+  // Paints each cell's `after` (a stamp); the cells must be inside the map, each once.
+  PaintStrokeCommand(MapModel& model, std::vector<Cell> cells);
 
   void undo() override;
   void redo() override;
@@ -31,11 +39,8 @@ class PaintStrokeCommand final : public editorui::EditStep {
 
  private:
   static constexpr int kId = 0x4D50;
-  struct Cell {
-    std::uint32_t index;
-    std::uint16_t before;
-    std::uint16_t after;
-  };
+  // Sets the cells to their values before or after, announced as one area.
+  void Apply(bool after);
 
   MapModel& model_;
   std::vector<Cell> cells_;

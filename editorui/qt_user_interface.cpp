@@ -2,6 +2,7 @@
 
 #include "appframe/file_names.h"
 #include "editorui/map_property_dialog.h"
+#include "editorui/map_size_dialog.h"
 #include "editorui/message_texts.h"
 #include "editorui/tile_format_dialog.h"
 
@@ -82,6 +83,18 @@ bool QtUserInterface::EditMapLayout(mapcore::MapLayoutFields& fields, bool lockS
   fields.height = dialog.height;
   fields.items = dialog.items;
   fields.itemCount = dialog.itemCount;
+  return true;
+}
+
+bool QtUserInterface::EditMapSize(mapcore::MapSizeFields& fields) {
+  CMapSizeDlg dialog(fields.largestSide, prompts_, parent_);
+  dialog.width = fields.width;
+  dialog.height = fields.height;
+  dialog.anchor = fields.anchor;
+  if (dialog.DoModal(runner_) != appframe::kIdOk) return false;
+  fields.width = dialog.width;
+  fields.height = dialog.height;
+  fields.anchor = dialog.anchor;
   return true;
 }
 

@@ -26,6 +26,7 @@ class QtUserInterface final : public mapcore::MapUserInterface {
 
   void SetParentWindow(QWidget* parent) { parent_ = parent; }
   appframe::UserPrompts& prompts() { return prompts_; }
+  appframe::ModalRunner& runner() { return runner_; }
 
   void Notice(const tilecore::Message& message) override;
   bool AskOkCancel(const tilecore::Message& message) override;
@@ -36,6 +37,7 @@ class QtUserInterface final : public mapcore::MapUserInterface {
   // On Cancel the fields are left as they were.
   bool EditTileLayout(tilecore::TileLayoutFields& fields, bool lockSize) override;
   bool EditMapLayout(mapcore::MapLayoutFields& fields, bool lockSize) override;
+  bool EditMapSize(mapcore::MapSizeFields& fields) override;
 
  private:
   appframe::UserPrompts& prompts_;

@@ -53,6 +53,7 @@ CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, appframe::User
       dragSource_(QUuid::createUuid().toByteArray()),
       framed_(owner.selection().index()) {
   setFrameShape(QFrame::NoFrame);
+  // Only a fixed column count can be wider than the window.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setFocusPolicy(Qt::StrongFocus);
@@ -64,6 +65,8 @@ CTesselView::CTesselView(TileViewRole role, TileViewOwner& owner, appframe::User
   viewport()->setMouseTracking(true);  // the tile under the pointer, for the status bar
   connect(&model_, &TileSetModel::changed, this, &CTesselView::OnTilesChanged);
   connect(&owner.selection(), &CurrentTile::changed, this, &CTesselView::OnSelectionChanged);
+  connect(&owner.selection(), &CurrentTile::stampChanged, viewport(),
+          qOverload<>(&QWidget::update));
   // Only the tile editor takes tiles from other views.
   viewport()->setAcceptDrops(role == TileViewRole::TileEditor);
   OnCreate();
@@ -90,10 +93,24 @@ int CTesselView::TileHeight() const { return model_.TileHeight(); }
 
 int CTesselView::ColumnsNow() const {
   const int w = SlotWidth();
-  return w > 0 && SlotHeight() > 0 ? viewport()->width() / w : 0;
+  if (w <= 0 || SlotHeight() <= 0) return 0;
+  return fixedColumns_ > 0 ? fixedColumns_ : viewport()->width() / w;
 }
 
+int CTesselView::ScrollX() const { return fixedColumns_ > 0 ? horizontalScrollBar()->value() : 0; }
+
 int CTesselView::ScrollY() const { return verticalScrollBar()->value(); }
+
+void CTesselView::SetFixedColumns(int columns) {
+  columns = std::max(0, columns);
+  if (columns == fixedColumns_) return;
+  fixedColumns_ = columns;
+  horizontalScrollBar()->setValue(0);
+  setHorizontalScrollBarPolicy(columns > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  UpdateLayout();
+  viewport()->update();
+  RefreshPointer();
+}
 
 void CTesselView::UpdateLayout() {
   const std::int64_t n = model_.count();
@@ -105,6 +122,12 @@ void CTesselView::UpdateLayout() {
   bar->setRange(0, std::max(0, gridHeight_ - viewport()->height()));
   bar->setPageStep(std::max(1, viewport()->height()));
   bar->setSingleStep(std::max(1, SlotHeight()));
+  QScrollBar* across = horizontalScrollBar();
+  const std::int64_t gridWidth = std::int64_t{columns_} * std::max(SlotWidth(), 0);
+  across->setRange(
+      0, fixedColumns_ > 0 ? std::max(0, ClampToInt(gridWidth) - viewport()->width()) : 0);
+  across->setPageStep(std::max(1, viewport()->width()));
+  across->setSingleStep(std::max(1, SlotWidth()));
 }
 
 QRect CTesselView::SlotRectWithMargin(int index) const {
@@ -113,7 +136,7 @@ QRect CTesselView::SlotRectWithMargin(int index) const {
   const int w = SlotWidth();
   const int h = SlotHeight();
   const std::int64_t y = static_cast<std::int64_t>(index / columns) * h - ScrollY();
-  return QRect(index % columns * w, ClampToInt(y), w, h)
+  return QRect(index % columns * w - ScrollX(), ClampToInt(y), w, h)
       .adjusted(-kMargin, -kMargin, kMargin, kMargin);
 }
 
@@ -130,47 +153,64 @@ bool CTesselView::DrawTile(QPainter& painter, int index, int x, int y, int w, in
   return editorui::DrawTile(painter, model_, index, x, y, w, h);
 }
 
-// Draws the slots that meet `area` (viewport coordinates), grid row 0 at -scrollY.
-void CTesselView::PaintGrid(QPainter& painter, const QRect& area, int scrollY) {
+// Draws the slots that meet `area` (viewport coordinates), grid row 0 column 0 at -scroll.
+void CTesselView::PaintGrid(QPainter& painter, const QRect& area, QPoint scroll) {
   const int w = SlotWidth();
   const int h = SlotHeight();
   if (columns_ == 0 || h <= 0 || area.isEmpty()) return;
   const int rows = gridHeight_ / h;
-  const int firstRow = std::max(0, (std::max(area.top(), 0) + scrollY) / h);
-  const int lastRow = std::min(rows - 1, (std::max(area.bottom(), 0) + scrollY) / h);
-  const int firstCol = std::max(0, area.left()) / w;
-  const int lastCol = std::min(columns_ - 1, std::max(0, area.right()) / w);
+  const int firstRow = std::max(0, (std::max(area.top(), 0) + scroll.y()) / h);
+  const int lastRow = std::min(rows - 1, (std::max(area.bottom(), 0) + scroll.y()) / h);
+  const int firstCol = std::max(0, (std::max(area.left(), 0) + scroll.x()) / w);
+  const int lastCol = std::min(columns_ - 1, (std::max(area.right(), 0) + scroll.x()) / w);
   for (int row = firstRow; row <= lastRow; ++row) {
     const int base = row * columns_;
     for (int col = firstCol; col <= lastCol; ++col)
-      DrawTile(painter, base + col, col * w, row * h - scrollY, w, h);
+      DrawTile(painter, base + col, col * w - scroll.x(), row * h - scroll.y(), w, h);
   }
   if (gridShown()) {
     const int count = model_.count();
     const int fullRows = count / columns_;
-    const QPoint origin(0, -scrollY);
+    const QPoint origin = -scroll;
     DrawCellGrid(painter, area, {origin, origin + QPoint(columns_ * w, fullRows * h), w, h});
     if (count % columns_) {
-      const QPoint last(0, fullRows * h - scrollY);
+      const QPoint last(-scroll.x(), fullRows * h - scroll.y());
       DrawCellGrid(painter, area, {last, last + QPoint(count % columns_ * w, h), w, h});
     }
   }
+  PaintStamp(painter, area, scroll);
   const int current = currentTile();
   if (current < 0 || current >= model_.count()) return;
-  const QRect frame = QRect(current % columns_ * w, current / columns_ * h - scrollY, w, h)
-                          .adjusted(-kMargin, -kMargin, kMargin, kMargin);
+  const QRect frame =
+      QRect(current % columns_ * w - scroll.x(), current / columns_ * h - scroll.y(), w, h)
+          .adjusted(-kMargin, -kMargin, kMargin, kMargin);
   if (frame.intersects(area)) DrawRaisedFrame(painter, frame, palette());
+}
+
+// The tiles of the stamp wear the selection's tint, wherever they are in the pane.
+void CTesselView::PaintStamp(QPainter& painter, const QRect& area, QPoint scroll) {
+  // A stamp taken from a large map selection is not worth a walk per paint.
+  constexpr std::size_t kMostTinted = 4096;
+  const TileStamp& stamp = owner_.selection().stamp();
+  if (!stamp.IsBlock() || stamp.values.size() > kMostTinted) return;
+  const int w = SlotWidth();
+  const int h = SlotHeight();
+  for (const std::int32_t value : stamp.values) {
+    if (value < 0 || value >= model_.count()) continue;
+    const QRect slot(value % columns_ * w - scroll.x(), value / columns_ * h - scroll.y(), w, h);
+    if (slot.intersects(area)) painter.fillRect(slot, kSelectionFill);
+  }
 }
 
 void CTesselView::paintEvent(QPaintEvent* event) {
   UpdateLayout();
   QPainter painter(viewport());
-  PaintGrid(painter, event->rect(), ScrollY());
+  PaintGrid(painter, event->rect(), QPoint(ScrollX(), ScrollY()));
 }
 
 void CTesselView::DrawPage(QPainter& painter, const QRect& page) {
   UpdateLayout();
-  PaintGrid(painter, page, 0);
+  PaintGrid(painter, page, QPoint());
 }
 
 void CTesselView::AttachPrinting(appframe::PrintSupport& printing) {
@@ -256,7 +296,7 @@ int CTesselView::TileAt(QPoint point) const {
   const int columns = ColumnsNow();
   const int w = SlotWidth();
   const int h = SlotHeight();
-  const std::int64_t gx = point.x();
+  const std::int64_t gx = static_cast<std::int64_t>(point.x()) + ScrollX();
   const std::int64_t gy = static_cast<std::int64_t>(point.y()) + ScrollY();
   if (columns == 0 || gx < 0 || gy < 0 || gx >= static_cast<std::int64_t>(columns) * w) return -1;
   const std::int64_t index = gy / h * columns + gx / w;
@@ -301,6 +341,10 @@ bool CTesselView::MoveTo(int next) {
     verticalScrollBar()->setValue(ScrollY() - h);
   else if (top > viewport()->height() - h)
     verticalScrollBar()->setValue(ScrollY() + h);
+  const int left = next % columns * SlotWidth() - ScrollX();
+  if (left < 0 || left > viewport()->width() - SlotWidth())
+    horizontalScrollBar()->setValue(ScrollX() + left -
+                                    (left < 0 ? 0 : viewport()->width() - SlotWidth()));
   emit used();
   return true;
 }
@@ -350,8 +394,45 @@ bool CTesselView::DrawPress(QMouseEvent* event) {
   return true;
 }
 
+void CTesselView::PickBlock(int from, int to) {
+  const int columns = ColumnsNow();
+  if (columns == 0 || from < 0 || to < 0) return;
+  const int left = std::min(from % columns, to % columns);
+  const int top = std::min(from / columns, to / columns);
+  TileStamp stamp;
+  stamp.columns = std::max(from % columns, to % columns) - left + 1;
+  stamp.rows = std::max(from / columns, to / columns) - top + 1;
+  stamp.values.reserve(static_cast<std::size_t>(stamp.columns) * stamp.rows);
+  for (int row = top; row < top + stamp.rows; ++row) {
+    for (int col = left; col < left + stamp.columns; ++col) {
+      const std::int64_t index = std::int64_t{row} * columns + col;
+      stamp.values.push_back(index < model_.count() ? static_cast<std::int32_t>(index)
+                                                    : TileStamp::kHole);
+    }
+  }
+  owner_.selection().SelectStamp(std::move(stamp));
+}
+
+bool CTesselView::PickPress(QMouseEvent* event) {
+  if (role_ != TileViewRole::MapEditor || event->button() != Qt::LeftButton) return false;
+  const int index = TileAt(event->position().toPoint());
+  blockFrom_.reset();
+  if (index < 0) return false;
+  if ((event->modifiers() & Qt::ShiftModifier) && pickAnchor_ >= 0 &&
+      pickAnchor_ < model_.count()) {
+    blockFrom_ = pickAnchor_;
+    PickBlock(pickAnchor_, index);
+    emit used();
+    return true;
+  }
+  pickAnchor_ = index;
+  blockFrom_ = index;
+  return false;
+}
+
 void CTesselView::mousePressEvent(QMouseEvent* event) {
   if (DrawPress(event)) return;
+  if (PickPress(event)) return;
   if (event->button() != Qt::LeftButton) {
     QAbstractScrollArea::mousePressEvent(event);
     return;
@@ -375,6 +456,7 @@ void CTesselView::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   dragFrom_.reset();
+  blockFrom_.reset();
 }
 
 void CTesselView::mouseMoveEvent(QMouseEvent* event) {
@@ -388,6 +470,21 @@ void CTesselView::mouseMoveEvent(QMouseEvent* event) {
   if (dragFrom_ && (event->buttons() & Qt::LeftButton) &&
       (at - *dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
     StartDrag();
+    return;
+  }
+  if (blockFrom_ && (event->buttons() & Qt::LeftButton)) {
+    // Past the pane's edges the pick keeps to the nearest slot.
+    const int columns = ColumnsNow();
+    const int right = std::min(viewport()->width(), columns * SlotWidth() - ScrollX()) - 1;
+    const QPoint inside(std::clamp(at.x(), 0, std::max(0, right)),
+                        std::clamp(at.y(), 0, std::max(0, viewport()->height() - 1)));
+    // Slots past the last tile in its row count, so that the pick can reach down past it.
+    const std::int64_t h = std::max(SlotHeight(), 1);
+    const std::int64_t row = (std::int64_t{inside.y()} + ScrollY()) / h;
+    const std::int64_t column = (std::int64_t{inside.x()} + ScrollX()) / std::max(SlotWidth(), 1);
+    const std::int64_t rows = (std::int64_t{model_.count()} + columns - 1) / std::max(columns, 1);
+    if (columns > 0 && row < rows && column < columns)
+      PickBlock(*blockFrom_, static_cast<int>(row * columns + column));
     return;
   }
   QAbstractScrollArea::mouseMoveEvent(event);

@@ -1,8 +1,8 @@
 #pragma once
 // The grid of tiles both editors show. Tiles are drawn at their natural size times the zoom
-// level, row after row, as many per row as the window is wide; the current tile wears a raised
-// frame. The view scrolls vertically only. The tile under the pointer is reported for the
-// status bar.
+// level, row after row, as many per row as the window is wide or a fixed number; the current
+// tile wears a raised frame. The view scrolls vertically, and sideways with a fixed count. The tile
+// under the pointer is reported for the status bar.
 //
 // The tiles are the owner's tile set model: the tile editor's document, or the map editor's
 // main window, which keeps the program's one set for this view. Every edit the view makes
@@ -71,6 +71,11 @@ class CTesselView : public ZoomableView {
   int SlotWidth() const { return TileWidth() * zoom_; }
   int SlotHeight() const { return TileHeight() * zoom_; }
 
+  // A fixed number of tiles per row, kept whatever the window's width (it then scrolls
+  // sideways); 0 fits the rows to the window, as by default.
+  void SetFixedColumns(int columns);
+  int fixedColumns() const { return fixedColumns_; }
+
   // Without an anchor the current tile keeps its row's place.
   void SetZoom(int level, std::optional<QPoint> anchor = std::nullopt) override;
 
@@ -133,8 +138,9 @@ class CTesselView : public ZoomableView {
   void Select(int index);
   void UpdateLayout();
   int ColumnsNow() const;
+  int ScrollX() const;
   int ScrollY() const;
-  void PaintGrid(QPainter& painter, const QRect& area, int scrollY);
+  void PaintGrid(QPainter& painter, const QRect& area, QPoint scroll);
   bool MoveTo(int next);
   void StartDrag();
   // The tile a drop would append here, if this view takes it.
@@ -144,6 +150,11 @@ class CTesselView : public ZoomableView {
   // The pixel of tile `index` under a viewport point; outside the tile for a point beside it.
   tilecore::PixelPoint PixelIn(int index, QPoint point) const;
   bool DrawPress(QMouseEvent* event);
+  // Map editor: Shift+click, or a drag from a tile, picks the rectangle of slots from `from` to
+  // `to` as the pane shows them, as a stamp.
+  bool PickPress(QMouseEvent* event);
+  void PickBlock(int from, int to);
+  void PaintStamp(QPainter& painter, const QRect& area, QPoint scroll);
   // False when the set could not take the tile.
   bool PushInsert(const char* stepName, const std::uint8_t* pixels, std::uint32_t attr);
   // The tile under the pointer and its attribute, for the status bar.
@@ -160,7 +171,10 @@ class CTesselView : public ZoomableView {
 
   int framed_ = 0;  // the slot whose frame was drawn last, repainted when the selection moves
   std::optional<QPoint> dragFrom_;  // a left press on a tile that a move may turn into a drag
+  std::optional<int> blockFrom_;    // map editor: the tile a block pick runs from
+  int pickAnchor_ = -1;             // map editor: the tile a Shift+click extends from
   int columns_ = 0;
+  int fixedColumns_ = 0;
   int gridHeight_ = 0;
 };
 

@@ -23,6 +23,10 @@ std::span<const appframe::CommandInfo> ViewCommandRows() {
        {QKeySequence(Qt::CTRL | Qt::Key_0)},
        "타일을 원래 크기(1:1)로 보여줍니다.\n원래 크기"},
       {kViewGrid, "격자(&G)", {}, "칸 사이에 격자를 보이거나 감춥니다.\n격자"},
+      {kViewTileColumns,
+       "타일 열 수...",
+       {},
+       "타일 창의 한 줄에 보일 타일 수를 정합니다.\n타일 열 수"},
   };
   return kRows;
 }

@@ -19,10 +19,12 @@ inline constexpr int kViewZoomIn = 32900;
 inline constexpr int kViewZoomOut = 32901;
 inline constexpr int kViewZoomReset = 32902;
 inline constexpr int kViewGrid = 32903;
+// "타일 열 수...": a fixed number of tiles per row for the active tile view, or fit the window.
+inline constexpr int kViewTileColumns = 32930;
 
-// Menu text, keys and prompt of the four, for the programs' command tables.
+// Menu text, keys and prompt of these, for the programs' command tables.
 std::span<const appframe::CommandInfo> ViewCommandRows();
-// `rows` with the four added.
+// `rows` with these added.
 std::vector<appframe::CommandInfo> WithViewCommands(std::vector<appframe::CommandInfo> rows);
 
 // Zoom handlers on a view: `level` reads the view's level, `zoomTo` sets it.

@@ -181,6 +181,24 @@ MapBmpOptions MapBmpOptionsFrom(const OptionValues& values) {
           ManualLayoutFrom(values, false)};
 }
 
+ResizeOptions ResizeOptionsFrom(const OptionValues& values) {
+  ExpectArguments(values, "resize", 1, 1, "one map file");
+  ResizeOptions options;
+  options.map = values.positional[0];
+  options.output = Required(values.output, "resize", "output");
+  options.size = ParseSize("size", Required(values.size, "resize", "size"));
+  if (values.anchor) {
+    const std::optional<mapcore::MapAnchor> anchor = mapcore::AnchorNamed(*values.anchor);
+    if (!anchor)
+      FailUsage("--anchor " + *values.anchor +
+                ": expected top-left, top, top-right, left, center, right, bottom-left, bottom "
+                "or bottom-right");
+    options.anchor = *anchor;
+  }
+  options.manual = ManualLayoutFrom(values, false);
+  return options;
+}
+
 PictureMapOptions PictureMapOptionsFrom(const OptionValues& values) {
   ExpectArguments(values, "picture-map", 1, 1, "one picture");
   PictureMapOptions options;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mapcore/map_resize.h"
 #include "tilekit/layout_options.h"
 #include "tilekit/manual_layout.h"
 #include "tilekit/option_values.h"
@@ -91,6 +92,14 @@ struct PictureMapOptions {
   ManualLayout manual;  // of the `tiles` set
 };
 
+struct ResizeOptions {
+  std::string map;
+  std::string output;
+  Size2 size;
+  mapcore::MapAnchor anchor;
+  ManualLayout manual;
+};
+
 struct FromTmxOptions {
   std::string tmx;
   std::string output;
@@ -124,6 +133,7 @@ AttrOptions AttrOptionsFrom(const OptionValues& values);
 TilesBmpOptions TilesBmpOptionsFrom(const OptionValues& values);
 MapBmpOptions MapBmpOptionsFrom(const OptionValues& values);
 PictureMapOptions PictureMapOptionsFrom(const OptionValues& values);
+ResizeOptions ResizeOptionsFrom(const OptionValues& values);
 FromTmxOptions FromTmxOptionsFrom(const OptionValues& values);
 ToTmxOptions ToTmxOptionsFrom(const OptionValues& values);
 

@@ -36,6 +36,10 @@ constexpr std::string_view kMapBmpOptions[] = {
 constexpr std::string_view kPictureMapOptions[] = {
     "output",    "tile",    "tiles",         "layout",           "tile-layout", "palette-from",
     "in-layout", "in-tile", "in-attr-bytes", "in-header-length", "allow-short"};
+constexpr std::string_view kResizeOptions[] = {
+    "output",     "size",          "anchor",   "layout",      "tile",
+    "attr-bytes", "header-length", "map-size", "tile-layout", "tile-header-length",
+    "allow-short"};
 
 constexpr std::string_view kFromTmxOptions[] = {"output",   "layer",        "flatten",
                                                 "layout",   "tile-layout",  "attr-bytes",
@@ -152,6 +156,15 @@ constexpr CommandSpec kCommands[] = {
      "tiles than the set holds or than a cell can number, or more cells a side than the size\n"
      "item holds, writes nothing. --palette-from takes a picture's palette.",
      kPictureMapOptions, Runs<PictureMapOptionsFrom, RunPictureMap>},
+    {"resize", "resize MAP.map --size WxH [--anchor WHERE] -o OUT.map",
+     "give a map another width and height",
+     "Writes MAP.map at WxH cells in its own layout, with its tile file when it embeds one. The\n"
+     "old cells keep their place against the anchor, the side or corner of the new map the old\n"
+     "one sits at (default top-left; center halves the change, rounding towards the top-left);\n"
+     "new cells are empty and cells outside the new size are cut away. A size larger than the\n"
+     "layout's size item holds writes nothing. The layout options give the layout of MAP.map\n"
+     "when its format file is missing.",
+     kResizeOptions, Runs<ResizeOptionsFrom, RunResize>},
     {"from-tmx",
      "from-tmx MAP.tmx -o OUT.map [--layer NAME | --flatten] [--layout MAPITEMS] "
      "[--tile-layout ITEMS] [--attr-bytes N] [--attr-bit NAME=N]... [--attr-property NAME]",

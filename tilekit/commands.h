@@ -16,5 +16,6 @@ int RunAttr(const AttrOptions& options, std::ostream& out, std::ostream& err);
 int RunTilesBmp(const TilesBmpOptions& options, std::ostream& out, std::ostream& err);
 int RunMapBmp(const MapBmpOptions& options, std::ostream& out, std::ostream& err);
 int RunPictureMap(const PictureMapOptions& options, std::ostream& out, std::ostream& err);
+int RunResize(const ResizeOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tilekit

@@ -54,6 +54,11 @@ constexpr OptionSpec kOptions[] = {
      nullptr, nullptr, &V::attrBits},
     {"attr-property", "NAME", "the integer tile property that gives the whole attribute (attr)",
      &V::attrProperty},
+    {"size", "WxH", "the map's new width and height in cells", &V::size},
+    {"anchor", "WHERE",
+     "where the old map sits in the new one: top-left (default), top, top-right, left, center, "
+     "right, bottom-left, bottom or bottom-right",
+     &V::anchor},
     {"allow-short", "", "use a tile file that ends before its layout does, as it reads", nullptr,
      &V::allowShort},
 };

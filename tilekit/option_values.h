@@ -12,7 +12,8 @@ struct OptionValues {
   std::vector<std::string> positional;
   std::optional<std::string> output, layout, tile, attrBytes, header, headerLength, mapSize,
       tileLayout, tileHeaderLength, inLayout, inTile, inAttrBytes, inHeaderLength, into,
-      paletteFrom, tiles, layer, attrProperty, setBit, clearBit, value, margin, spacing;
+      paletteFrom, tiles, layer, attrProperty, setBit, clearBit, value, margin, spacing, size,
+      anchor;
   std::vector<std::string> attrBits;
   bool json = false;
   bool noHeader = false;

@@ -123,9 +123,7 @@ TEST_F(UnsavedWorkTest, SavingAMapAlsoSavesTheTileFileItsCellsDependOn) {
   DeleteTile(1);
   EXPECT_EQ(Cells(), (std::vector<std::uint16_t>{0, 0xFFFF, 1, 1, 0xFFFF, 0}));
   EXPECT_TRUE(document().TilesUnsaved());
-  PlanAnswer(QMessageBox::Yes);  // the tile file too?
-  PlanPick(dir.File("sep.til"));
-  PlanAnswer(QMessageBox::Yes);  // it is there already: replace it
+  PlanAnswer(QMessageBox::Yes);  // the tile file too? It goes where it was read from.
   Run(kSaveMap);
   EXPECT_EQ(ReadBytes(dir.File("sep.map")), (Bytes{3, 2, 0, 0xFF, 1, 1, 0xFF, 0}));
   EXPECT_EQ(ReadBytes(dir.File("sep.til")), TileFileOf({1, 3}));
@@ -143,12 +141,11 @@ TEST_F(UnsavedWorkTest, ATileFileLeftUnsavedIsAskedAboutAtTheEnd) {
   EXPECT_FALSE(document().IsModified());
   PlanAnswer(QMessageBox::Cancel);
   EXPECT_FALSE(frame().close());
-  // Yes saves the tile file, where the user chooses; the window may then close.
+  // Yes saves the tile file the map was opened with; the window may then close.
   PlanAnswer(QMessageBox::Yes);
-  PlanPick(dir.File("renumbered.til"));
   EXPECT_TRUE(frame().close());
-  EXPECT_EQ(ReadBytes(dir.File("renumbered.til")), TileFileOf({1, 3}));
-  EXPECT_EQ(ReadBytes(dir.File("renumbered.tfx")), kTileFormatFile);
+  EXPECT_EQ(ReadBytes(dir.File("sep.til")), TileFileOf({1, 3}));
+  EXPECT_EQ(ReadBytes(dir.File("sep.tfx")), kTileFormatFile);
 }
 
 // Recovered work brings its tile set from the recovery copy: that set is on no tile file yet, so
