@@ -5,18 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 
 #include "carto_window.h"
 #include "editorui/drawing_tools.h"
 #include "editorui/tile_draw_pane.h"
+#include "pencil_stroke.h"
 
 namespace {
-
-void Move(QWidget& widget, QPoint at) {
-  QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
-  QApplication::sendEvent(&widget, &move);
-}
 
 void BM_CartoPencilMoveAt16(benchmark::State& state) {
   bench::Window window(32, 4096);
@@ -28,16 +23,9 @@ void BM_CartoPencilMoveAt16(benchmark::State& state) {
   pane.Bind(&window.doc);
   pane.show();
   QApplication::processEvents();
-  const QPoint origin = pane.origin();
-  QMouseEvent press(QEvent::MouseButtonPress, origin, pane.mapToGlobal(origin), Qt::LeftButton,
-                    Qt::LeftButton, {});
-  QApplication::sendEvent(&pane, &press);
-  int step = 0;
+  bench::PencilStroke pencil(pane);
   for (auto _ : state) {
-    // Back and forth across the tile, so that every move changes pixels.
-    const int x = step % 64 < 32 ? step % 32 : 31 - step % 32;
-    ++step;
-    Move(pane, origin + QPoint(x * 16 + 8, (step % 32) * 16 + 8));
+    pencil.Move();
     QApplication::processEvents();
   }
   state.counters["cells_showing_the_tile"] = window.Cells() / 256.0;

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <vector>
@@ -16,15 +15,11 @@
 #include "editorui/tessel_view.h"
 #include "editorui/tile_draw_pane.h"
 #include "editorui/tile_set_model.h"
+#include "pencil_stroke.h"
 #include "tile_owner.h"
 #include "tilecore/pixel_tools.h"
 
 namespace {
-
-void Move(QWidget& widget, QPoint at) {
-  QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
-  QApplication::sendEvent(&widget, &move);
-}
 
 void BM_PencilMoveAt16(benchmark::State& state) {
   bench::TileOwner doc{32, 256};
@@ -41,16 +36,9 @@ void BM_PencilMoveAt16(benchmark::State& state) {
   QImage paneImage(pane.size(), QImage::Format_RGB32);
   QImage viewImage(1280, 1024, QImage::Format_RGB32);
   const QRect slot = view.SlotRectWithMargin(0);
-  const QPoint origin = pane.origin();
-  QMouseEvent press(QEvent::MouseButtonPress, origin, pane.mapToGlobal(origin), Qt::LeftButton,
-                    Qt::LeftButton, {});
-  QApplication::sendEvent(&pane, &press);
-  int step = 0;
+  bench::PencilStroke pencil(pane);
   for (auto _ : state) {
-    // Back and forth across the tile, so that every move changes pixels.
-    const int x = step % 64 < 32 ? step % 32 : 31 - step % 32;
-    ++step;
-    Move(pane, origin + QPoint(x * 16 + 8, (step % 32) * 16 + 8));
+    pencil.Move();
     pane.render(&paneImage);
     view.viewport()->render(&viewImage, slot.topLeft(), QRegion(slot));
   }

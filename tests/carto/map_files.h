@@ -48,6 +48,20 @@ inline Bytes DefaultMapFile(int w, int h, const Bytes& cells, const Bytes& tiles
 
 // A 3 x 2 map of 2 x 2 tiles: cells 0 1 FF / 1 0 FF, two tiles. Written with its format file
 // unless `withFormat` is false; gives the map's path.
+// MapSizeByte, MapCellsByte, no tiles; the tile layout after it is the default one.
+inline Bytes NoTilesMapFormatFile() { return {0, 2, 0, 4, 0, 0, 5, 0, 4, 6, 7, 9}; }
+inline Bytes DefaultTileFormatFile() { return {0, 0, 5, 0, 4, 6, 7, 9}; }
+
+// Tiles of 8 x 8 filled as given, attributes 0, the palette above, in the default layout.
+inline Bytes TileFileOf(const std::vector<std::uint8_t>& fills) {
+  const auto n = static_cast<std::uint8_t>(fills.size());
+  Bytes out = {8, 8, n, 0};
+  for (std::uint8_t fill : fills) out.insert(out.end(), 64, fill);
+  out.insert(out.end(), fills.size(), 0);
+  testsupport::Append(out, Palette6());
+  return out;
+}
+
 inline std::string WriteSmallMap(const testsupport::TempDir& dir, const std::string& name,
                                  bool withFormat = true) {
   const std::string path = dir.File(name + ".map");

@@ -21,19 +21,8 @@ namespace {
 
 using testsupport::WriteBytes;
 
-// MapSizeByte, MapCellsByte, no tiles; the tile layout after it is the default one.
-const Bytes kNoTilesLayout = {0, 2, 0, 4, 0, 0, 5, 0, 4, 6, 7, 9};
-const Bytes kTileFormatFile = {0, 0, 5, 0, 4, 6, 7, 9};
-
-// Tiles of 8 x 8 filled as given, attributes 0.
-Bytes TileFileOf(const std::vector<std::uint8_t>& fills) {
-  const auto n = static_cast<std::uint8_t>(fills.size());
-  Bytes out = {8, 8, n, 0};
-  for (std::uint8_t fill : fills) out.insert(out.end(), 64, fill);
-  out.insert(out.end(), fills.size(), 0);
-  testsupport::Append(out, Palette6());
-  return out;
-}
+const Bytes kNoTilesLayout = NoTilesMapFormatFile();
+const Bytes kTileFormatFile = DefaultTileFormatFile();
 
 class TileFileTest : public CartoTest {
  protected:

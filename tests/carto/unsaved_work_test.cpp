@@ -23,24 +23,14 @@ using testsupport::WriteBytes;
 
 // sep.map: 3 x 2 cells 0 1 2 / 2 1 0 in MapSizeByte, MapCellsByte, without its tiles; sep.til
 // beside it holds three 8 x 8 tiles filled 1, 2, 3.
-constexpr std::uint8_t kNoTilesLayout[] = {0, 2, 0, 4, 0, 0, 5, 0, 4, 6, 7, 9};
-const Bytes kTileFormatFile = {0, 0, 5, 0, 4, 6, 7, 9};
-
-// Tiles of 8 x 8 filled as given, attributes 0, the palette of map_files.h.
-Bytes TileFileOf(const std::vector<std::uint8_t>& fills) {
-  const auto n = static_cast<std::uint8_t>(fills.size());
-  Bytes out = {8, 8, n, 0};
-  for (std::uint8_t fill : fills) out.insert(out.end(), 64, fill);
-  out.insert(out.end(), fills.size(), 0);
-  testsupport::Append(out, Palette6());
-  return out;
-}
+const Bytes kNoTilesLayout = NoTilesMapFormatFile();
+const Bytes kTileFormatFile = DefaultTileFormatFile();
 
 class UnsavedWorkTest : public CartoTest {
  protected:
   std::string WriteSeparateMap() {
     WriteBytes(dir.File("sep.map"), {3, 2, 0, 1, 2, 2, 1, 0});
-    WriteBytes(dir.File("sep.mfx"), Bytes(std::begin(kNoTilesLayout), std::end(kNoTilesLayout)));
+    WriteBytes(dir.File("sep.mfx"), kNoTilesLayout);
     WriteBytes(dir.File("sep.til"), TileFileOf({1, 2, 3}));
     WriteBytes(dir.File("sep.tfx"), kTileFormatFile);
     return dir.File("sep.map");
