@@ -10,6 +10,7 @@
 #include "editorui/recovery_writer.h"
 #include "editorui/save_failure.h"
 #include "editorui/status_texts.h"
+#include "editorui/tile_columns_dialog.h"
 #include "editorui/tile_set_edit_command.h"
 #include "editorui/undo_commands.h"
 #include "tessel/tessel_ids.h"
@@ -100,6 +101,7 @@ bool CTesselDoc::OnOpenDocument(const QString& path) {
   const bool loaded =
       model_.Load([&](tilecore::TileSet& set) { return LoadTileFile(set, local, ui_); });
   StartOver();
+  ShowTileColumns();
   // A short file opens as it always did, but not unseen.
   if (loaded && model_.set().shortBy > 0)
     emit statusMessage(editorui::ShortFileText(local, model_.set().shortBy));
@@ -109,7 +111,9 @@ bool CTesselDoc::OnOpenDocument(const QString& path) {
 bool CTesselDoc::OnSaveDocument(const QString& path) {
   // Every failure is said once: a save that fails in silence lets the user believe the work
   // was kept. The document stays modified.
-  if (!editorui::SaveTileFileOrSay(model_.set(), LocalPath(path), ui_, messages_)) return false;
+  const std::string local = LocalPath(path);
+  if (!editorui::SaveTileFileOrSay(model_.set(), local, ui_, messages_)) return false;
+  columns_.Saved(local);
   SetModifiedFlag(false);
   return true;
 }
@@ -149,6 +153,8 @@ void CTesselDoc::ImportPicture(const char* stepName,
                                const tilecore::PictureImportRequest& request) {
   tilecore::PictureImportReport report;
   bool done = false;
+  // Only a picture that lays out the whole set gives it a natural row length.
+  const bool wholeSet = request.replace || model_.count() == 0;
   const auto pixels =
       request.replace ? editorui::TilePixels::MayChange : editorui::TilePixels::Kept;
   Edit(
@@ -160,6 +166,10 @@ void CTesselDoc::ImportPicture(const char* stepName,
       },
       pixels);
   if (!done) return;
+  if (wholeSet && report.columns > 0) {
+    columns_.SetNatural(LocalPath(GetPathName()), static_cast<int>(report.columns));
+    ShowTileColumns();
+  }
   QStringList said;
   if (report.paletteTaken) said << QString::fromUtf8(editorui::kPicturePaletteTaken);
   if (report.mapped) said << QString::fromUtf8(editorui::kPictureColoursMapped);
@@ -178,7 +188,20 @@ void CTesselDoc::OnSaveBitmap() {
     editorui::ReportSaveFailure(messages_, *failed, errno);
 }
 
-void CTesselDoc::AddView(editorui::CTesselView* view) { views_.append(view); }
+void CTesselDoc::AddView(editorui::CTesselView* view) {
+  views_.append(view);
+  view->SetFixedColumns(TileColumns());
+}
+
+void CTesselDoc::ShowTileColumns() {
+  const int columns = TileColumns();
+  for (editorui::CTesselView* view : Views()) view->SetFixedColumns(columns);
+}
+
+void CTesselDoc::ChooseTileColumns(editorui::CTesselView& view, appframe::ModalRunner& runner) {
+  if (editorui::ChooseTileColumns(view, messages_, runner, &view))
+    columns_.Choose(LocalPath(GetPathName()), view.fixedColumns());
+}
 
 QList<editorui::CTesselView*> CTesselDoc::Views() const {
   QList<editorui::CTesselView*> views;

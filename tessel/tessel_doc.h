@@ -13,6 +13,7 @@
 #include "editorui/tessel_view.h"
 #include "editorui/tile_set_edit_command.h"
 #include "editorui/tile_set_model.h"
+#include "tessel/tile_columns_memory.h"
 
 namespace tilecore {
 class UserInterface;
@@ -20,8 +21,9 @@ struct PictureImportRequest;
 }  // namespace tilecore
 
 namespace appframe {
+class ModalRunner;
 class UserPrompts;
-}
+}  // namespace appframe
 
 namespace editorui {
 class RecoveryStore;
@@ -64,6 +66,12 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   void AddView(editorui::CTesselView* view);
   QList<editorui::CTesselView*> Views() const;
 
+  // Tiles per row in this document's windows, remembered per tile file.
+  TileColumnsMemory& columnsMemory() { return columns_; }
+  int TileColumns() const { return columns_.Columns(LocalPath(GetPathName())); }
+  // "타일 열 수..." for one of the document's windows.
+  void ChooseTileColumns(editorui::CTesselView& view, appframe::ModalRunner& runner);
+
   // What the views and the info bar use.
   editorui::TileSetModel& model() override { return model_; }
   editorui::EditHistory& history() override { return history_; }
@@ -81,6 +89,8 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   void ImportPicture(const char* stepName, const tilecore::PictureImportRequest& request);
   // A new or opened set: the views show it from the start, with no steps behind it.
   void StartOver();
+  // Every window of the document shows the remembered count.
+  void ShowTileColumns();
   // One command on the whole set as one step; `run` says whether it counts as a change.
   void Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run,
             editorui::TilePixels pixels = editorui::TilePixels::Kept);
@@ -93,6 +103,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   editorui::CurrentTile selection_;
   QList<QPointer<editorui::CTesselView>> views_;
   std::unique_ptr<editorui::RecoveryWriter> recovery_;
+  TileColumnsMemory columns_;
 };
 
 }  // namespace tessel

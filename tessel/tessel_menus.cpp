@@ -29,7 +29,7 @@ MenuBarDescription Menu129() {
         kSeparator, kDeleteTile, kDuplicateTile}},
       {"보기(&V)",
        {kViewToolbar, kViewStatusBar, kSeparator, editorui::kViewZoomIn, editorui::kViewZoomOut,
-        editorui::kViewZoomReset, kSeparator, editorui::kViewGrid}},
+        editorui::kViewZoomReset, kSeparator, editorui::kViewGrid, editorui::kViewTileColumns}},
       {"창(&W)", {kWindowNew, kWindowCascade, kWindowTileHorz, kWindowArrange, kWindowList}},
       {"도움말(&H)", {kAppAbout}},
   };

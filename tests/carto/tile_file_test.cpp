@@ -2,7 +2,6 @@
 // used with the map, then "<stem>.til" beside it, then the user's pick), read again on demand
 // or when it changes on disk, and the tile pane's column count is kept per tile file.
 
-#include <QCheckBox>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -11,10 +10,10 @@
 #include "appframe/app_profile.h"
 #include "carto/carto_strings.h"
 #include "carto_fixture.h"
-#include "editorui/tile_columns_dialog.h"
 #include "editorui/tile_file_memory.h"
 #include "editorui/view_commands.h"
 #include "map_files.h"
+#include "uisupport/tile_columns_script.h"
 
 namespace carto::test {
 namespace {
@@ -53,16 +52,7 @@ class TileFileTest : public CartoTest {
     return {doc().grid.cells().begin(), doc().grid.cells().end()};
   }
   // "타일 열 수...": a fixed count, or 0 to fit the window.
-  void PlanColumns(int columns) {
-    runner.Plan([columns](QDialog& d) {
-      auto& dialog = dynamic_cast<editorui::CTileColumnsDlg&>(d);
-      auto* fit = dialog.Control<QCheckBox>(editorui::kIdFitWindow);
-      if (fit->isChecked() != (columns == 0)) uitest::Click(fit);
-      if (columns > 0)
-        uitest::Retype(dialog.Control(editorui::kIdColumnCount), QString::number(columns));
-      uitest::Click(dialog.Control(appframe::kIdOk));
-    });
-  }
+  void PlanColumns(int columns) { runner.Plan(uitest::ChooseTileColumns(columns)); }
   void Restart() {
     document().SetModifiedFlag(false);
     app.reset();
