@@ -112,6 +112,12 @@ class CellComposer {
       Sink(CellComposer& c, const TmxTileLayer& l, std::span<std::uint16_t> s)
           : composer(c), layer(l), cells(s) {}
       void Put(std::size_t cell, std::uint32_t gid) override {
+        // Nearly every cell of a map is one unflipped tileset tile: a flagged id is beyond the
+        // table, and id 0 has no tile in it.
+        if (gid < composer.dense_.size() && composer.dense_[gid] != kNoTile) {
+          cells[cell] = composer.dense_[gid];
+          return;
+        }
         const std::uint32_t state = composer.Over(
             mapcore::kEmptyCell, gid & ~std::uint32_t{0x10000000}, layer, cell, stacks, made);
         cells[cell] = state == kKeep ? mapcore::kEmptyCell : static_cast<std::uint16_t>(state);

@@ -11,6 +11,7 @@
 #include "tiledmap/failure.h"
 #include "tiledmap/inflate_data.h"
 #include "tiledmap/xml_attributes.h"
+#include "tiledmap/xml_file.h"
 
 namespace tiledmap {
 namespace {
@@ -30,9 +31,9 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-void FromCsv(const TmxMap& map, const TmxTileLayer& layer, std::size_t cells, LayerSink& sink) {
-  const std::string_view text = layer.data.child_value();
-  std::size_t count = 0;
+// One piece of CSV text, ending after a comma or where the data ends; `count` ids so far.
+void ParseCsv(const TmxMap& map, const TmxTileLayer& layer, std::string_view text,
+              std::size_t cells, std::size_t& count, LayerSink& sink) {
   const char* at = text.data();
   const char* const end = text.data() + text.size();
   const auto skipSpace = [&] {
@@ -59,6 +60,19 @@ void FromCsv(const TmxMap& map, const TmxTileLayer& layer, std::size_t cells, La
                 "its CSV data is not a list of tile ids (a number is followed by \"" +
                     std::string(1, *at) + "\")");
     }
+  }
+}
+
+// The text is in the document, or was left in the file and is read from it a piece at a time.
+void FromCsv(const TmxMap& map, const TmxTileLayer& layer, std::size_t cells, LayerSink& sink) {
+  std::size_t count = 0;
+  const CutText* cut = map.xml ? map.xml->CutFor(layer.data) : nullptr;
+  if (!cut) {
+    ParseCsv(map, layer, layer.data.child_value(), cells, count, sink);
+  } else if (!ReadCutText(map.xml->source.get(), *cut, [&](std::string_view piece) {
+               ParseCsv(map, layer, piece, cells, count, sink);
+             })) {
+    FailLayer(map, layer, "its data cannot be read again from the file, which may have changed");
   }
   if (count != cells) FailCount(map, layer, count, cells, "");
 }

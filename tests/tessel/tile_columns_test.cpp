@@ -35,8 +35,7 @@ class TileColumnsTest : public TesselTest {
     for (int i = 0; i < 256; ++i)
       quads.insert(quads.end(), {std::uint8_t(i), std::uint8_t(i), std::uint8_t(i), 0});
     const std::string path = dir.File("SHEET.BMP");
-    testsupport::WriteBytes(path,
-                            testsupport::MakeBmp({.width = 24, .height = 16}, pixels, quads));
+    testsupport::WriteBytes(path, testsupport::MakeBmp({.width = 24, .height = 16}, pixels, quads));
     return path;
   }
   std::string Tiles(const char* name, int count) {
