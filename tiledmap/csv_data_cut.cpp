@@ -1,21 +1,14 @@
 #include "tiledmap/csv_data_cut.h"
 
-#include <array>
 #include <cstring>
 
 namespace tiledmap {
 namespace {
 
-bool IsCsvText(const char* text, std::size_t n) {
-  static const auto kCsv = [] {
-    std::array<bool, 256> csv{};
-    for (char c = '0'; c <= '9'; ++c) csv[static_cast<unsigned char>(c)] = true;
-    for (const char c : {',', ' ', '\t', '\n', '\r'}) csv[static_cast<unsigned char>(c)] = true;
-    return csv;
-  }();
-  for (std::size_t i = 0; i < n; ++i)
-    if (!kCsv[static_cast<unsigned char>(text[i])]) return false;
-  return true;
+// The parser hands an element's text on as it stands, but for references ("&...;") and a zero
+// byte, where its string ends; line ends are white space either way.
+bool IsPlainText(const char* text, std::size_t n) {
+  return !std::memchr(text, '&', n) && !std::memchr(text, '\0', n);
 }
 
 // The file through a window that refills from it, copying what is passed over to the cut text
@@ -30,8 +23,7 @@ class Scanner {
 
   // At least `n` bytes ahead, unless the file ends first.
   std::size_t Ahead(std::size_t n) {
-    while (window_.size() - at_ < n && Refill()) {
-    }
+    while (window_.size() - at_ < n && Refill()) {}
     return window_.size() - at_;
   }
   bool StartsWith(std::string_view text) {
@@ -52,14 +44,14 @@ class Scanner {
       if (!Refill()) return false;
     }
   }
-  // Passes over the text up to the next `c`, which must be numbers, commas and white space;
-  // false when it is not, or the file ends first.
-  bool SkipCsvTo(char c) {
+  // Passes over the text up to the next `c`, which must be plain text; false when it is not,
+  // or the file ends first.
+  bool SkipPlainTextTo(char c) {
     for (;;) {
       const char* from = window_.data() + at_;
       const auto* found = static_cast<const char*>(std::memchr(from, c, window_.size() - at_));
       const std::size_t n = found ? static_cast<std::size_t>(found - from) : window_.size() - at_;
-      if (!IsCsvText(from, n)) return false;
+      if (!IsPlainText(from, n)) return false;
       at_ += n;
       if (found) return true;
       if (!Refill()) return false;
@@ -115,7 +107,8 @@ std::string_view Attribute(std::string_view tag, std::string_view name) {
     while (i < tag.size() && IsNameEnd(tag[i]) && tag[i] != '/' && tag[i] != '>') ++i;
     if (starts && i + 1 < tag.size() && tag[i] == '=') {
       ++i;
-      while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\n' || tag[i] == '\r'))
+      while (i < tag.size() &&
+             (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\n' || tag[i] == '\r'))
         ++i;
       if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
         const std::size_t close = tag.find(tag[i], i + 1);
@@ -146,11 +139,12 @@ bool CopyTag(Scanner& s) {
 
 enum class Step { Next, Refuse };
 
-// After the start tag of a CSV <data> element: passes over its content, which must be CSV
+// After the start tag of a CSV <data> element: passes over its content, which must be plain
 // text up to "</data", and notes where it was.
 Step SkipCsvContent(Scanner& s, std::size_t element, std::vector<CutText>& cut) {
   const std::int64_t begin = s.offset();
-  if (!s.SkipCsvTo('<') || !s.StartsWith("</data") || !IsNameEnd(s.Peek(6))) return Step::Refuse;
+  if (!s.SkipPlainTextTo('<') || !s.StartsWith("</data") || !IsNameEnd(s.Peek(6)))
+    return Step::Refuse;
   cut.push_back({element, begin, s.offset()});
   return Step::Next;
 }
@@ -182,8 +176,7 @@ std::optional<std::string> CutCsvData(std::FILE* in, std::vector<CutText>& cut) 
   Scanner s(in);
   // UTF-16 and UTF-32 files begin with a zero byte or a byte-order mark of 0xFE or 0xFF.
   const char first = s.Peek();
-  if (s.Ahead(1) > 0 && (first == '\0' || first == '\xFE' || first == '\xFF'))
-    return std::nullopt;
+  if (s.Ahead(1) > 0 && (first == '\0' || first == '\xFE' || first == '\xFF')) return std::nullopt;
   std::size_t elements = 0;
   while (s.To('<')) {
     if (Markup(s, elements, cut) == Step::Refuse) return std::nullopt;

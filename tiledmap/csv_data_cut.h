@@ -22,8 +22,8 @@ struct CutText {
 
 // Reads `in` from its start, giving its text with the content of every <data encoding="csv">
 // element left out, and where each content was. Empty when the file is not plain enough to cut
-// safely (a document type, text other than numbers, commas and white space in such an element,
-// an encoding other than UTF-8, or a read error): the caller then parses the file whole, which
+// safely (a document type, markup, a reference or a zero byte in such an element, UTF-16 or
+// UTF-32, or a read error): the caller then parses the file whole, which
 // says what is wrong with it.
 std::optional<std::string> CutCsvData(std::FILE* in, std::vector<CutText>& cut);
 

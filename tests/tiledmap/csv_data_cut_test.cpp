@@ -77,8 +77,10 @@ TEST(CsvDataCut, EveryWayOfWritingTheLayerGivesTheSameCells) {
       {"Windows line ends", Map("", "<data encoding=\"csv\">\r\n1,3,\r\n0,2\r\n</data>"), true},
       {"a character reference", Map("", "<data encoding=\"csv\">&#49;,3,0,2</data>"), false},
       {"a document type", Map("", csv, "<!DOCTYPE map>\n"), false},
-      {"tile elements", Map("", "<data><tile gid=\"1\"/><tile gid=\"3\"/><tile/><tile gid=\"2\"/>"
-                                "</data>"),
+      {"tile elements",
+       Map("",
+           "<data><tile gid=\"1\"/><tile gid=\"3\"/><tile/><tile gid=\"2\"/>"
+           "</data>"),
        false},
       {"base64", Map("", "<data encoding=\"base64\">AQAAAAMAAAAAAAAAAgAAAA==</data>"), false},
   };
@@ -139,9 +141,8 @@ TEST(CsvDataCut, ALayerReadInPiecesKeepsEveryNumber) {
   const std::vector<std::uint16_t> cells = Import(path, &problem);
   ASSERT_EQ(cells.size(), expected.size()) << problem;
   const auto differ = std::mismatch(cells.begin(), cells.end(), expected.begin());
-  EXPECT_TRUE(differ.first == cells.end())
-      << "cell " << differ.first - cells.begin() << ": " << *differ.first << " for "
-      << *differ.second;
+  EXPECT_TRUE(differ.first == cells.end()) << "cell " << differ.first - cells.begin() << ": "
+                                           << *differ.first << " for " << *differ.second;
 }
 
 // The refusals of bad CSV text say what they said when the text was in the document. The
