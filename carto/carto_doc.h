@@ -173,6 +173,7 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   // The map's own tile file, for a map that does not carry its tiles.
   void FindTileFile();
   bool ReadTileFileOf(const std::string& path);
+  void ReadBitNames(const std::string& tilesFrom);
   void RememberMapTiles();
   bool ReplaceTiles(std::unique_ptr<tilecore::TileSet> read);
 

@@ -16,6 +16,7 @@
 #include "carto/reload_tiles_command.h"
 #include "carto/tile_commands.h"
 #include "carto/tile_set_fingerprint.h"
+#include "editorui/attr_names_file.h"
 #include "editorui/edit_history.h"
 #include "editorui/message_texts.h"
 #include "editorui/open_failure.h"
@@ -70,6 +71,18 @@ void CCartoDoc::StartOver() {
   history_.Restart();
 }
 
+// The bits' names are those beside the file the tiles were read from (a tile file, or a map
+// that carries its tiles); none for tiles of no file.
+void CCartoDoc::ReadBitNames(const std::string& tilesFrom) {
+  if (tilesFrom.empty()) {
+    tiles_.SetAttrNames({});
+    return;
+  }
+  const editorui::AttrNamesOfFile read = editorui::ReadAttrNamesOf(tilesFrom);
+  tiles_.SetAttrNames(read.names);
+  if (!read.problem.isEmpty()) emit statusMessage(read.problem);
+}
+
 // The title names what is shown: after a failed open that is an empty, untitled map.
 void CCartoDoc::ForgetFile() {
   mapcore::MapDocument& map = map_.mutableDoc();
@@ -116,6 +129,7 @@ bool CCartoDoc::ReplaceTiles(std::unique_ptr<tilecore::TileSet> read) {
   const editorui::TileStamp stamp = selection_.stamp();
   if (TileSetFingerprint(*read) != TileSetFingerprint(tiles_.set()))
     history_.Push(new ReloadTilesCommand(tiles_, std::move(read)));
+  ReadBitNames(tileFilePath_);
   selection_.SelectStamp(stamp);
   KeepTilesAsSaved();
   const int count = tiles_.count();
@@ -197,6 +211,7 @@ bool CCartoDoc::ReadTileFileOf(const std::string& path) {
                          .arg(tiles_.TileWidth())
                          .arg(tiles_.TileHeight())
                          .arg(tiles_.count()));
+  ReadBitNames(path);
   return true;
 }
 
@@ -262,6 +277,7 @@ bool CCartoDoc::NewMap() {
   history_.Restart();
   AfterFileCommand(false);
   if (NewTileSet(tiles_, ui_)) KeepTilesAsSaved();
+  ReadBitNames({});
   return true;
 }
 
@@ -289,11 +305,14 @@ bool CCartoDoc::OpenMapFrom(const std::string& path) {
 void CCartoDoc::AfterOpen(bool ok) {
   if (!ok) ForgetFile();
   StartOver();
+  ReadBitNames({});
   if (!ok) return;
-  if (editorui::EmbedsTileSet(map_.doc().format))
+  if (editorui::EmbedsTileSet(map_.doc().format)) {
     KeepTilesAsSaved();
-  else
+    ReadBitNames(map_.doc().filePath);
+  } else {
     FindTileFile();
+  }
   // A short embedded tile file opens as it always did, but not unseen.
   if (tiles_.set().shortBy > 0)
     emit statusMessage(editorui::ShortFileText(map_.doc().filePath, tiles_.set().shortBy));

@@ -2,6 +2,8 @@
 // What each undoable step is called in the status bar's "실행 취소: …" and "다시 실행: …".
 // Steps named after a command use the command's menu text.
 
+#include <QtGlobal>
+
 namespace editorui {
 
 inline constexpr const char* kStepAttr = "속성 변경";
@@ -22,6 +24,7 @@ inline constexpr const char* kStepFlipVertical = "상하 뒤집기";
 inline constexpr const char* kStepRotate = "90도 돌리기";
 inline constexpr const char* kStepMovePixels = "픽셀 옮기기";
 inline constexpr const char* kStepPaletteEntry = "팔레트 색 바꾸기";
+inline constexpr const char* kStepAttrNames = QT_TRANSLATE_NOOP("editorui", "속성 이름");
 
 inline constexpr const char* kUndoPrompt = "실행 취소: %1";
 inline constexpr const char* kRedoPrompt = "다시 실행: %1";

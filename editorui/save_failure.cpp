@@ -60,10 +60,6 @@ void ReportSaveFailure(appframe::UserPrompts& messages, const std::string& path,
   messages.Notice(SaveFailedText(path, SaveFailureReason(error)));
 }
 
-namespace {
-
-// What a tile save that did not write says: `path` is the data file, `error` the errno value
-// taken right after the save.
 void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& path, int error,
                            tilecore::UserInterface& ui, appframe::UserPrompts& messages) {
   using Result = tilecore::TileSaveResult;
@@ -79,8 +75,6 @@ void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& p
       break;
   }
 }
-
-}  // namespace
 
 bool SaveTileFileOrSay(const tilecore::TileSet& set, const std::string& path,
                        tilecore::UserInterface& ui, appframe::UserPrompts& messages) {

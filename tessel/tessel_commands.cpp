@@ -1,5 +1,7 @@
 #include "tessel/tessel_commands.h"
 
+#include <QtGlobal>
+
 #include "appframe/accelerators.h"
 #include "appframe/command_ids.h"
 #include "editorui/view_commands.h"
@@ -41,6 +43,10 @@ const CommandInfo kCommandRows[] = {
     {kLoadPalette, "팔렛읽어오기", {}, "팔렛을 읽어옵니다.\n팔렛 읽어오기"},
     {kDeleteTile, "타일 삭제", {}, "타일 삭제\n타일 삭제"},
     {kDuplicateTile, "타일 복제", {}, "타일 복제\n타일 복제"},
+    {kAttrNames,
+     QT_TRANSLATE_NOOP("tessel", "속성 이름..."),
+     {},
+     QT_TRANSLATE_NOOP("tessel", "타일 속성 비트마다 이름을 붙입니다.\n속성 이름")},
     {kViewToolbar, "도구모음줄(&T)", {}, "도구모음줄을 보이거나 감춥니다.\n도구모음줄 전환"},
     {kViewStatusBar, "상태표시줄(&S)", {}, "상태표시줄을 보이거나 감춥니다.\n상태표시줄 전환"},
     {kWindowNew, "새 창(&N)", {}, "실행 중인 문서를 위해 또 하나의 창을 엽니다.\n새 창"},

@@ -21,6 +21,7 @@ struct PictureImportRequest;
 }  // namespace tilecore
 
 namespace appframe {
+class AppProfile;
 class ModalRunner;
 class UserPrompts;
 }  // namespace appframe
@@ -36,11 +37,13 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   Q_OBJECT
 
  public:
-  // `ui` and `messages` must outlive the document. `startUp` is the process's start-up flag: while
+  // `ui`, `messages`, `runner` (the document's own dialogs) and `profile` (what they remember)
+  // must outlive the document. `startUp` is the process's start-up flag: while
   // it is set, the next OnNewDocument clears it and declines, so the program starts without a
   // document. While `recovery` (may be null; must outlive the document) is given, unsaved work is
   // kept there; a document that is destroyed (closed, the program ends) takes its entry with it.
-  CTesselDoc(tilecore::UserInterface& ui, appframe::UserPrompts& messages, bool& startUp,
+  CTesselDoc(tilecore::UserInterface& ui, appframe::UserPrompts& messages,
+             appframe::ModalRunner& runner, appframe::AppProfile& profile, bool& startUp,
              editorui::RecoveryStore* recovery = nullptr);
   ~CTesselDoc() override;
 
@@ -61,6 +64,11 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   void OnReplacePicture();
   void OnLoadPalette();
   void OnSaveBitmap();
+  // "속성 이름...": the bits' names in a dialog; OK with other names is one step.
+  void OnAttrNames();
+  // The names of the attribute bits, as one step; nothing when they are the same.
+  void SetAttrNames(const tilecore::AttrNames& names);
+  const tilecore::AttrNames& AttrNames() const { return model_.attrNames(); }
 
   // The views that show this document; each leaves the list when it is destroyed.
   void AddView(editorui::CTesselView* view);
@@ -70,7 +78,7 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   TileColumnsMemory& columnsMemory() { return columns_; }
   int TileColumns() const { return columns_.Columns(LocalPath(GetPathName())); }
   // "타일 열 수..." for one of the document's windows.
-  void ChooseTileColumns(editorui::CTesselView& view, appframe::ModalRunner& runner);
+  void ChooseTileColumns(editorui::CTesselView& view);
 
   // What the views and the info bar use.
   editorui::TileSetModel& model() override { return model_; }
@@ -86,7 +94,9 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
 
  private:
   std::string LocalPath(const QString& path) const;
-  void ImportPicture(const char* stepName, const tilecore::PictureImportRequest& request);
+  void ImportPicture(const char* stepName, tilecore::PictureImportRequest request);
+  // The window the document's own dialogs belong to.
+  QWidget* DialogParent() const;
   // A new or opened set: the views show it from the start, with no steps behind it.
   void StartOver();
   // Every window of the document shows the remembered count.
@@ -97,6 +107,8 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
 
   tilecore::UserInterface& ui_;
   appframe::UserPrompts& messages_;
+  appframe::ModalRunner& runner_;
+  appframe::AppProfile& profile_;
   bool& startUp_;
   editorui::TileSetModel model_;
   editorui::EditHistory history_;
@@ -104,6 +116,9 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   QList<QPointer<editorui::CTesselView>> views_;
   std::unique_ptr<editorui::RecoveryWriter> recovery_;
   TileColumnsMemory columns_;
+  // The names file that could not be read when the document was opened (bytes; empty: none).
+  // A save to it that names no bit leaves it as it is.
+  std::string unreadNames_;
 };
 
 }  // namespace tessel

@@ -26,7 +26,7 @@ MenuBarDescription Menu129() {
         kSeparator, kAppExit}},
       {"명령들..",
        {kEditUndo, kEditRedo, kSeparator, kAddPicture, kReplacePicture, kAddTileFile, kLoadPalette,
-        kSeparator, kDeleteTile, kDuplicateTile}},
+        kSeparator, kDeleteTile, kDuplicateTile, kSeparator, kAttrNames}},
       {"보기(&V)",
        {kViewToolbar, kViewStatusBar, kSeparator, editorui::kViewZoomIn, editorui::kViewZoomOut,
         editorui::kViewZoomReset, kSeparator, editorui::kViewGrid, editorui::kViewTileColumns}},

@@ -73,6 +73,7 @@ TEST_F(TileColumnsTest, ACountChosenBeforeTheFirstSaveIsKeptForTheNewFileOverThe
   ASSERT_TRUE(Start());
   NewDocument(8, 8);
   PlanPick(picture);
+  PlanPictureGrid();
   Run(kAddPicture);
   Choose(5);
   PlanPick(dir.File("new.til"));
@@ -90,6 +91,7 @@ TEST_F(TileColumnsTest, APictureGivesANewSetItsRowLengthUntilTheUserChooses) {
   ASSERT_TRUE(Start());
   NewDocument(8, 8);
   PlanPick(picture);
+  PlanPictureGrid();
   Run(kAddPicture);
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 6);
   EXPECT_EQ(ActiveView()->fixedColumns(), 3);
@@ -109,6 +111,7 @@ TEST_F(TileColumnsTest, APictureAddedToTilesThatAreThereGivesNoRowLength) {
   const std::string a = Tiles("a", 2);
   ASSERT_TRUE(Start({Q(a)}));
   PlanPick(picture);
+  PlanPictureGrid();
   runner.Plan(uitest::AnswerButton(Utf8("그대로 가져오기"), seen));
   Run(kAddPicture);
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 8);
