@@ -77,8 +77,7 @@ QWidget* CTesselApp::MakeView(appframe::Document& document) {
   QObject::connect(view, &editorui::CTesselView::pointerText, frame_->Status(),
                    &appframe::StatusBar::SetPosition);
   doc.AddView(view);
-  view->OnCommand(editorui::kViewTileColumns,
-                  [&doc, view] { doc.ChooseTileColumns(*view); });
+  view->OnCommand(editorui::kViewTileColumns, [&doc, view] { doc.ChooseTileColumns(*view); });
   // The bar shows the document of the view used last.
   QObject::connect(view, &editorui::CTesselView::used, infoBar_.get(),
                    [bar = infoBar_.get(), &doc] { bar->Bind(doc); });

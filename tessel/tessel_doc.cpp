@@ -231,7 +231,6 @@ void CTesselDoc::SetAttrNames(const tilecore::AttrNames& names) {
     history_.Push(new editorui::AttrNamesCommand(model_, model_.attrNames(), names));
 }
 
-
 void CTesselDoc::AddView(editorui::CTesselView* view) {
   views_.append(view);
   view->SetFixedColumns(TileColumns());
