@@ -1,5 +1,6 @@
 #include "tessel/tessel_doc.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cerrno>
 
@@ -161,9 +162,12 @@ void CTesselDoc::ImportPicture(const char* stepName,
       pixels);
   if (!done) return;
   QStringList said;
-  if (report.paletteTaken) said << QString::fromUtf8(editorui::kPicturePaletteTaken);
-  if (report.mapped) said << QString::fromUtf8(editorui::kPictureColoursMapped);
-  if (request.replace) said << QString::fromUtf8(editorui::kTilesReplaced).arg(report.changed);
+  if (report.paletteTaken)
+    said << QCoreApplication::translate("editorui", editorui::kPicturePaletteTaken);
+  if (report.mapped)
+    said << QCoreApplication::translate("editorui", editorui::kPictureColoursMapped);
+  if (request.replace)
+    said << QCoreApplication::translate("editorui", editorui::kTilesReplaced).arg(report.changed);
   if (!said.isEmpty()) emit statusMessage(said.join(QStringLiteral(" · ")));
 }
 
