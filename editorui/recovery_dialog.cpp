@@ -56,7 +56,9 @@ QString TimeOf(const RecoveryEntry& entry) {
 }  // namespace
 
 QString RecoverySizeText(std::int64_t bytes) {
-  return QLocale(QLocale::Korean).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+  // The unit's word follows the catalog installed, as every other word here does.
+  const QLocale words(QCoreApplication::translate("editorui", "ko"));
+  return words.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QString RecoveryStateText(const RecoveryEntry& entry) {

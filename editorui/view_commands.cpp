@@ -38,7 +38,7 @@ std::span<const appframe::CommandInfo> ViewCommandRows() {
        {},
        QT_TRANSLATE_NOOP("editorui", "다음에 시작할 때부터 한국어로 보여줍니다.\n한국어")},
       {appframe::kViewLanguageEnglish,
-       "English(&E)",
+       QT_TRANSLATE_NOOP("editorui", "English(&E)"),
        {},
        QT_TRANSLATE_NOOP("editorui", "다음에 시작할 때부터 영어로 보여줍니다.\n영어")},
   };

@@ -446,7 +446,7 @@ Do you want to set the file format by hand?</translation>
     </message>
     <message>
         <source>저장하지 않은 작업이 %1개 남아 있습니다. 항목마다 복구, 삭제, 나중에 중 하나를 고르십시오.</source>
-        <translation>%1 pieces of unsaved work were left. Choose Recover, Delete or Later for each.</translation>
+        <translation>Unsaved work left behind: %1. Choose Recover, Delete or Later for each.</translation>
     </message>
     <message>
         <source>복구 파일을 쓰지 못했습니다. 작업을 저장하십시오.</source>
@@ -647,6 +647,14 @@ Korean</translation>
 영어</source>
         <translation>Shows English from the next start.
 English</translation>
+    </message>
+    <message>
+        <source>English(&amp;E)</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>ko</source>
+        <translation>en</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // In English every window of the tile editor shows its words whole: the dialogs keep the sizes
 // their templates give for the Korean words, so a longer English word must still fit.
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include "editorui/recovery_dialog.h"
@@ -65,6 +66,8 @@ TEST_F(TesselEnglishTest, RecoveryQuestionShowsItsWordsWhole) {
       const QString text = list->topLevelItem(row)->text(column);
       EXPECT_LE(list->fontMetrics().horizontalAdvance(text), list->columnWidth(column))
           << text.toStdString();
+      EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"))))
+          << "Korean left in English: " << text.toStdString();
     }
   }
 }
