@@ -44,6 +44,8 @@ TEST_F(TesselTest, LanguageChoiceIsKeptForTheNextStart) {
   EXPECT_EQ(view->actions().constLast()->text(), Utf8("언어(&L)"));
   ASSERT_EQ(languages->actions().size(), 2);
   EXPECT_TRUE(languages->actions()[0]->isChecked());  // this run's language
+  appframe::RefreshMenu(*view);
+  EXPECT_EQ(view->findChildren<QMenu*>().size(), 1);  // a refill reuses the submenu
 
   PlanAnswer(QMessageBox::Ok);  // takes effect at the next start
   Run(appframe::kViewLanguageEnglish);
