@@ -2,6 +2,7 @@
 // depend on when the map does not carry its tiles. Nothing unsaved goes without a question
 // whose Cancel leads back to the map, and a save that fails says why.
 
+#include <QCoreApplication>
 #include <QFileSystemWatcher>
 #include <QSettings>
 #include <filesystem>
@@ -33,15 +34,20 @@ namespace carto {
 namespace {
 
 constexpr const char* kSaveTilesQuestion =
-    "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일에는 아직 저장되지 않았습니다.\n"
-    "타일 파일도 저장할까요?";
-constexpr const char* kFindTileFile = "이 맵의 타일파일을 찾아 주십시오";
-constexpr const char* kTileFileRead = "타일파일 %1을(를) 읽었습니다: %2 × %3 타일 %4개";
-constexpr const char* kAskReload = "타일파일 %1이(가) 바뀌었습니다. 다시 읽을까요?";
-constexpr const char* kCellsPastEnd = "%1칸이 없는 타일을 가리킵니다";
-constexpr const char* kSaveTilesToQuestion =
+    QT_TRANSLATE_NOOP("carto",
+                      "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일에는 아직 저장되지 않았습니다.\n"
+                      "타일 파일도 저장할까요?");
+constexpr const char* kFindTileFile =
+    QT_TRANSLATE_NOOP("carto", "이 맵의 타일파일을 찾아 주십시오");
+constexpr const char* kTileFileRead =
+    QT_TRANSLATE_NOOP("carto", "타일파일 %1을(를) 읽었습니다: %2 × %3 타일 %4개");
+constexpr const char* kAskReload =
+    QT_TRANSLATE_NOOP("carto", "타일파일 %1이(가) 바뀌었습니다. 다시 읽을까요?");
+constexpr const char* kCellsPastEnd = QT_TRANSLATE_NOOP("carto", "%1칸이 없는 타일을 가리킵니다");
+constexpr const char* kSaveTilesToQuestion = QT_TRANSLATE_NOOP(
+    "carto",
     "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일 %1에는 아직 저장되지 않았습니다.\n"
-    "타일 파일도 저장할까요?";
+    "타일 파일도 저장할까요?");
 
 // Read and written when needed, never at start.
 std::unique_ptr<QSettings> OpenCartoSettings() {
@@ -57,7 +63,8 @@ std::unique_ptr<QSettings> OpenCartoSettings() {
 void CCartoDoc::AfterFileCommand(bool succeeded) {
   const mapcore::MapDocument& map = map_.mutableDoc();
   if (!map.HasFile()) {
-    SetTitle(manager() ? manager()->strings().UntitledTitle(0) : QStringLiteral("제목없음"));
+    SetTitle(manager() ? manager()->strings().UntitledTitle(0)
+                       : QCoreApplication::translate("carto", "제목없음"));
   } else if (succeeded) {
     SetPathName(appframe::FileNameFromBytes(map.filePath));
   } else {
@@ -136,7 +143,7 @@ bool CCartoDoc::ReplaceTiles(std::unique_ptr<tilecore::TileSet> read) {
   std::int64_t past = 0;
   for (const std::uint16_t cell : map_.doc().grid.cells())
     past += cell != mapcore::kEmptyCell && cell >= count;
-  if (past > 0) messages_.Notice(QString::fromUtf8(kCellsPastEnd).arg(past));
+  if (past > 0) messages_.Notice(QCoreApplication::translate("carto", kCellsPastEnd).arg(past));
   return true;
 }
 
@@ -155,8 +162,8 @@ void CCartoDoc::OfferReload() {
   if (onDisk == savedTiles_ || onDisk == offered_) return;
   offered_ = onDisk;
   offering_ = true;
-  const bool yes =
-      messages_.AskYesNo(QString::fromUtf8(kAskReload).arg(appframe::FileNamePart(path)));
+  const bool yes = messages_.AskYesNo(
+      QCoreApplication::translate("carto", kAskReload).arg(appframe::FileNamePart(path)));
   offering_ = false;
   if (yes) ReplaceTiles(std::move(read));
 }
@@ -189,12 +196,13 @@ void CCartoDoc::FindTileFile() {
     if (!path.empty() && std::filesystem::is_regular_file(path, error) && ReadTileFileOf(path))
       return;
   }
-  const auto choice = messages_.ChooseFile({.save = false,
-                                            .defaultExt = QStringLiteral("til"),
-                                            .initialName = QStringLiteral("*.til"),
-                                            .filter = {},
-                                            .overwritePrompt = false,
-                                            .caption = QString::fromUtf8(kFindTileFile)});
+  const auto choice =
+      messages_.ChooseFile({.save = false,
+                            .defaultExt = QStringLiteral("til"),
+                            .initialName = QStringLiteral("*.til"),
+                            .filter = {},
+                            .overwritePrompt = false,
+                            .caption = QCoreApplication::translate("carto", kFindTileFile)});
   if (choice) ReadTileFileOf(appframe::FileNameBytes(*choice));
 }
 
@@ -206,7 +214,7 @@ bool CCartoDoc::ReadTileFileOf(const std::string& path) {
     return false;
   KeepTilesAsSaved(path);
   RememberMapTiles();
-  emit statusMessage(QString::fromUtf8(kTileFileRead)
+  emit statusMessage(QCoreApplication::translate("carto", kTileFileRead)
                          .arg(appframe::FileNamePart(appframe::FileNameFromBytes(path)))
                          .arg(tiles_.TileWidth())
                          .arg(tiles_.TileHeight())
@@ -237,8 +245,8 @@ bool CCartoDoc::SaveTiles() {
 appframe::Answer CCartoDoc::AskAboutTiles() {
   const QString question =
       tileFilePath_.empty()
-          ? QString::fromUtf8(kSaveTilesQuestion)
-          : QString::fromUtf8(kSaveTilesToQuestion)
+          ? QCoreApplication::translate("carto", kSaveTilesQuestion)
+          : QCoreApplication::translate("carto", kSaveTilesToQuestion)
                 .arg(QString::fromStdString(std::filesystem::path(tileFilePath_).filename()));
   return messages_.AskYesNoCancel(question);
 }
@@ -259,7 +267,7 @@ bool CCartoDoc::SaveModified() {
   const bool tilesChanged = TilesUnsaved();
   if (!mapChanged && !tilesChanged) return true;
   const QString question =
-      QString::fromStdString(editorui::KoreanText(tilecore::MessageId::SaveMapChanges));
+      QString::fromStdString(editorui::MessageText(tilecore::MessageId::SaveMapChanges));
   switch (messages_.AskYesNoCancel(question)) {
     case appframe::Answer::Yes:
       if (mapChanged) return SaveMapWith(false, tilesChanged ? Tiles::Save : Tiles::Leave);

@@ -1,6 +1,7 @@
 #include "tessel/tessel_doc.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cerrno>
 
@@ -198,9 +199,12 @@ void CTesselDoc::ImportPicture(const char* stepName, tilecore::PictureImportRequ
     ShowTileColumns();
   }
   QStringList said;
-  if (report.paletteTaken) said << QString::fromUtf8(editorui::kPicturePaletteTaken);
-  if (report.mapped) said << QString::fromUtf8(editorui::kPictureColoursMapped);
-  if (request.replace) said << QString::fromUtf8(editorui::kTilesReplaced).arg(report.changed);
+  if (report.paletteTaken)
+    said << QCoreApplication::translate("editorui", editorui::kPicturePaletteTaken);
+  if (report.mapped)
+    said << QCoreApplication::translate("editorui", editorui::kPictureColoursMapped);
+  if (request.replace)
+    said << QCoreApplication::translate("editorui", editorui::kTilesReplaced).arg(report.changed);
   if (!said.isEmpty()) emit statusMessage(said.join(QStringLiteral(" · ")));
 }
 
