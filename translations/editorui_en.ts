@@ -656,5 +656,29 @@ English</translation>
         <source>ko</source>
         <translation>en</translation>
     </message>
+    <message>
+        <source>%1 파일의 속성 이름을 읽지 못했습니다 (%2)</source>
+        <translation>Could not read the attribute names in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>속성 이름</source>
+        <translation>Attribute Names</translation>
+    </message>
+    <message>
+        <source>그림 자르기</source>
+        <translation>Cut Picture</translation>
+    </message>
+    <message>
+        <source>가장자리 여백:</source>
+        <translation>Margin:</translation>
+    </message>
+    <message>
+        <source>타일 사이 간격:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>픽셀</source>
+        <translation>pixels</translation>
+    </message>
 </context>
 </TS>

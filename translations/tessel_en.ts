@@ -295,5 +295,39 @@ Redo</translation>
         <source>창(&amp;W)</source>
         <translation>&amp;Window</translation>
     </message>
+    <message>
+        <source>속성 이름</source>
+        <translation>Attribute Names</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>비트 %1의 이름에 제어 문자가 있습니다.</source>
+        <translation>The name of bit %1 contains a control character.</translation>
+    </message>
+    <message>
+        <source>비트 %1의 이름이 숫자뿐입니다. 숫자는 비트 번호로 읽히므로 글자를 넣으십시오.</source>
+        <translation>The name of bit %1 is only digits, which read as a bit number. Put a letter in it.</translation>
+    </message>
+    <message>
+        <source>비트 %1의 이름이 %2자보다 깁니다.</source>
+        <translation>The name of bit %1 is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>비트 %1의 이름 &quot;%2&quot;은(는) 이미 비트 %3의 이름입니다.</source>
+        <translation>The name &quot;%2&quot; of bit %1 is already the name of bit %3.</translation>
+    </message>
+    <message>
+        <source>속성 이름...</source>
+        <translation>Attribute Names...</translation>
+    </message>
+    <message>
+        <source>타일 속성 비트마다 이름을 붙입니다.
+속성 이름</source>
+        <translation>Names each bit of the tile attributes.
+Attribute Names</translation>
+    </message>
 </context>
 </TS>
