@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "editorui/recovery_dialog.h"
+#include "editorui/view_commands.h"
 #include "tessel_fixture.h"
 #include "uisupport/clipped_widgets.h"
 #include "uisupport/english_catalogs.h"
@@ -41,6 +42,26 @@ TEST_F(TesselEnglishTest, EveryDialogShowsItsWordsWhole) {
   }
   EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(runner.titles().size(), 3) << runner.titles().join(',').toStdString();
+}
+
+// The dialogs of a set with tiles: its columns, its bit names, how a picture is cut, and the
+// question before a tile is deleted.
+TEST_F(TesselEnglishTest, TheSetsOwnDialogsShowTheirWordsWhole) {
+  ASSERT_TRUE(english.loaded());
+  ASSERT_TRUE(Start({Q(WriteTilePair(dir, "a", 8, 8, {1, 2}, {0, 0}))}));
+  for (int id : {int(editorui::kViewTileColumns), int(kAttrNames)}) {
+    PlanLook();
+    Run(id);
+  }
+  PlanPick(dir.File("a.til"));  // any file: the cut is asked before the picture is read
+  PlanLook();
+  Run(kAddPicture);
+  PlanLook();
+  Run(kDeleteTile);
+  EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(runner.titles(),
+            (QStringList{QStringLiteral("Tile Columns"), QStringLiteral("Attribute Names"),
+                         QStringLiteral("Open"), QStringLiteral("Cut Picture"), Utf8(kAppTitle)}));
 }
 
 TEST_F(TesselEnglishTest, RecoveryQuestionShowsItsWordsWhole) {
