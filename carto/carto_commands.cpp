@@ -1,6 +1,8 @@
 #include "carto/carto_commands.h"
 
+#include <QCoreApplication>
 #include "appframe/accelerators.h"
+
 #include "appframe/command_ids.h"
 #include "carto/carto_ids.h"
 #include "editorui/view_commands.h"
@@ -21,6 +23,11 @@ const CommandInfo kCommandRows[] = {
      {},
      "실행 중인 문서를 다른 이름으로 저장합니다.\n다른 이름으로 저장"},
     {kSaveMapBitmap, "비트맵 파일로 저장", {}, "지도를 비트맵으로 저장합니다.\nbmp로 저장"},
+    {kExportTmx,
+     QT_TRANSLATE_NOOP("carto", "Tiled 맵으로 내보내기"),
+     {},
+     QT_TRANSLATE_NOOP("carto",
+                       "지도를 Tiled 맵(TMX, TSX, PNG)으로 내보냅니다.\nTiled 맵으로 내보내기")},
     {kMapFormat, "파일포맷 변경", {}, "지도파일의 포맷을 변경합니다.\n파일포맷 변경"},
     {kResizeMap, "맵 크기 변경...", {}, "지도의 가로, 세로 칸 수를 바꿉니다.\n맵 크기 변경"},
     {kAppExit, "종료(&X)", {}, "문서를 저장할지 물어보고 응용 프로그램을 종료합니다.\n종료"},

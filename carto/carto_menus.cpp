@@ -10,8 +10,8 @@ using namespace appframe;
 MenuBarDescription Menu128() {
   static const MenuDescription kMenu[] = {
       {"지도...",
-       {kFileNew, kOpenMap, kSaveMap, kFileSaveAs, kSaveMapBitmap, kMapFormat, kResizeMap,
-        kSeparator, kAppExit}},
+       {kFileNew, kOpenMap, kSaveMap, kFileSaveAs, kSaveMapBitmap, kExportTmx, kMapFormat,
+        kResizeMap, kSeparator, kAppExit}},
       {"타일...",
        {kAddTileFile, kLoadPalette, kSaveTiles, kSaveTileBitmap, kTileFormat, kReloadTiles}},
       {"편집", {kEditUndo, kEditRedo, kSeparator, kEditCopy, kEditPaste, kFillArea, kTakeStamp}},
