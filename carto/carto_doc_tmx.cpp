@@ -29,9 +29,10 @@ constexpr const char* kOpenWarnings =
 constexpr const char* kNotCarried = QT_TRANSLATE_NOOP("carto", "%1: 옮기지 않은 타일 속성: %2");
 constexpr const char* kOpened =
     QT_TRANSLATE_NOOP("carto", "Tiled 맵 %1을(를) 열었습니다: %2 × %3 칸, 타일 %4개");
-constexpr const char* kExportName = QT_TRANSLATE_NOOP(
-    "carto",
-    "%1은(는) 함께 쓰는 타일셋이나 그림의 이름과 같습니다. 이름을 level.tmx처럼 지어 주십시오.");
+constexpr const char* kExportName =
+    QT_TRANSLATE_NOOP("carto", "%1: Tiled 맵은 level.tmx처럼 이름이 .tmx로 끝나야 합니다.");
+constexpr const char* kNoTileSize =
+    QT_TRANSLATE_NOOP("carto", "타일의 크기가 0이라 Tiled 맵으로 내보낼 수 없습니다.");
 constexpr const char* kExported =
     QT_TRANSLATE_NOOP("carto", "Tiled 맵 %1과(와) %2, %3을(를) 썼습니다");
 constexpr const char* kNoTmxSave = QT_TRANSLATE_NOOP(
@@ -161,11 +162,16 @@ bool CCartoDoc::ExportTmx() {
   return choice && ExportTmxTo(appframe::FileNameBytes(*choice));
 }
 
+// Only a ".tmx" name: a slip of the name must not put Tiled's text over a map or tile file.
 bool CCartoDoc::ExportTmxTo(const std::string& path) {
   EndStroke();
   const std::optional<tiledmap::TmxExportPaths> paths = tiledmap::TmxExportPathsFor(path);
-  if (!paths) {
+  if (!paths || !IsTmxPath(path)) {
     messages_.Notice(Tr(kExportName).arg(FileOf(path)));
+    return false;
+  }
+  if (tiles_.set().tiles.width() < 1 || tiles_.set().tiles.height() < 1) {
+    messages_.Notice(Tr(kNoTileSize));
     return false;
   }
   const mapcore::MapDocument& map = map_.doc();

@@ -319,6 +319,23 @@ TEST_F(CartoTmxTest, AnExportThatCannotBeWrittenSaysWhy) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
 }
 
+// The text of a Tiled map never lands on a file of another kind, the map's own above all.
+TEST_F(CartoTmxTest, AnExportNamedOtherwiseThanTmxIsRefusedAndWritesNothing) {
+  ASSERT_TRUE(Start());
+  LoadTiles(2);
+  const Bytes before = {1, 2, 3};
+  testsupport::WriteBytes(dir.File("start.map"), before);
+  PlanPick(dir.File("start.map"));
+  PlanAnswer(QMessageBox::Yes);  // replace it?
+  PlanAnswer(QMessageBox::Ok);
+  Run(kExportTmx);
+  ASSERT_EQ(SeenTexts().size(), 2u);
+  EXPECT_EQ(SeenTexts()[1],
+            Utf8("start.map: Tiled 맵은 level.tmx처럼 이름이 .tmx로 끝나야 합니다."));
+  EXPECT_EQ(testsupport::ReadBytes(dir.File("start.map")), before);
+  EXPECT_EQ(testsupport::NamesIn(dir.path()), std::vector<std::string>{"start.map"});
+}
+
 // Tiled's own examples open as Tiled draws them: the map bitmap holds tmxrasterizer's pixels.
 // Their sheets are first cut to 255 colours (more are refused, as the refusal tells the user);
 // Tiled draws the same copies. A map whose tiles are larger than its cells is refused.
