@@ -159,6 +159,15 @@ TEST_F(CartoTmxTest, OpensTheChosenLayerWithTheBitsTaken) {
   }
 }
 
+TEST_F(CartoTmxTest, ATiledMapNamedOnTheCommandLineOpensAfterItsQuestions) {
+  PlanLayer(1);
+  PlanBits({});
+  PlanAnswer(QMessageBox::Ok);
+  ASSERT_TRUE(Start({Q(Golden("two_layers.tmx"))}));
+  EXPECT_EQ(Cells(), (std::vector<std::uint16_t>{E, E, E, E, 0, E}));
+  EXPECT_TRUE(document().IsModified());
+}
+
 TEST_F(CartoTmxTest, APropertyLeftWithoutABitSetsNoneEvenWhenNamedLikeOne) {
   ASSERT_TRUE(Start());
   PlanPick(Golden("two_layers.tmx"));
@@ -251,14 +260,17 @@ TEST_F(CartoTmxTest, TheFirstSaveAsksForALayoutThenANameAndNeverWritesTiledsFile
   Run(kOpenMap);
   const std::vector<std::uint16_t> cells = Cells();
 
-  // Cancel in the layout dialog saves nothing; a ".tmx" name is refused.
+  // Cancel in the layout dialog or in the file dialog saves nothing; a ".tmx" name is refused.
+  PlanCancel();
+  Run(kSaveMap);
+  PlanLayoutOk();
   PlanCancel();
   Run(kSaveMap);
   PlanLayoutOk();
   PlanPick(dir.File("level.tmx"));
   PlanAnswer(QMessageBox::Ok);
   Run(kSaveMap);
-  EXPECT_FALSE(std::filesystem::exists(dir.File("level.tmx")));
+  EXPECT_TRUE(testsupport::NamesIn(dir.path()).empty());
   EXPECT_TRUE(document().IsModified());
 
   bool sizeLocked = false;
