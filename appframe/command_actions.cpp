@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "appframe/table_text.h"
+
 namespace appframe {
 
 namespace {
@@ -38,7 +40,7 @@ QAction* CommandActions::Action(int id) {
   action->setProperty(kIdProperty, id);
   action->setIconVisibleInMenu(false);
   if (const CommandInfo* info = Info(id)) {
-    action->setText(QString::fromUtf8(info->menuText));
+    action->setText(TableText(info->menuText));
     action->setStatusTip(StatusPrompt(info->prompt));
     action->setToolTip(TooltipText(info->prompt));
   }
@@ -66,7 +68,7 @@ void CommandActions::Update(QAction* action) {
   if (const CommandInfo* info = Info(id)) {
     action->setStatusTip(state.statusTip.isEmpty() ? StatusPrompt(info->prompt) : state.statusTip);
     action->setToolTip(state.toolTip.isEmpty() ? TooltipText(info->prompt) : state.toolTip);
-    const QString text = QString::fromUtf8(info->menuText);
+    const QString text = TableText(info->menuText);
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
     action->setText(state.menuText.isEmpty() || tab < 0 ? text : state.menuText + text.mid(tab));
   }

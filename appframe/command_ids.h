@@ -32,5 +32,8 @@ inline constexpr int kNextPane = 57680;
 inline constexpr int kPrevPane = 57681;
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
+// "언어": the language of the next start.
+inline constexpr int kViewLanguageKorean = 32910;
+inline constexpr int kViewLanguageEnglish = 32911;
 
 }  // namespace appframe

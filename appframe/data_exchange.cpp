@@ -1,5 +1,6 @@
 #include "appframe/data_exchange.h"
 
+#include <QCoreApplication>
 #include <limits>
 #include <optional>
 
@@ -77,7 +78,8 @@ void DataExchange::Integer(int id, std::int32_t& value) {
   QWidget* w = controls_.Find(id);
   if (!saving_) return SetControlText(w, QString::number(value));
   const auto parsed = ParseInteger(ControlText(w));
-  if (!parsed || !FitsInt32(*parsed)) return Fail(w, QString::fromUtf8(kIntegerPrompt));
+  if (!parsed || !FitsInt32(*parsed))
+    return Fail(w, QCoreApplication::translate("appframe", kIntegerPrompt));
   value = static_cast<std::int32_t>(*parsed);
 }
 
@@ -86,10 +88,11 @@ void DataExchange::Integer(int id, std::int32_t& value, std::int32_t min, std::i
   QWidget* w = controls_.Find(id);
   if (!saving_) return SetControlText(w, QString::number(value));
   const auto parsed = ParseInteger(ControlText(w));
-  if (!parsed) return Fail(w, QString::fromUtf8(kIntegerPrompt));
+  if (!parsed) return Fail(w, QCoreApplication::translate("appframe", kIntegerPrompt));
   if (FitsInt32(*parsed)) value = static_cast<std::int32_t>(*parsed);
   if (*parsed < min || *parsed > max)
-    Fail(w, QString::fromUtf8(kRangePrompt).arg(QString::number(min), QString::number(max)));
+    Fail(w, QCoreApplication::translate("appframe", kRangePrompt)
+                .arg(QString::number(min), QString::number(max)));
 }
 
 void DataExchange::Text(int id, QString& value) {

@@ -14,8 +14,9 @@ namespace appframe {
 
 class UserPrompts;
 
-inline constexpr const char* kIntegerPrompt = "정수를 입력하십시오.";
-inline constexpr const char* kRangePrompt = "%1와(과) %2 사이의 정수를 입력하십시오.";
+inline constexpr const char* kIntegerPrompt = QT_TRANSLATE_NOOP("appframe", "정수를 입력하십시오.");
+inline constexpr const char* kRangePrompt =
+    QT_TRANSLATE_NOOP("appframe", "%1와(과) %2 사이의 정수를 입력하십시오.");
 
 class DataExchange {
  public:

@@ -19,6 +19,7 @@
 
 #include "appframe/multi_line_edit.h"
 #include "appframe/spin_button.h"
+#include "appframe/table_text.h"
 
 namespace appframe {
 namespace {
@@ -29,7 +30,7 @@ int Scale(int units, int base, int divisor) {
 
 bool Has(const ControlTemplate& c, std::uint32_t style) { return (c.style & style) != 0; }
 
-QString Text(const ControlTemplate& c) { return QString::fromUtf8(c.text); }
+QString Text(const ControlTemplate& c) { return TableText(c.text); }
 
 QWidget* MakeEdit(const ControlTemplate& c, QWidget* parent) {
   if (Has(c, kMultiLine)) {
@@ -96,11 +97,13 @@ bool CanFocus(ControlKind kind) {
 }
 
 // A drop-down list is as tall as its closed box. Check and radio buttons draw a larger mark
-// here than the platform the templates were laid out for; they grow to show their whole text.
+// here than the platform the templates were laid out for, and a translated label may be wider
+// than the word the template was laid out for; they grow to show their whole text.
 void Place(QWidget* w, const ControlTemplate& c, const DialogUnits& units) {
   QRect r = units.ToPixels(c.x, c.y, c.width, c.height);
   if (c.kind == ControlKind::DropDownList) r.setHeight(w->sizeHint().height());
-  if (c.kind == ControlKind::RadioButton || c.kind == ControlKind::CheckBox)
+  if (c.kind == ControlKind::RadioButton || c.kind == ControlKind::CheckBox ||
+      c.kind == ControlKind::Label)
     r.setWidth(std::max(r.width(), w->sizeHint().width()));
   w->setGeometry(r);
 }
@@ -152,7 +155,7 @@ QFont TemplateFont(const DialogTemplate& t) {
 }
 
 DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& t) {
-  dialog.setWindowTitle(QString::fromUtf8(t.caption));
+  dialog.setWindowTitle(TableText(t.caption));
   dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowCloseButtonHint);
   dialog.setFont(TemplateFont(t));

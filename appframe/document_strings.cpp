@@ -1,5 +1,6 @@
 #include "appframe/document_strings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace appframe {
@@ -18,12 +19,12 @@ DocumentStrings DocumentStrings::Parse(const QString& line) {
 }
 
 QString DocumentStrings::UntitledTitle(int number) const {
-  if (docName.isEmpty()) return QStringLiteral("제목없음");
+  if (docName.isEmpty()) return QCoreApplication::translate("appframe", "제목없음");
   return number > 0 ? docName + QString::number(number) : docName;
 }
 
 QString DocumentStrings::FileDialogFilter() const {
-  const QString all = QStringLiteral("모든 파일|*|");
+  const QString all = QCoreApplication::translate("appframe", "모든 파일|*|");
   if (filterExt.isEmpty()) return all + QLatin1Char('|');
   const QString pattern = QLatin1Char('*') + filterExt;
   const QString name = filterName.isEmpty() ? pattern : filterName;

@@ -1,5 +1,6 @@
 #include "appframe/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 
@@ -51,7 +52,8 @@ QString AllPicturesFilter(const QStringList& filters) {
   QStringList ordered;
   for (const QString& pattern : PicturePatterns())
     if (offered.contains(pattern)) ordered << pattern;
-  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kAllPictures), ordered.join(u' '));
+  return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("appframe", kAllPictures),
+                                       ordered.join(u' '));
 }
 
 void ApplyNames(QFileDialog& dialog, const FileDialogOptions& options) {
@@ -101,9 +103,9 @@ FileDialogs::FileDialogs(UserPrompts& messages, ModalRunner& runner, QWidget* pa
 
 bool FileDialogs::MayReplace(const QString& path) {
   if (!FileExists(path)) return true;
-  return messages_.Show(
-      QString::fromUtf8(kOverwritePrompt).arg(DisplayFileName(FileNamePart(path))),
-      MessageButtons::YesNo, MessageIcon::Warning);
+  return messages_.Show(QCoreApplication::translate("appframe", kOverwritePrompt)
+                            .arg(DisplayFileName(FileNamePart(path))),
+                        MessageButtons::YesNo, MessageIcon::Warning);
 }
 
 // The folder and filter this kind of dialog was last left at. A proposed name with a folder of

@@ -22,9 +22,10 @@ class ModalRunner;
 QStringList NameFiltersFromFilterString(const QString& filter);
 
 // The question asked before an existing file is replaced; %1 is the file name.
-inline constexpr const char* kOverwritePrompt = "%1이(가) 이미 있습니다.\n바꾸시겠습니까?";
+inline constexpr const char* kOverwritePrompt =
+    QT_TRANSLATE_NOOP("appframe", "%1이(가) 이미 있습니다.\n바꾸시겠습니까?");
 // The filter put first where pictures of several kinds are offered.
-inline constexpr const char* kAllPictures = "모든 그림";
+inline constexpr const char* kAllPictures = QT_TRANSLATE_NOOP("appframe", "모든 그림");
 
 class FileDialogs {
  public:

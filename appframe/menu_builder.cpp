@@ -1,14 +1,32 @@
 #include "appframe/menu_builder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "appframe/command_actions.h"
+#include "appframe/table_text.h"
 
 namespace appframe {
 
 namespace {
+
+// The submenu outlives the refills of its menu, which clear only the actions.
+void AddLanguageMenu(QMenu& menu, CommandActions& actions) {
+  auto* languages = menu.findChild<QMenu*>(QStringLiteral("languageMenu"));
+  if (!languages) {
+    languages = new QMenu(QCoreApplication::translate("appframe", "언어(&L)"), &menu);
+    languages->setObjectName(QStringLiteral("languageMenu"));
+  }
+  languages->clear();
+  menu.addMenu(languages);
+  for (int id : {kViewLanguageKorean, kViewLanguageEnglish}) {
+    QAction* action = actions.Action(id);
+    actions.Update(action);
+    languages->addAction(action);
+  }
+}
 
 void FillMenu(QMenu& menu, const std::vector<int>& items, CommandActions& actions,
               const MenuSections& sections) {
@@ -18,6 +36,8 @@ void FillMenu(QMenu& menu, const std::vector<int>& items, CommandActions& action
       menu.addSeparator();
     } else if (auto section = sections.find(id); section != sections.end()) {
       section->second(menu);
+    } else if (id == kLanguageMenu) {
+      AddLanguageMenu(menu, actions);
     } else {
       QAction* action = actions.Action(id);
       actions.Update(action);
@@ -34,7 +54,7 @@ void BuildMenuBar(QMenuBar& bar, MenuBarDescription description, CommandActions&
   for (QMenu* old : bar.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
   bar.clear();
   for (const MenuDescription& entry : description) {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(entry.title));
+    QMenu* menu = bar.addMenu(TableText(entry.title));
     auto refill = [menu, items = entry.items, &actions, sections] {
       FillMenu(*menu, items, actions, sections);
     };

@@ -10,6 +10,8 @@ namespace appframe {
 
 // Marks where an MDI frame lists its child windows.
 inline constexpr int kWindowList = -1;
+// Marks the "언어" submenu (kViewLanguageKorean, kViewLanguageEnglish).
+inline constexpr int kLanguageMenu = -2;
 
 struct MenuDescription {
   const char* title;       // UTF-8, "&" marks the mnemonic

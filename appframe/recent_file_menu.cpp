@@ -6,6 +6,7 @@
 #include "appframe/command_actions.h"
 #include "appframe/command_ids.h"
 #include "appframe/recent_file_list.h"
+#include "appframe/table_text.h"
 
 namespace appframe {
 
@@ -30,7 +31,7 @@ SectionFiller RecentFileSection(const RecentFileList& list, CommandActions& acti
   return [&list, &actions](QMenu& menu) {
     if (list.count() == 0) {
       const CommandInfo* info = actions.Info(kFileMruFirst);
-      QAction* holder = menu.addAction(info ? QString::fromUtf8(info->menuText) : QString());
+      QAction* holder = menu.addAction(info ? TableText(info->menuText) : QString());
       holder->setEnabled(false);
       return;
     }

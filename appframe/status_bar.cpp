@@ -1,6 +1,7 @@
 #include "appframe/status_bar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
@@ -67,7 +68,7 @@ void StatusBar::SetPosition(const QString& text) {
   position_->setMinimumWidth(std::max(position_->minimumWidth(), position_->sizeHint().width()));
 }
 
-QString StatusBar::IdleText() { return QStringLiteral("준비"); }
+QString StatusBar::IdleText() { return QCoreApplication::translate("appframe", "준비"); }
 
 QString StatusBar::ShownMessage() const {
   const QString prompt = currentMessage();

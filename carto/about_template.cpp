@@ -1,5 +1,7 @@
 #include "carto/about_template.h"
 
+#include <QtGlobal>
+
 #include "carto/carto_ids.h"
 
 namespace carto {
@@ -12,7 +14,8 @@ const DialogTemplate& AboutTemplate() {
       {kNoId, ControlKind::Label, "Quarn", 35, 7, 73, 10},
       {kNoId, ControlKind::Label, "Zoref's Map Editor", 35, 20, 67, 9},
       {kNoId, ControlKind::Label, "Ver 1.0", 50, 34, 26, 9},
-      {kIdOk, ControlKind::PushButton, "확인", 113, 7, 32, 14, kTabStop | kGroup | kDefault},
+      {kIdOk, ControlKind::PushButton, QT_TRANSLATE_NOOP("carto", "확인"), 113, 7, 32, 14,
+       kTabStop | kGroup | kDefault},
   };
   static const DialogTemplate kTemplate{kAboutTemplate, "Quarn ??", 152, 79, "굴림", 9, kControls};
   return kTemplate;

@@ -1,5 +1,6 @@
 #include "carto/carto_doc.h"
 
+#include <QCoreApplication>
 #include <QFileSystemWatcher>
 #include <cerrno>
 
@@ -25,8 +26,9 @@ namespace {
 
 // A stamp is walked at every move of a stroke: a screenful of cells is plenty.
 constexpr std::int64_t kMostStampCells = std::int64_t{1} << 16;
-constexpr const char* kStampTaken = "도장: %1 × %2칸";
-constexpr const char* kStampTooLarge = "선택영역이 너무 커서 도장으로 쓸 수 없습니다.";
+constexpr const char* kStampTaken = QT_TRANSLATE_NOOP("carto", "도장: %1 × %2칸");
+constexpr const char* kStampTooLarge =
+    QT_TRANSLATE_NOOP("carto", "선택영역이 너무 커서 도장으로 쓸 수 없습니다.");
 
 }  // namespace
 
@@ -162,7 +164,7 @@ void CCartoDoc::TakeStamp() {
   const std::int64_t columns = cells.right - cells.left + 1;
   const std::int64_t rows = cells.bottom - cells.top + 1;
   if (columns * rows > kMostStampCells) {
-    emit statusMessage(QString::fromUtf8(kStampTooLarge));
+    emit statusMessage(QCoreApplication::translate("carto", kStampTooLarge));
     return;
   }
   editorui::TileStamp stamp;
@@ -171,7 +173,7 @@ void CCartoDoc::TakeStamp() {
   const std::vector<std::uint16_t> values = map_.CellsOf(cells);
   stamp.values.assign(values.begin(), values.end());
   selection_.SelectStamp(std::move(stamp));
-  emit statusMessage(QString::fromUtf8(kStampTaken).arg(columns).arg(rows));
+  emit statusMessage(QCoreApplication::translate("carto", kStampTaken).arg(columns).arg(rows));
 }
 
 // An empty cell, or one whose tile is gone, has no tile to pick.

@@ -24,7 +24,6 @@
 #include "editorui/edit_history.h"
 #include "editorui/tessel_view.h"
 #include "editorui/tile_set_model.h"
-#include "tilecore/attr_names.h"
 
 namespace appframe {
 class UserPrompts;
@@ -132,9 +131,6 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   // sheet there as to-tmx does; a failure says why.
   bool ExportTmx();
   bool ExportTmxTo(const std::string& path);
-  // The names of the attribute bits: those a Tiled map's properties gave, empty otherwise.
-  const tilecore::AttrNames& bitNames() const { return bitNames_; }
-  void TakeBitNames(const tilecore::AttrNames& names) { bitNames_ = names; }
 
   // --- edits (carto_doc.cpp) ---
   // Paints the current tile's low 16 bits into cell `index`, or the stamp with its top-left
@@ -195,6 +191,7 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   // The map's own tile file, for a map that does not carry its tiles.
   void FindTileFile();
   bool ReadTileFileOf(const std::string& path);
+  void ReadBitNames(const std::string& tilesFrom);
   void RememberMapTiles();
   bool ReplaceTiles(std::unique_ptr<tilecore::TileSet> read);
 
@@ -216,7 +213,6 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   std::unique_ptr<QFileSystemWatcher> watcher_;  // made with the first tile file
   bool offering_ = false;
   QPointer<TmxDialogs> tmxDialogs_;
-  tilecore::AttrNames bitNames_;
   // A map from a Tiled map has no layout of its own yet: its first save asks for one.
   bool layoutPending_ = false;
   std::uint64_t offered_ = 0;  // the fingerprint of the file's tiles last offered

@@ -18,6 +18,7 @@
 #include "carto/tile_commands.h"
 #include "carto/tile_set_fingerprint.h"
 #include "carto/tmx_open.h"
+#include "editorui/attr_names_file.h"
 #include "editorui/edit_history.h"
 #include "editorui/message_texts.h"
 #include "editorui/open_failure.h"
@@ -34,15 +35,20 @@ namespace carto {
 namespace {
 
 constexpr const char* kSaveTilesQuestion =
-    "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일에는 아직 저장되지 않았습니다.\n"
-    "타일 파일도 저장할까요?";
-constexpr const char* kFindTileFile = "이 맵의 타일파일을 찾아 주십시오";
-constexpr const char* kTileFileRead = "타일파일 %1을(를) 읽었습니다: %2 × %3 타일 %4개";
-constexpr const char* kAskReload = "타일파일 %1이(가) 바뀌었습니다. 다시 읽을까요?";
-constexpr const char* kCellsPastEnd = "%1칸이 없는 타일을 가리킵니다";
-constexpr const char* kSaveTilesToQuestion =
+    QT_TRANSLATE_NOOP("carto",
+                      "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일에는 아직 저장되지 않았습니다.\n"
+                      "타일 파일도 저장할까요?");
+constexpr const char* kFindTileFile =
+    QT_TRANSLATE_NOOP("carto", "이 맵의 타일파일을 찾아 주십시오");
+constexpr const char* kTileFileRead =
+    QT_TRANSLATE_NOOP("carto", "타일파일 %1을(를) 읽었습니다: %2 × %3 타일 %4개");
+constexpr const char* kAskReload =
+    QT_TRANSLATE_NOOP("carto", "타일파일 %1이(가) 바뀌었습니다. 다시 읽을까요?");
+constexpr const char* kCellsPastEnd = QT_TRANSLATE_NOOP("carto", "%1칸이 없는 타일을 가리킵니다");
+constexpr const char* kSaveTilesToQuestion = QT_TRANSLATE_NOOP(
+    "carto",
     "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일 %1에는 아직 저장되지 않았습니다.\n"
-    "타일 파일도 저장할까요?";
+    "타일 파일도 저장할까요?");
 
 // The map editor's own files first, then Tiled's maps, which open as new maps.
 constexpr const char* kMapFiles = QT_TRANSLATE_NOOP("carto", "지도 파일");
@@ -69,7 +75,8 @@ std::unique_ptr<QSettings> OpenCartoSettings() {
 void CCartoDoc::AfterFileCommand(bool succeeded) {
   const mapcore::MapDocument& map = map_.mutableDoc();
   if (!map.HasFile()) {
-    SetTitle(manager() ? manager()->strings().UntitledTitle(0) : QStringLiteral("제목없음"));
+    SetTitle(manager() ? manager()->strings().UntitledTitle(0)
+                       : QCoreApplication::translate("carto", "제목없음"));
   } else if (succeeded) {
     SetPathName(appframe::FileNameFromBytes(map.filePath));
   } else {
@@ -82,7 +89,18 @@ void CCartoDoc::StartOver() {
   tiles_.Reset();
   history_.Restart();
   layoutPending_ = false;
-  bitNames_ = {};
+}
+
+// The bits' names are those beside the file the tiles were read from (a tile file, or a map
+// that carries its tiles); none for tiles of no file.
+void CCartoDoc::ReadBitNames(const std::string& tilesFrom) {
+  if (tilesFrom.empty()) {
+    tiles_.SetAttrNames({});
+    return;
+  }
+  const editorui::AttrNamesOfFile read = editorui::ReadAttrNamesOf(tilesFrom);
+  tiles_.SetAttrNames(read.names);
+  if (!read.problem.isEmpty()) emit statusMessage(read.problem);
 }
 
 // The title names what is shown: after a failed open that is an empty, untitled map.
@@ -131,13 +149,14 @@ bool CCartoDoc::ReplaceTiles(std::unique_ptr<tilecore::TileSet> read) {
   const editorui::TileStamp stamp = selection_.stamp();
   if (TileSetFingerprint(*read) != TileSetFingerprint(tiles_.set()))
     history_.Push(new ReloadTilesCommand(tiles_, std::move(read)));
+  ReadBitNames(tileFilePath_);
   selection_.SelectStamp(stamp);
   KeepTilesAsSaved();
   const int count = tiles_.count();
   std::int64_t past = 0;
   for (const std::uint16_t cell : map_.doc().grid.cells())
     past += cell != mapcore::kEmptyCell && cell >= count;
-  if (past > 0) messages_.Notice(QString::fromUtf8(kCellsPastEnd).arg(past));
+  if (past > 0) messages_.Notice(QCoreApplication::translate("carto", kCellsPastEnd).arg(past));
   return true;
 }
 
@@ -156,8 +175,8 @@ void CCartoDoc::OfferReload() {
   if (onDisk == savedTiles_ || onDisk == offered_) return;
   offered_ = onDisk;
   offering_ = true;
-  const bool yes =
-      messages_.AskYesNo(QString::fromUtf8(kAskReload).arg(appframe::FileNamePart(path)));
+  const bool yes = messages_.AskYesNo(
+      QCoreApplication::translate("carto", kAskReload).arg(appframe::FileNamePart(path)));
   offering_ = false;
   if (yes) ReplaceTiles(std::move(read));
 }
@@ -190,12 +209,13 @@ void CCartoDoc::FindTileFile() {
     if (!path.empty() && std::filesystem::is_regular_file(path, error) && ReadTileFileOf(path))
       return;
   }
-  const auto choice = messages_.ChooseFile({.save = false,
-                                            .defaultExt = QStringLiteral("til"),
-                                            .initialName = QStringLiteral("*.til"),
-                                            .filter = {},
-                                            .overwritePrompt = false,
-                                            .caption = QString::fromUtf8(kFindTileFile)});
+  const auto choice =
+      messages_.ChooseFile({.save = false,
+                            .defaultExt = QStringLiteral("til"),
+                            .initialName = QStringLiteral("*.til"),
+                            .filter = {},
+                            .overwritePrompt = false,
+                            .caption = QCoreApplication::translate("carto", kFindTileFile)});
   if (choice) ReadTileFileOf(appframe::FileNameBytes(*choice));
 }
 
@@ -207,11 +227,12 @@ bool CCartoDoc::ReadTileFileOf(const std::string& path) {
     return false;
   KeepTilesAsSaved(path);
   RememberMapTiles();
-  emit statusMessage(QString::fromUtf8(kTileFileRead)
+  emit statusMessage(QCoreApplication::translate("carto", kTileFileRead)
                          .arg(appframe::FileNamePart(appframe::FileNameFromBytes(path)))
                          .arg(tiles_.TileWidth())
                          .arg(tiles_.TileHeight())
                          .arg(tiles_.count()));
+  ReadBitNames(path);
   return true;
 }
 
@@ -237,8 +258,8 @@ bool CCartoDoc::SaveTiles() {
 appframe::Answer CCartoDoc::AskAboutTiles() {
   const QString question =
       tileFilePath_.empty()
-          ? QString::fromUtf8(kSaveTilesQuestion)
-          : QString::fromUtf8(kSaveTilesToQuestion)
+          ? QCoreApplication::translate("carto", kSaveTilesQuestion)
+          : QCoreApplication::translate("carto", kSaveTilesToQuestion)
                 .arg(QString::fromStdString(std::filesystem::path(tileFilePath_).filename()));
   return messages_.AskYesNoCancel(question);
 }
@@ -259,7 +280,7 @@ bool CCartoDoc::SaveModified() {
   const bool tilesChanged = TilesUnsaved();
   if (!mapChanged && !tilesChanged) return true;
   const QString question =
-      QString::fromStdString(editorui::KoreanText(tilecore::MessageId::SaveMapChanges));
+      QString::fromStdString(editorui::MessageText(tilecore::MessageId::SaveMapChanges));
   switch (messages_.AskYesNoCancel(question)) {
     case appframe::Answer::Yes:
       if (mapChanged) return SaveMapWith(false, tilesChanged ? Tiles::Save : Tiles::Leave);
@@ -276,9 +297,9 @@ bool CCartoDoc::NewMap() {
   if (!map_.mutableDoc().NewMap(ui_)) return false;
   history_.Restart();
   layoutPending_ = false;
-  bitNames_ = {};
   AfterFileCommand(false);
   if (NewTileSet(tiles_, ui_)) KeepTilesAsSaved();
+  ReadBitNames({});
   return true;
 }
 
@@ -312,11 +333,14 @@ bool CCartoDoc::OpenMapFrom(const std::string& path) {
 void CCartoDoc::AfterOpen(bool ok) {
   if (!ok) ForgetFile();
   StartOver();
+  ReadBitNames({});
   if (!ok) return;
-  if (editorui::EmbedsTileSet(map_.doc().format))
+  if (editorui::EmbedsTileSet(map_.doc().format)) {
     KeepTilesAsSaved();
-  else
+    ReadBitNames(map_.doc().filePath);
+  } else {
     FindTileFile();
+  }
   // A short embedded tile file opens as it always did, but not unseen.
   if (tiles_.set().shortBy > 0)
     emit statusMessage(editorui::ShortFileText(map_.doc().filePath, tiles_.set().shortBy));

@@ -82,7 +82,8 @@ bool CCartoDoc::OpenTmxFrom(const std::string& path) {
       ImportTmxMap(path, *layer, rows, survey.value().largestWhole, opened);
   if (!imported) return refuse(imported.problem());
   TakeTmx(opened, path);
-  TakeBitNames(BitNamesOf(rows));
+  // The properties' names become the bits' names, as from-tmx writes them beside the set.
+  tiles_.SetAttrNames(BitNamesOf(rows));
 
   QStringList lines;
   for (const std::string& warning : opened.warnings) lines << Q(warning);
@@ -176,7 +177,8 @@ bool CCartoDoc::ExportTmxTo(const std::string& path) {
   }
   const mapcore::MapDocument& map = map_.doc();
   const std::string layer = std::filesystem::path(map.fileName).stem().string();
-  if (const auto failed = tiledmap::ExportTmx(*paths, layer, map.grid, tiles_.set(), bitNames_)) {
+  if (const auto failed =
+          tiledmap::ExportTmx(*paths, layer, map.grid, tiles_.set(), tiles_.attrNames())) {
     editorui::ReportSaveFailure(messages_, failed->path, failed->error);
     return false;
   }

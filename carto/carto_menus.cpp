@@ -1,5 +1,7 @@
 #include "carto/carto_menus.h"
 
+#include <QtGlobal>
+
 #include "carto/carto_ids.h"
 #include "editorui/view_commands.h"
 
@@ -9,17 +11,18 @@ using namespace appframe;
 
 MenuBarDescription Menu128() {
   static const MenuDescription kMenu[] = {
-      {"지도...",
+      {QT_TRANSLATE_NOOP("carto", "지도..."),
        {kFileNew, kOpenMap, kSaveMap, kFileSaveAs, kSaveMapBitmap, kExportTmx, kMapFormat,
         kResizeMap, kSeparator, kAppExit}},
-      {"타일...",
+      {QT_TRANSLATE_NOOP("carto", "타일..."),
        {kAddTileFile, kLoadPalette, kSaveTiles, kSaveTileBitmap, kTileFormat, kReloadTiles}},
-      {"편집", {kEditUndo, kEditRedo, kSeparator, kEditCopy, kEditPaste, kFillArea, kTakeStamp}},
-      {"보기(&V)",
+      {QT_TRANSLATE_NOOP("carto", "편집"),
+       {kEditUndo, kEditRedo, kSeparator, kEditCopy, kEditPaste, kFillArea, kTakeStamp}},
+      {QT_TRANSLATE_NOOP("carto", "보기(&V)"),
        {kViewToolbar, kViewStatusBar, kViewDrawing, kSeparator, editorui::kViewZoomIn,
         editorui::kViewZoomOut, editorui::kViewZoomReset, kSeparator, editorui::kViewGrid,
-        editorui::kViewTileColumns}},
-      {"도움말(&H)", {kAppAbout}},
+        editorui::kViewTileColumns, kSeparator, kLanguageMenu}},
+      {QT_TRANSLATE_NOOP("carto", "도움말(&H)"), {kAppAbout}},
   };
   return kMenu;
 }

@@ -1,5 +1,6 @@
 #include "carto/carto_view.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
@@ -32,7 +33,7 @@ CCartoView::CCartoView(CCartoDoc& doc, QWidget* parent)
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   // The cell under the pointer is reported as it moves; how to paint shows when it enters.
   viewport()->setMouseTracking(true);
-  viewport()->setStatusTip(QString::fromUtf8(editorui::kMapViewHint));
+  viewport()->setStatusTip(QCoreApplication::translate("editorui", editorui::kMapViewHint));
   // The timer only runs while a drag may need it: an idle editor wakes nobody up.
   autoScroll_.setInterval(kAutoScrollMs);
   connect(&autoScroll_, &QTimer::timeout, this, [this] { AutoScrollTick(); });

@@ -3,6 +3,7 @@
 // Shift and the buttons are read as they are now; Enter is tracked from the view's own key
 // events, since no toolkit reports its live state.
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -155,7 +156,7 @@ void CCartoView::MovePreview(std::optional<QPoint> point) {
 void CCartoView::ReportPointer(QPoint point) {
   if (mode_ == Mode::Selecting && map_.selection && Usable()) {
     const mapcore::MapRect& s = *map_.selection;
-    emit pointerText(QString::fromUtf8(editorui::kSelectionSize)
+    emit pointerText(QCoreApplication::translate("editorui", editorui::kSelectionSize)
                          .arg((s.right - s.left + 1) / TileWidth())
                          .arg((s.bottom - s.top + 1) / TileHeight()));
     return;
@@ -170,7 +171,7 @@ void CCartoView::ReportPointer(QPoint point) {
   }
   const std::int64_t index = CellFromPoint(point, false);
   const std::int64_t width = map_.grid.width();
-  emit pointerText(QString::fromUtf8(editorui::kCellUnderPointer)
+  emit pointerText(QCoreApplication::translate("editorui", editorui::kCellUnderPointer)
                        .arg(index % width)
                        .arg(index / width)
                        .arg(map_.grid.cells()[static_cast<std::size_t>(index)]));

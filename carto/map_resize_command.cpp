@@ -1,5 +1,7 @@
 #include "carto/map_resize_command.h"
 
+#include <QtGlobal>
+
 #include "carto/map_model.h"
 #include "editorui/edit_step_names.h"
 
@@ -7,7 +9,7 @@ namespace carto {
 
 namespace {
 
-constexpr const char* kStepResizeMap = "맵 크기 변경";
+constexpr const char* kStepResizeMap = QT_TRANSLATE_NOOP("carto", "맵 크기 변경");
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "carto/reload_tiles_command.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <utility>
 
@@ -9,7 +10,7 @@ namespace carto {
 
 namespace {
 
-constexpr const char* kStepReloadTiles = "타일파일 다시 읽기";
+constexpr const char* kStepReloadTiles = QT_TRANSLATE_NOOP("carto", "타일파일 다시 읽기");
 
 std::size_t SetBytes(const tilecore::TileSet* set) {
   if (!set) return 0;

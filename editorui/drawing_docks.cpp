@@ -1,5 +1,6 @@
 #include "editorui/drawing_docks.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QMainWindow>
 
@@ -12,7 +13,7 @@ namespace editorui {
 namespace {
 
 QDockWidget* Dock(QMainWindow& window, const char* name, const char* title, QWidget* content) {
-  auto* dock = new QDockWidget(QString::fromUtf8(title), &window);
+  auto* dock = new QDockWidget(QCoreApplication::translate("editorui", title), &window);
   dock->setObjectName(QString::fromUtf8(name));
   dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   // No close button, as for the info bar: nothing in the menus would bring a pane back.
@@ -29,8 +30,9 @@ QList<QDockWidget*> AddDrawingDocks(QMainWindow& window, DrawingTools& tools,
                                     appframe::StatusBar& status) {
   auto* panel = new CTileDrawPanel(tools);
   auto* palette = new CPalettePane(tools, runner);
-  const QList<QDockWidget*> docks = {Dock(window, "drawDock", "타일 그리기", panel),
-                                     Dock(window, "paletteDock", "팔레트", palette)};
+  const QList<QDockWidget*> docks = {
+      Dock(window, "drawDock", QT_TRANSLATE_NOOP("editorui", "타일 그리기"), panel),
+      Dock(window, "paletteDock", QT_TRANSLATE_NOOP("editorui", "팔레트"), palette)};
   QObject::connect(&bar, &CTileInfoBar::ownerChanged, panel, &CTileDrawPanel::Bind);
   QObject::connect(&bar, &CTileInfoBar::ownerChanged, palette, &CPalettePane::Bind);
   QObject::connect(palette, &CPalettePane::statusText, &status,

@@ -1,9 +1,12 @@
 #include "editorui/editor_app.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "appframe/command_ids.h"
 #include "appframe/modal_runner.h"
@@ -11,6 +14,8 @@
 #include "editorui/view_settings.h"
 
 namespace editorui {
+
+using appframe::UiLanguage;
 
 EditorApp::EditorApp(const QString& title, tilecore::EditorKind kind, int recentFiles,
                      appframe::ModalRunner& runner)
@@ -22,6 +27,28 @@ EditorApp::EditorApp(const QString& title, tilecore::EditorKind kind, int recent
   OnCommand(appframe::kAppAbout, [this] { OnAppAbout(); });
   AddGridCommand(
       *this, [this] { return GridKept(profile_); }, [this](bool shown) { ShowGrid(shown); });
+  for (const auto& [id, language] :
+       {std::pair{appframe::kViewLanguageKorean, UiLanguage::Korean},
+        std::pair{appframe::kViewLanguageEnglish, UiLanguage::English}}) {
+    OnCommand(id, [this, language = language] { ChooseLanguage(language); });
+    OnUpdate(id, [this, language = language](appframe::CommandState& state) {
+      state.checkable = true;
+      state.checked = NextLanguage() == language;
+    });
+  }
+}
+
+// The language the next start takes unless its command line says otherwise.
+UiLanguage EditorApp::NextLanguage() const {
+  return appframe::LanguageSetting(*profile_.OpenSettings()).value_or(appframe::CurrentLanguage());
+}
+
+void EditorApp::ChooseLanguage(UiLanguage language) {
+  appframe::SetLanguageSetting(*profile_.OpenSettings(), language);
+  if (language == appframe::CurrentLanguage()) return;
+  prompts_.Show(
+      QCoreApplication::translate("editorui", "고른 언어는 프로그램을 다시 시작하면 적용됩니다."),
+      appframe::MessageButtons::Ok, appframe::MessageIcon::Information);
 }
 
 EditorApp::~EditorApp() = default;

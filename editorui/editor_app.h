@@ -10,6 +10,7 @@
 #include "appframe/command_target.h"
 #include "appframe/print_support.h"
 #include "appframe/qt_user_prompts.h"
+#include "appframe/ui_language.h"
 #include "editorui/qt_user_interface.h"
 
 class QWidget;
@@ -37,6 +38,9 @@ class EditorApp : public appframe::CommandTarget {
   virtual void ShowGrid(bool shown) = 0;
   // About (57664): the About box, modal.
   virtual void OnAppAbout() = 0;
+  // "언어": keeps `language` for the next start and says so.
+  void ChooseLanguage(appframe::UiLanguage language);
+  appframe::UiLanguage NextLanguage() const;
 
  protected:
   // Dialogs, message boxes and file dialogs open over `window` from now on; file dialogs

@@ -1,5 +1,7 @@
 #include "editorui/format_dialog_templates.h"
 
+#include <QtGlobal>
+
 #include "editorui/format_dialog_ids.h"
 
 namespace editorui {
@@ -23,7 +25,8 @@ constexpr auto kFrame = ControlKind::GroupBox;
 
 constexpr std::uint32_t kHeaderLengthStyle = kTabStop | kReadOnly | kNumber | kDisabled;
 constexpr std::uint32_t kHeaderStyle = kTabStop | kMultiLine | kVScroll | kDisabled;
-constexpr const char* kUseHeaderText = "파일 제일 처음에 들어가는 문자열";
+constexpr const char* kUseHeaderText =
+    QT_TRANSLATE_NOOP("editorui", "파일 제일 처음에 들어가는 문자열");
 
 constexpr ControlTemplate kTileFormatControls[] = {
     {kOk, kPush, "OK", 139, 70, 32, 14, kTabStop | kDefault},
@@ -43,10 +46,10 @@ constexpr ControlTemplate kTileFormatControls[] = {
     {kIdHeader, kEdit, "", 7, 159, 164, 25, kHeaderStyle},
     {kNone, kLabel, "X Size", 7, 9, 20, 10, 0},
     {kNone, kLabel, "Y Size", 74, 9, 21, 9, 0},
-    {kNone, kFrame, " 타일 속성", 7, 31, 128, 23, 0},
+    {kNone, kFrame, QT_TRANSLATE_NOOP("editorui", " 타일 속성"), 7, 31, 128, 23, 0},
     {kNone, kLabel, "File Format", 7, 58, 128, 8, 0},
     {kIdUseHeader, kCheck, kUseHeaderText, 7, 135, 164, 8, kTabStop},
-    {kNone, kLabel, "문자수", 7, 146, 25, 8, 0},
+    {kNone, kLabel, QT_TRANSLATE_NOOP("editorui", "문자수"), 7, 146, 25, 8, 0},
     {kNone, kLabel, "Byte", 60, 147, 16, 8, 0},
 };
 
@@ -67,7 +70,7 @@ constexpr ControlTemplate kMapPropertyControls[] = {
     {kIdHeader, kEdit, "", 7, 124, 148, 25, kHeaderStyle},
     {kNone, kLabel, "File Format", 7, 23, 114, 8, 0},
     {kIdUseHeader, kCheck, kUseHeaderText, 7, 100, 148, 8, kTabStop},
-    {kNone, kLabel, "문자수", 7, 111, 25, 8, 0},
+    {kNone, kLabel, QT_TRANSLATE_NOOP("editorui", "문자수"), 7, 111, 25, 8, 0},
     {kNone, kLabel, "Byte", 60, 112, 16, 8, 0},
 };
 

@@ -1,5 +1,7 @@
 #include "editorui/layout_item_texts.h"
 
+#include <QtGlobal>
+
 #include "mapcore/map_format.h"
 
 namespace editorui {
@@ -13,19 +15,24 @@ constexpr std::string_view kTileItems[tilecore::kTileFormatItemCount] = {
     "BYTE  tilecount ;",
     "WORD  tilecount ;",
     "DWORD tilecount ;",
-    "타일데이터",
-    "속성데이터",
-    "타일+속성 데이터",
-    "팔렛( r, g, b ) 768 byte",
-    "팔렛( RGBQUAD ) 1024 byte",
+    QT_TRANSLATE_NOOP("editorui", "타일데이터"),
+    QT_TRANSLATE_NOOP("editorui", "속성데이터"),
+    QT_TRANSLATE_NOOP("editorui", "타일+속성 데이터"),
+    QT_TRANSLATE_NOOP("editorui", "팔렛( r, g, b ) 768 byte"),
+    QT_TRANSLATE_NOOP("editorui", "팔렛( RGBQUAD ) 1024 byte"),
 };
 // The map editor words PaletteQuad without the inner blanks.
-constexpr std::string_view kMapEditorPaletteQuad = "팔렛(RGBQUAD) 1024 byte";
+constexpr std::string_view kMapEditorPaletteQuad =
+    QT_TRANSLATE_NOOP("editorui", "팔렛(RGBQUAD) 1024 byte");
 
 // Index = item code.
 constexpr std::string_view kMapItems[mapcore::kMapFormatItemCount] = {
-    "BYTE  Width, Height ;", "WORD  Width, Height ;", "DWORD Width, Height ;", "타일 파일",
-    "지도데이터(BYTE)",      "지도데이터(WORD)",
+    "BYTE  Width, Height ;",
+    "WORD  Width, Height ;",
+    "DWORD Width, Height ;",
+    QT_TRANSLATE_NOOP("editorui", "타일 파일"),
+    QT_TRANSLATE_NOOP("editorui", "지도데이터(BYTE)"),
+    QT_TRANSLATE_NOOP("editorui", "지도데이터(WORD)"),
 };
 
 }  // namespace

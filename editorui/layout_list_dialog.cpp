@@ -1,5 +1,6 @@
 #include "editorui/layout_list_dialog.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <QApplication>
@@ -57,7 +58,7 @@ QComboBox* CLayoutListDlg::combo() const { return Control<QComboBox>(kIdItemComb
 
 QString CLayoutListDlg::ItemText(int code) const {
   if (code >= 0 && code < static_cast<int>(itemTexts_.size())) return itemTexts_[code];
-  return QString::fromUtf8("알 수 없는 항목 (%1)").arg(code);
+  return QCoreApplication::translate("editorui", "알 수 없는 항목 (%1)").arg(code);
 }
 
 bool CLayoutListDlg::OnInitDialog() {

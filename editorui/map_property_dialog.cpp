@@ -1,7 +1,9 @@
 #include "editorui/map_property_dialog.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
+#include <string>
 
 #include "appframe/data_exchange.h"
 #include "editorui/format_dialog_ids.h"
@@ -13,8 +15,8 @@
 namespace editorui {
 namespace {
 
-constexpr const char* kMapTooLarge =
-    "지도가 너무 큽니다. 가로 칸 수와 세로 칸 수를 곱해 %1을(를) 넘을 수 없습니다.";
+constexpr const char* kMapTooLarge = QT_TRANSLATE_NOOP(
+    "editorui", "지도가 너무 큽니다. 가로 칸 수와 세로 칸 수를 곱해 %1을(를) 넘을 수 없습니다.");
 
 // The largest side the layout's size items can write: 255 for a byte, 65535 for a word. A double
 // word, or no size item at all, leaves it to what the map can hold.
@@ -31,7 +33,7 @@ std::vector<QString> MapItemTexts() {
   std::vector<QString> texts;
   for (int code = 0; code < mapcore::kMapFormatItemCount; ++code) {
     const std::string_view text = MapItemText(code);
-    texts.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    texts.push_back(QCoreApplication::translate("editorui", std::string(text).c_str()));
   }
   return texts;
 }
@@ -58,8 +60,8 @@ void CMapPropertyDlg::DoDataExchange(appframe::DataExchange& dx) {
     dx.Integer(kIdWidth, width, 1, largest);
     dx.Integer(kIdHeight, height, 1, largest);
     if (dx.saving() && !dx.failed() && !mapcore::IsValidMapSize(width, height))
-      dx.Fail(Control(kIdWidth),
-              QString::fromUtf8(kMapTooLarge).arg(QLocale::c().toString(mapcore::kMaxMapCells)));
+      dx.Fail(Control(kIdWidth), QCoreApplication::translate("editorui", kMapTooLarge)
+                                     .arg(QLocale::c().toString(mapcore::kMaxMapCells)));
   }
   ExchangeHeader(dx);
 }

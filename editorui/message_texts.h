@@ -7,8 +7,10 @@
 
 namespace editorui {
 
-// The message as the editors show it, its arguments filled in; empty for an identifier that
-// has no words yet.
+// The message in its Korean words, its arguments filled in; empty for an identifier that has
+// no words yet.
 std::string KoreanText(const tilecore::Message& message);
+// The same in the language installed, as the editors show it.
+std::string MessageText(const tilecore::Message& message);
 
 }  // namespace editorui

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 
@@ -15,20 +16,21 @@ namespace {
 
 // clang-format off
 constexpr ErrnoText kReasons[] = {
-    {ENOENT,                     "파일이 없습니다."},
-    {EISDIR,                     "폴더입니다."},
-    {tilecore::kNotRegularFile,  "일반 파일이 아닙니다(파이프, 소켓이나 장치)."},
-    {ELOOP,                      "심볼릭 링크가 끝없이 이어집니다."},
-    {EACCES,                     "읽을 권한이 없습니다."},
-    {EPERM,                      "읽을 권한이 없습니다."},
-    {ENOTDIR,                    "경로 가운데 폴더가 아닌 것이 있습니다."},
-    {ENAMETOOLONG,               "파일 이름이 너무 깁니다."},
+    {ENOENT,                     QT_TRANSLATE_NOOP("editorui", "파일이 없습니다.")},
+    {EISDIR,                     QT_TRANSLATE_NOOP("editorui", "폴더입니다.")},
+    {tilecore::kNotRegularFile,  QT_TRANSLATE_NOOP("editorui", "일반 파일이 아닙니다(파이프, 소켓이나 장치).")},
+    {ELOOP,                      QT_TRANSLATE_NOOP("editorui", "심볼릭 링크가 끝없이 이어집니다.")},
+    {EACCES,                     QT_TRANSLATE_NOOP("editorui", "읽을 권한이 없습니다.")},
+    {EPERM,                      QT_TRANSLATE_NOOP("editorui", "읽을 권한이 없습니다.")},
+    {ENOTDIR,                    QT_TRANSLATE_NOOP("editorui", "경로 가운데 폴더가 아닌 것이 있습니다.")},
+    {ENAMETOOLONG,               QT_TRANSLATE_NOOP("editorui", "파일 이름이 너무 깁니다.")},
 };
 // clang-format on
 
-constexpr const char* kCannotOpen = "%1 파일을 열 수 없습니다.\n%2";
-constexpr const char* kShortFile =
-    "%1 파일이 형식보다 %2바이트 짧습니다. 모자란 타일은 마지막 온전한 타일로 채웠습니다.";
+constexpr const char* kCannotOpen = QT_TRANSLATE_NOOP("editorui", "%1 파일을 열 수 없습니다.\n%2");
+constexpr const char* kShortFile = QT_TRANSLATE_NOOP(
+    "editorui",
+    "%1 파일이 형식보다 %2바이트 짧습니다. 모자란 타일은 마지막 온전한 타일로 채웠습니다.");
 
 QString NameOf(const std::string& path) {
   return appframe::DisplayFileName(appframe::FileNamePart(appframe::FileNameFromBytes(path)));
@@ -48,12 +50,13 @@ int Unreadable(const std::string& path) {
 bool CheckOpenable(const std::string& path, appframe::UserPrompts& messages) {
   const int error = Unreadable(path);
   if (error == 0) return true;
-  messages.Notice(QString::fromUtf8(kCannotOpen).arg(NameOf(path), ErrnoReason(error, kReasons)));
+  messages.Notice(QCoreApplication::translate("editorui", kCannotOpen)
+                      .arg(NameOf(path), ErrnoReason(error, kReasons)));
   return false;
 }
 
 QString ShortFileText(const std::string& path, std::int64_t shortBy) {
-  return QString::fromUtf8(kShortFile).arg(NameOf(path)).arg(shortBy);
+  return QCoreApplication::translate("editorui", kShortFile).arg(NameOf(path)).arg(shortBy);
 }
 
 }  // namespace editorui

@@ -1,6 +1,7 @@
 #include "editorui/palette_pane.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace {
 constexpr int kSide = 16;
 
 QString EntryText(int entry, const tilecore::RgbQuad& c) {
-  return QString::fromUtf8("팔레트 %1번: RGB(%2, %3, %4)")
+  return QCoreApplication::translate("editorui", "팔레트 %1번: RGB(%2, %3, %4)")
       .arg(entry)
       .arg(c.red)
       .arg(c.green)
@@ -28,8 +29,12 @@ QString EntryText(int entry, const tilecore::RgbQuad& c) {
 }
 
 QString DialogTitle(int entry, bool sixBits) {
-  return QString::fromUtf8(sixBits ? "팔레트 %1번 색 - 파일에는 성분마다 6비트로 저장됩니다"
-                                   : "팔레트 %1번 색 - 파일에는 성분마다 8비트로 저장됩니다")
+  return QCoreApplication::translate(
+             "editorui",
+             sixBits ? QT_TRANSLATE_NOOP("editorui",
+                                         "팔레트 %1번 색 - 파일에는 성분마다 6비트로 저장됩니다")
+                     : QT_TRANSLATE_NOOP("editorui",
+                                         "팔레트 %1번 색 - 파일에는 성분마다 8비트로 저장됩니다"))
       .arg(entry);
 }
 

@@ -1,5 +1,7 @@
 #include "editorui/qt_user_interface.h"
 
+#include <QCoreApplication>
+
 #include "appframe/file_names.h"
 #include "editorui/map_property_dialog.h"
 #include "editorui/map_size_dialog.h"
@@ -17,9 +19,9 @@ struct PaletteButton {
   const char* text;
 };
 constexpr PaletteButton kPaletteButtons[] = {
-    {tilecore::PaletteAnswer::AsIs, "그대로 가져오기"},
-    {tilecore::PaletteAnswer::Nearest, "가까운 색으로 바꾸기"},
-    {tilecore::PaletteAnswer::Cancel, "취소"},
+    {tilecore::PaletteAnswer::AsIs, QT_TRANSLATE_NOOP("editorui", "그대로 가져오기")},
+    {tilecore::PaletteAnswer::Nearest, QT_TRANSLATE_NOOP("editorui", "가까운 색으로 바꾸기")},
+    {tilecore::PaletteAnswer::Cancel, QT_TRANSLATE_NOOP("editorui", "취소")},
 };
 constexpr int kPaletteEscape = 2;
 
@@ -30,21 +32,22 @@ QtUserInterface::QtUserInterface(appframe::UserPrompts& prompts, tilecore::Edito
     : prompts_(prompts), runner_(runner), editor_(editor), parent_(parent) {}
 
 void QtUserInterface::Notice(const tilecore::Message& message) {
-  prompts_.Notice(Utf8(KoreanText(message)));
+  prompts_.Notice(Utf8(MessageText(message)));
 }
 
 bool QtUserInterface::AskOkCancel(const tilecore::Message& message) {
-  return prompts_.AskOkCancel(Utf8(KoreanText(message)));
+  return prompts_.AskOkCancel(Utf8(MessageText(message)));
 }
 
 bool QtUserInterface::AskYesNo(const tilecore::Message& message) {
-  return prompts_.AskYesNo(Utf8(KoreanText(message)));
+  return prompts_.AskYesNo(Utf8(MessageText(message)));
 }
 
 tilecore::PaletteAnswer QtUserInterface::AskPaletteAnswer(const tilecore::Message& message) {
   QStringList answers;
-  for (const PaletteButton& button : kPaletteButtons) answers << QString::fromUtf8(button.text);
-  const int chosen = prompts_.AskChoice(Utf8(KoreanText(message)), answers, kPaletteEscape);
+  for (const PaletteButton& button : kPaletteButtons)
+    answers << QCoreApplication::translate("editorui", button.text);
+  const int chosen = prompts_.AskChoice(Utf8(MessageText(message)), answers, kPaletteEscape);
   return kPaletteButtons[chosen >= 0 && chosen < answers.size() ? chosen : kPaletteEscape].answer;
 }
 

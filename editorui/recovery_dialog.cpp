@@ -1,6 +1,7 @@
 #include "editorui/recovery_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -15,31 +16,36 @@
 namespace editorui {
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 struct AnswerWords {
   RecoveryAnswer answer;
   const char* choice;
   const char* all;
 };
 constexpr AnswerWords kAnswers[] = {
-    {RecoveryAnswer::Recover, "복구", "모두 복구"},
-    {RecoveryAnswer::Delete, "삭제", "모두 삭제"},
-    {RecoveryAnswer::Later, "나중에", "모두 나중에"},
+    {RecoveryAnswer::Recover, QT_TRANSLATE_NOOP("editorui", "복구"),
+     QT_TRANSLATE_NOOP("editorui", "모두 복구")},
+    {RecoveryAnswer::Delete, QT_TRANSLATE_NOOP("editorui", "삭제"),
+     QT_TRANSLATE_NOOP("editorui", "모두 삭제")},
+    {RecoveryAnswer::Later, QT_TRANSLATE_NOOP("editorui", "나중에"),
+     QT_TRANSLATE_NOOP("editorui", "모두 나중에")},
 };
 
-constexpr const char* kHeaders[] = {"작업", "원래 파일", "마지막 기록", "크기", "상태", "할 일"};
+constexpr const char* kHeaders[] = {
+    QT_TRANSLATE_NOOP("editorui", "작업"),        QT_TRANSLATE_NOOP("editorui", "원래 파일"),
+    QT_TRANSLATE_NOOP("editorui", "마지막 기록"), QT_TRANSLATE_NOOP("editorui", "크기"),
+    QT_TRANSLATE_NOOP("editorui", "상태"),        QT_TRANSLATE_NOOP("editorui", "할 일")};
 
 QString NameOf(const RecoveryEntry& entry) {
   if (!entry.info.title.empty()) return QString::fromStdString(entry.info.title);
   if (!entry.info.originalPath.empty())
     return appframe::FileNameFromBytes(entry.info.originalPath).section(QLatin1Char('/'), -1);
-  return U("제목없음");
+  return QCoreApplication::translate("editorui", "제목없음");
 }
 
 QString OriginalOf(const RecoveryEntry& entry) {
-  return entry.info.originalPath.empty() ? U("(저장한 적 없음)")
-                                         : appframe::FileNameFromBytes(entry.info.originalPath);
+  return entry.info.originalPath.empty()
+             ? QCoreApplication::translate("editorui", "(저장한 적 없음)")
+             : appframe::FileNameFromBytes(entry.info.originalPath);
 }
 
 QString TimeOf(const RecoveryEntry& entry) {
@@ -50,19 +56,27 @@ QString TimeOf(const RecoveryEntry& entry) {
 }  // namespace
 
 QString RecoverySizeText(std::int64_t bytes) {
-  return QLocale(QLocale::Korean).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+  // The unit's word follows the catalog installed, as every other word here does.
+  const QLocale words(QCoreApplication::translate("editorui", "ko"));
+  return words.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QString RecoveryStateText(const RecoveryEntry& entry) {
   switch (entry.damage) {
-    case RecoveryDamage::DataMissing: return U("복구할 수 없음: 데이터 파일이 없습니다");
+    case RecoveryDamage::DataMissing:
+      return QCoreApplication::translate("editorui", "복구할 수 없음: 데이터 파일이 없습니다");
     case RecoveryDamage::DataNotAFile:
-      return U("복구할 수 없음: 데이터 파일이 보통 파일이 아닙니다 (링크, 파이프 또는 폴더)");
-    case RecoveryDamage::DataUnreadable: return U("복구할 수 없음: 데이터 파일을 읽을 수 없습니다");
+      return QCoreApplication::translate(
+          "editorui",
+          "복구할 수 없음: 데이터 파일이 보통 파일이 아닙니다 (링크, 파이프 또는 폴더)");
+    case RecoveryDamage::DataUnreadable:
+      return QCoreApplication::translate("editorui",
+                                         "복구할 수 없음: 데이터 파일을 읽을 수 없습니다");
     case RecoveryDamage::None: break;
   }
-  return entry.infoRead ? U("복구할 수 있음")
-                        : U("복구할 수 있음: 설명 파일이 손상되어 제목 없이 엽니다");
+  return entry.infoRead ? QCoreApplication::translate("editorui", "복구할 수 있음")
+                        : QCoreApplication::translate(
+                              "editorui", "복구할 수 있음: 설명 파일이 손상되어 제목 없이 엽니다");
 }
 
 RecoveryDialog::RecoveryDialog(const std::vector<RecoveryEntry>& entries, const QString& caption,
@@ -70,13 +84,15 @@ RecoveryDialog::RecoveryDialog(const std::vector<RecoveryEntry>& entries, const 
     : QDialog(parent), oneAtATime_(oneAtATime), list_(new QTreeWidget(this)) {
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(
-      new QLabel(U("저장하지 않은 작업이 %1개 남아 있습니다. 항목마다 복구, 삭제, 나중에 중 하나를 "
-                   "고르십시오.")
-                     .arg(entries.size()),
-                 this));
+  layout->addWidget(new QLabel(
+      QCoreApplication::translate(
+          "editorui",
+          "저장하지 않은 작업이 %1개 남아 있습니다. 항목마다 복구, 삭제, 나중에 중 하나를 "
+          "고르십시오.")
+          .arg(entries.size()),
+      this));
   QStringList headers;
-  for (const char* header : kHeaders) headers << U(header);
+  for (const char* header : kHeaders) headers << QCoreApplication::translate("editorui", header);
   list_->setHeaderLabels(headers);
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
@@ -88,11 +104,13 @@ RecoveryDialog::RecoveryDialog(const std::vector<RecoveryEntry>& entries, const 
   auto* buttons = new QDialogButtonBox(this);
   for (const AnswerWords& words : kAnswers) {
     if (oneAtATime_ && words.answer == RecoveryAnswer::Recover) continue;
-    QPushButton* button = buttons->addButton(U(words.all), QDialogButtonBox::ActionRole);
+    QPushButton* button = buttons->addButton(QCoreApplication::translate("editorui", words.all),
+                                             QDialogButtonBox::ActionRole);
     all_[static_cast<int>(words.answer)] = button;
     connect(button, &QPushButton::clicked, this, [this, answer = words.answer] { SetAll(answer); });
   }
-  ok_ = buttons->addButton(U("확인"), QDialogButtonBox::AcceptRole);
+  ok_ = buttons->addButton(QCoreApplication::translate("editorui", "확인"),
+                           QDialogButtonBox::AcceptRole);
   ok_->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
@@ -110,7 +128,8 @@ void RecoveryDialog::AddRow(const RecoveryEntry& entry) {
   auto* choice = new QComboBox(list_);
   for (const AnswerWords& words : kAnswers)
     if (entry.Recoverable() || words.answer != RecoveryAnswer::Recover)
-      choice->addItem(U(words.choice), static_cast<int>(words.answer));
+      choice->addItem(QCoreApplication::translate("editorui", words.choice),
+                      static_cast<int>(words.answer));
   const bool recover = entry.Recoverable() && !(oneAtATime_ && recoverChosen_);
   recoverChosen_ = recoverChosen_ || recover;
   const int row = static_cast<int>(choices_.size());

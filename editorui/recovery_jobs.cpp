@@ -1,11 +1,13 @@
 #include "editorui/recovery_jobs.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "mapcore/map_file_pair.h"
 #include "mapcore/map_format.h"
 #include "mapcore/map_grid.h"
+#include "tilecore/atomic_file.h"
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_set.h"
 
@@ -26,9 +28,30 @@ bool WriteTiles(const tilecore::TileSet& set, const std::string& base) {
          !tilecore::CommitAll({&*pending.data, &*pending.format});
 }
 
+// The names go in the same commit as the tiles; an entry without names has no names file, also
+// when an earlier write of the entry had one.
+bool WriteTilesAndNames(const tilecore::TileSet& set, const tilecore::AttrNames& names,
+                        const std::string& base) {
+  const std::string namesPath = base + kRecoveryNamesExt;
+  DropNonFile(namesPath);
+  if (!tilecore::AnyNamed(names)) {
+    std::remove(namesPath.c_str());
+    return WriteTiles(set, base);
+  }
+  for (const char* ext : {kRecoveryTileExt, kRecoveryTileFormatExt}) DropNonFile(base + ext);
+  tilecore::PendingTilePair pending;
+  if (WriteTileFilePair(set, base + kRecoveryTileExt, pending) != tilecore::TileSaveResult::Saved)
+    return false;
+  tilecore::AtomicFile namesFile(namesPath);
+  return namesFile.stream() && tilecore::WriteAttrNames(namesFile.stream(), names) &&
+         namesFile.Finish() && !tilecore::CommitAll({&*pending.data, &*pending.format, &namesFile});
+}
+
 }  // namespace
 
-RecoveryFiles TileRecoveryFiles() { return {{kRecoveryTileExt, kRecoveryTileFormatExt}, {}}; }
+RecoveryFiles TileRecoveryFiles() {
+  return {{kRecoveryTileExt, kRecoveryTileFormatExt}, {kRecoveryNamesExt}};
+}
 
 RecoveryFiles MapRecoveryFiles() {
   return {{kRecoveryMapExt, kRecoveryMapFormatExt}, {kRecoveryTileExt, kRecoveryTileFormatExt}};
@@ -39,10 +62,11 @@ bool EmbedsTileSet(const mapcore::MapFormat& format) {
   return std::find(items.begin(), items.end(), mapcore::MapTileFile) != items.end();
 }
 
-RecoveryWriter::Job TileSetRecoveryJob(const tilecore::TileSet& set) {
+RecoveryWriter::Job TileSetRecoveryJob(const tilecore::TileSet& set,
+                                       const tilecore::AttrNames& names) {
   auto copy = CopyOf(set);
   if (!copy) return {};
-  return [copy](const std::string& base) { return WriteTiles(*copy, base); };
+  return [copy, names](const std::string& base) { return WriteTilesAndNames(*copy, names, base); };
 }
 
 RecoveryWriter::Job MapRecoveryJob(const mapcore::MapGrid& grid, const mapcore::MapFormat& format,

@@ -108,6 +108,15 @@ std::string ExtensionOf(const std::string& name) {
   return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
+// An entry file's extension: one of the program's, which may hold a dot of its own, or else
+// what follows the last dot.
+std::string ExtensionOf(const std::string& name, const RecoveryFiles& files) {
+  for (const auto* extensions : {&files.required, &files.optional})
+    for (const std::string& ext : *extensions)
+      if (name.size() > ext.size() && name.ends_with(ext)) return ext;
+  return ExtensionOf(name);
+}
+
 bool IsEntryFile(const std::string& ext, const RecoveryFiles& files) {
   return ext == kInfoExt ||
          std::find(files.required.begin(), files.required.end(), ext) != files.required.end() ||
@@ -204,7 +213,7 @@ std::vector<RecoveryEntry> RecoveryStore::TakeOrphans(const RecoveryFiles& files
   std::set<std::string> names;
   std::set<std::string> owners;
   for (const std::string& file : NamesIn(folderFd_)) {
-    const std::string ext = ExtensionOf(file);
+    const std::string ext = ExtensionOf(file, files);
     const std::string stem = file.substr(0, file.size() - ext.size());
     if (ext == kLockExt) {
       owners.insert(stem);

@@ -1,6 +1,7 @@
 #include "editorui/save_failure.h"
 
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <filesystem>
@@ -18,24 +19,26 @@ namespace {
 
 // clang-format off
 constexpr ErrnoText kReasons[] = {
-    {ENOSPC,       "디스크에 남은 공간이 없습니다."},
-    {EDQUOT,       "디스크 사용 한도를 넘었습니다."},
-    {EACCES,       "파일이나 폴더에 쓸 권한이 없습니다."},
-    {EPERM,        "파일이나 폴더에 쓸 권한이 없습니다."},
-    {EROFS,        "읽기 전용 디스크입니다."},
-    {EISDIR,       "그 이름의 폴더가 있습니다."},
-    {ENOENT,       "폴더가 없습니다."},
-    {ENOTDIR,      "경로 가운데 폴더가 아닌 것이 있습니다."},
-    {ENAMETOOLONG, "파일 이름이 너무 깁니다."},
-    {ELOOP,        "심볼릭 링크가 끝없이 이어집니다."},
-    {EIO,          "디스크에 쓰는 중에 입출력 오류가 났습니다."},
-    {EFBIG,        "파일이 너무 큽니다."},
-    {tilecore::kNotRegularFile, "일반 파일이 아닙니다(파이프, 소켓이나 장치)."},
+    {ENOSPC,       QT_TRANSLATE_NOOP("editorui", "디스크에 남은 공간이 없습니다.")},
+    {EDQUOT,       QT_TRANSLATE_NOOP("editorui", "디스크 사용 한도를 넘었습니다.")},
+    {EACCES,       QT_TRANSLATE_NOOP("editorui", "파일이나 폴더에 쓸 권한이 없습니다.")},
+    {EPERM,        QT_TRANSLATE_NOOP("editorui", "파일이나 폴더에 쓸 권한이 없습니다.")},
+    {EROFS,        QT_TRANSLATE_NOOP("editorui", "읽기 전용 디스크입니다.")},
+    {EISDIR,       QT_TRANSLATE_NOOP("editorui", "그 이름의 폴더가 있습니다.")},
+    {ENOENT,       QT_TRANSLATE_NOOP("editorui", "폴더가 없습니다.")},
+    {ENOTDIR,      QT_TRANSLATE_NOOP("editorui", "경로 가운데 폴더가 아닌 것이 있습니다.")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("editorui", "파일 이름이 너무 깁니다.")},
+    {ELOOP,        QT_TRANSLATE_NOOP("editorui", "심볼릭 링크가 끝없이 이어집니다.")},
+    {EIO,          QT_TRANSLATE_NOOP("editorui", "디스크에 쓰는 중에 입출력 오류가 났습니다.")},
+    {EFBIG,        QT_TRANSLATE_NOOP("editorui", "파일이 너무 큽니다.")},
+    {tilecore::kNotRegularFile, QT_TRANSLATE_NOOP("editorui", "일반 파일이 아닙니다(파이프, 소켓이나 장치).")},
 };
 // clang-format on
 
-constexpr const char* kEmptySet = "타일이 하나도 없어 이 파일 형식으로는 쓸 수 없습니다.";
-constexpr const char* kSaveFailed = "%1 파일을 저장하지 못했습니다.\n%2";
+constexpr const char* kEmptySet =
+    QT_TRANSLATE_NOOP("editorui", "타일이 하나도 없어 이 파일 형식으로는 쓸 수 없습니다.");
+constexpr const char* kSaveFailed =
+    QT_TRANSLATE_NOOP("editorui", "%1 파일을 저장하지 못했습니다.\n%2");
 
 bool InTheWay(const std::string& path) {
   std::error_code failed;
@@ -48,22 +51,18 @@ bool InTheWay(const std::string& path) {
 
 QString SaveFailureReason(int error) { return ErrnoReason(error, kReasons); }
 
-QString EmptySetReason() { return QString::fromUtf8(kEmptySet); }
+QString EmptySetReason() { return QCoreApplication::translate("editorui", kEmptySet); }
 
 QString SaveFailedText(const std::string& path, const QString& reason) {
   const QString name =
       appframe::DisplayFileName(appframe::FileNamePart(appframe::FileNameFromBytes(path)));
-  return QString::fromUtf8(kSaveFailed).arg(name, reason);
+  return QCoreApplication::translate("editorui", kSaveFailed).arg(name, reason);
 }
 
 void ReportSaveFailure(appframe::UserPrompts& messages, const std::string& path, int error) {
   messages.Notice(SaveFailedText(path, SaveFailureReason(error)));
 }
 
-namespace {
-
-// What a tile save that did not write says: `path` is the data file, `error` the errno value
-// taken right after the save.
 void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& path, int error,
                            tilecore::UserInterface& ui, appframe::UserPrompts& messages) {
   using Result = tilecore::TileSaveResult;
@@ -79,8 +78,6 @@ void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& p
       break;
   }
 }
-
-}  // namespace
 
 bool SaveTileFileOrSay(const tilecore::TileSet& set, const std::string& path,
                        tilecore::UserInterface& ui, appframe::UserPrompts& messages) {

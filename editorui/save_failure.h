@@ -25,6 +25,11 @@ QString EmptySetReason();
 QString SaveFailedText(const std::string& path, const QString& reason);
 void ReportSaveFailure(appframe::UserPrompts& messages, const std::string& path, int error);
 
+// Says what a tile save of `path` that did not write stopped at; `error` is the errno value
+// taken right after the save.
+void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& path, int error,
+                           tilecore::UserInterface& ui, appframe::UserPrompts& messages);
+
 // Writes the tile file and its ".tfx" at `path`; true when both were written, otherwise says
 // why, once.
 bool SaveTileFileOrSay(const tilecore::TileSet& set, const std::string& path,

@@ -1,6 +1,7 @@
 #include "editorui/tessel_view.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -283,7 +284,7 @@ void CTesselView::ReportPointer(QPoint point) {
     emit pointerText({});
     return;
   }
-  emit pointerText(QString::fromUtf8(kTileUnderPointer)
+  emit pointerText(QCoreApplication::translate("editorui", kTileUnderPointer)
                        .arg(tile)
                        .arg(QString::number(tileSet().tiles.GetAttr(tile), 16)
                                 .rightJustified(8, QLatin1Char('0'))
@@ -575,7 +576,7 @@ bool CTesselView::PushInsert(const char* stepName, const std::uint8_t* pixels, s
 }
 
 void CTesselView::OnDeleteTile() {
-  if (!messages_.AskOkCancel(QString::fromUtf8(kAskDeleteTile))) return;
+  if (!messages_.AskOkCancel(QCoreApplication::translate("editorui", kAskDeleteTile))) return;
   const int removed = currentTile();
   if (removed < 0 || removed >= model_.count()) return;
   owner_.history().Push(owner_.RemoveTileStep(removed).release());

@@ -44,7 +44,8 @@ class EditStep;
 class TileSetModel;
 struct TileChange;
 
-inline constexpr const char* kAskDeleteTile = "현재 타일을 삭제하시겠습니까?";
+inline constexpr const char* kAskDeleteTile =
+    QT_TRANSLATE_NOOP("editorui", "현재 타일을 삭제하시겠습니까?");
 
 class CTesselView : public ZoomableView {
   Q_OBJECT

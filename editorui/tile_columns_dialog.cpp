@@ -13,16 +13,18 @@ using appframe::ControlKind;
 
 const appframe::DialogTemplate& ColumnsTemplate() {
   static const appframe::ControlTemplate kControls[] = {
-      {kIdFitWindow, ControlKind::CheckBox, "창 너비에 맞춤", 7, 7, 90, 10,
-       appframe::kTabStop | appframe::kGroup},
-      {appframe::kNoId, ControlKind::Label, "열 수:", 7, 24, 30, 9},
+      {kIdFitWindow, ControlKind::CheckBox, QT_TRANSLATE_NOOP("editorui", "창 너비에 맞춤"), 7, 7,
+       90, 10, appframe::kTabStop | appframe::kGroup},
+      {appframe::kNoId, ControlKind::Label, QT_TRANSLATE_NOOP("editorui", "열 수:"), 7, 24, 30, 9},
       {kIdColumnCount, ControlKind::Edit, "", 40, 22, 40, 12,
        appframe::kTabStop | appframe::kNumber},
-      {appframe::kIdOk, ControlKind::PushButton, "확인", 110, 6, 50, 14,
-       appframe::kTabStop | appframe::kGroup | appframe::kDefault},
-      {appframe::kIdCancel, ControlKind::PushButton, "취소", 110, 23, 50, 14, appframe::kTabStop},
+      {appframe::kIdOk, ControlKind::PushButton, QT_TRANSLATE_NOOP("editorui", "확인"), 110, 6, 50,
+       14, appframe::kTabStop | appframe::kGroup | appframe::kDefault},
+      {appframe::kIdCancel, ControlKind::PushButton, QT_TRANSLATE_NOOP("editorui", "취소"), 110, 23,
+       50, 14, appframe::kTabStop},
   };
-  static const appframe::DialogTemplate kTemplate{0, "타일 열 수", 167, 44, "굴림", 9, kControls};
+  static const appframe::DialogTemplate kTemplate{
+      0, QT_TRANSLATE_NOOP("editorui", "타일 열 수"), 167, 44, "굴림", 9, kControls};
   return kTemplate;
 }
 

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <vector>
 
+#include "appframe/table_text.h"
 #include "editorui/drawing_tools.h"
 #include "editorui/edit_history.h"
 #include "editorui/edit_step_names.h"
@@ -27,13 +29,13 @@ struct ToolRow {
 
 // The keys are those of common paint programs.
 constexpr ToolRow kTools[] = {
-    {PixelTool::Pencil, "pencil", "연필", "B"},
-    {PixelTool::Line, "line", "직선", "L"},
-    {PixelTool::Rect, "rect", "사각형", "R"},
-    {PixelTool::FilledRect, "filledRect", "채운 사각형", "Shift+R"},
-    {PixelTool::Fill, "fill", "채우기", "G"},
-    {PixelTool::Picker, "picker", "색 고르기", "I"},
-    {PixelTool::Select, "select", "선택", "M"},
+    {PixelTool::Pencil, "pencil", QT_TRANSLATE_NOOP("editorui", "연필"), "B"},
+    {PixelTool::Line, "line", QT_TRANSLATE_NOOP("editorui", "직선"), "L"},
+    {PixelTool::Rect, "rect", QT_TRANSLATE_NOOP("editorui", "사각형"), "R"},
+    {PixelTool::FilledRect, "filledRect", QT_TRANSLATE_NOOP("editorui", "채운 사각형"), "Shift+R"},
+    {PixelTool::Fill, "fill", QT_TRANSLATE_NOOP("editorui", "채우기"), "G"},
+    {PixelTool::Picker, "picker", QT_TRANSLATE_NOOP("editorui", "색 고르기"), "I"},
+    {PixelTool::Select, "select", QT_TRANSLATE_NOOP("editorui", "선택"), "M"},
 };
 
 // Commands on the current tile; each is named by its step.
@@ -59,7 +61,8 @@ constexpr CommandRow kCommands[] = {
 };
 
 QString ToolText(const ToolRow& row) {
-  return QString::fromUtf8("%1 (%2)").arg(QString::fromUtf8(row.text), QString::fromUtf8(row.keys));
+  return QString::fromUtf8("%1 (%2)").arg(QCoreApplication::translate("editorui", row.text),
+                                          QString::fromUtf8(row.keys));
 }
 
 }  // namespace
@@ -125,17 +128,18 @@ void CTileDrawPanel::AddTools() {
 
 void CTileDrawPanel::AddCommands() {
   for (const CommandRow& row : kCommands) {
-    auto* action = new QAction(QString::fromUtf8(row.step), this);
+    auto* action = new QAction(appframe::TableText(row.step), this);
     action->setObjectName(QString::fromUtf8(row.name));
     connect(action, &QAction::triggered, this, [this, row] {
       if (TileViewOwner* owner = pane_->owner())
         TransformCurrentTile(*owner, row.transform, row.step);
     });
   }
-  auto* views = new QAction(QString::fromUtf8("보기에서 그리기"), this);
+  auto* views = new QAction(QCoreApplication::translate("editorui", "보기에서 그리기"), this);
   views->setObjectName(QStringLiteral("drawInViews"));
   views->setCheckable(true);
-  views->setToolTip(QString::fromUtf8("4배 이상 확대한 타일 보기에서도 같은 도구로 그립니다"));
+  views->setToolTip(QCoreApplication::translate(
+      "editorui", "4배 이상 확대한 타일 보기에서도 같은 도구로 그립니다"));
   connect(views, &QAction::toggled, &tools_, &DrawingTools::SetDrawInViews);
   addAction(views);
 }

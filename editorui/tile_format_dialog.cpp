@@ -1,5 +1,8 @@
 #include "editorui/tile_format_dialog.h"
 
+#include <QCoreApplication>
+#include <string>
+
 #include "appframe/data_exchange.h"
 #include "editorui/format_dialog_ids.h"
 #include "editorui/format_dialog_templates.h"
@@ -12,7 +15,7 @@ std::vector<QString> TileItemTexts(tilecore::EditorKind editor) {
   std::vector<QString> texts;
   for (int code = 0; code < tilecore::kTileFormatItemCount; ++code) {
     const std::string_view text = TileItemText(code, editor);
-    texts.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    texts.push_back(QCoreApplication::translate("editorui", std::string(text).c_str()));
   }
   return texts;
 }

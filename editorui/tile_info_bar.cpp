@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "appframe/data_exchange.h"
@@ -63,7 +65,7 @@ QRect FitPreview(int tileWidth, int tileHeight, int areaWidth, int areaHeight) {
 }
 
 CTileInfoBar::CTileInfoBar(TileViewRole role, QWidget* parent)
-    : QWidget(parent), role_(role), page_(new Page(this)) {
+    : QWidget(parent), role_(role), page_(new Page(this)), names_(new QWidget(this)) {
   const appframe::DialogTemplate& layout =
       role == TileViewRole::TileEditor ? kTileEditorInfoBarTemplate : kMapEditorInfoBarTemplate;
   controls_ = appframe::BuildDialog(*page_, layout);
@@ -71,6 +73,8 @@ CTileInfoBar::CTileInfoBar(TileViewRole role, QWidget* parent)
   page_->move(0, 0);
   setFont(page_->font());
   setFixedSize(page_->size());
+  names_->setFont(page_->font());
+  names_->hide();
   if (auto* number = Control<QLineEdit>(kIdTileNumber)) number->setAlignment(Qt::AlignCenter);
   if (QWidget* preview = Preview()) preview->installEventFilter(this);
   // What the bar shows is what a save writes: every tick is committed at once.
@@ -124,6 +128,7 @@ void CTileInfoBar::Follow(TileViewOwner* owner) {
   if (!owner) return;
   followed_ = {
       connect(&owner->model(), &TileSetModel::changed, this, [this] { Refresh(); }),
+      connect(&owner->model(), &TileSetModel::namesChanged, this, [this] { Refresh(); }),
       connect(selection_, &CurrentTile::changed, this, [this] { Refresh(); }),
       connect(selection_, &QObject::destroyed, this, [this] { Unbind(); }),
   };
@@ -131,6 +136,7 @@ void CTileInfoBar::Follow(TileViewOwner* owner) {
 
 void CTileInfoBar::Show() {
   TileViewOwner* shown = owner();
+  ShowNames();
   if (!shown) {
     ShowNoTile();
     return;
@@ -162,6 +168,7 @@ void CTileInfoBar::Show() {
     EnableBits(editedBits_);
   }
   Exchange(false);
+  SyncNamedBoxes();
   show();
   if (QWidget* preview = Preview()) preview->update();
 }
@@ -191,7 +198,65 @@ void CTileInfoBar::CommitAttr() {
 void CTileInfoBar::Unbind() {
   Follow(nullptr);
   title_.clear();
+  ShowNames();
   ShowNoTile();
+}
+
+QCheckBox* CTileInfoBar::NamedBox(int bit) const {
+  return bit >= 0 && bit < kAttrBitCount ? namedBoxes_[static_cast<std::size_t>(bit)] : nullptr;
+}
+
+// The boxes are made again only when the names change, so a refresh keeps focus and hover.
+void CTileInfoBar::ShowNames() {
+  const tilecore::AttrNames names = owner() ? owner_->model().attrNames() : tilecore::AttrNames{};
+  if (names == shownNames_) return;
+  shownNames_ = names;
+  for (QCheckBox*& box : namedBoxes_) {
+    delete box;
+    box = nullptr;
+  }
+  // One box a line, indented as the grid, each as wide as its text.
+  const QFontMetrics metrics(page_->font());
+  const int left = metrics.averageCharWidth() * 2;
+  int width = 0;
+  int y = 0;
+  for (int bit = 0; bit < kAttrBitCount; ++bit) {
+    const QString name = QString::fromStdString(names[static_cast<std::size_t>(bit)]);
+    QCheckBox* grid = Control<QCheckBox>(AttrCheckId(bit));
+    if (grid) grid->setToolTip(name);
+    if (name.isEmpty()) continue;
+    auto* box = new QCheckBox(QStringLiteral("%1  %2").arg(bit, 2).arg(name), names_);
+    box->setToolTip(name);
+    box->setEnabled(false);
+    box->setGeometry(QRect(QPoint(left, y), box->sizeHint()));
+    box->show();
+    y += box->height();
+    width = std::max(width, left + box->width() + left);
+    namedBoxes_[static_cast<std::size_t>(bit)] = box;
+    if (role_ == TileViewRole::TileEditor && grid)
+      connect(box, &QCheckBox::clicked, this, [this, grid](bool ticked) {
+        grid->setChecked(ticked);
+        CommitAttr();
+      });
+  }
+  // Every name is shown whole: the bar is as wide as its longest.
+  const bool any = y > 0;
+  const QSize extra = any ? QSize(width, y + metrics.height() / 2) : QSize(0, 0);
+  const int barWidth = std::max(page_->width(), extra.width());
+  names_->setGeometry(0, page_->height(), barWidth, extra.height());
+  names_->setVisible(any);
+  setFixedSize(barWidth, page_->height() + extra.height());
+}
+
+// A named box shows and takes what its grid box does.
+void CTileInfoBar::SyncNamedBoxes() {
+  for (int bit = 0; bit < kAttrBitCount; ++bit) {
+    QCheckBox* box = namedBoxes_[static_cast<std::size_t>(bit)];
+    const QCheckBox* grid = Control<QCheckBox>(AttrCheckId(bit));
+    if (!box || !grid) continue;
+    box->setChecked(grid->isChecked());
+    box->setEnabled(grid->isEnabled());
+  }
 }
 
 void CTileInfoBar::Refresh() { Show(); }
@@ -204,6 +269,7 @@ void CTileInfoBar::ShowNoTile() {
   checks_.fill(0);
   EnableBits(0);
   Exchange(false);
+  SyncNamedBoxes();
   if (auto* number = Control<QLineEdit>(kIdTileNumber)) number->clear();
   if (QWidget* preview = Preview()) preview->update();
 }

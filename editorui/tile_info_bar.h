@@ -9,6 +9,10 @@
 // once (CommitAttr) as a step in the owner's history. When there is no tile to show, the bar is
 // cleared and its boxes are disabled.
 // Map editor: the boxes are disabled and only show the bits; no document title.
+//
+// Bits with a name (the owner's model has them) get it as their box's tooltip, and a second box
+// with the bit's number and name below the grid, which shows and edits the same bit. The bar
+// grows to hold them; without names it has the template's size.
 
 #include <QMetaObject>
 #include <QPointer>
@@ -20,6 +24,9 @@
 #include "appframe/dialog_controls.h"
 #include "editorui/tile_info_bar_ids.h"
 #include "editorui/tile_view_owner.h"
+#include "tilecore/attr_names.h"
+
+class QCheckBox;
 
 namespace editorui {
 
@@ -68,6 +75,8 @@ class CTileInfoBar : public QWidget {
     return controls_.Get<T>(id);
   }
   QWidget* Preview() const { return Control(kIdTilePreview); }
+  // The box beside bit `bit`'s name below the grid; null while the bit has no name.
+  QCheckBox* NamedBox(int bit) const;
 
  signals:
   // The document the bar now follows (null: none); the drawing and palette panes follow it too.
@@ -85,6 +94,8 @@ class CTileInfoBar : public QWidget {
   void EnableBits(int bits);
   void ShowNoTile();
   void PaintPreview(QWidget& preview);
+  void ShowNames();
+  void SyncNamedBoxes();
 
   TileViewRole role_;
   TileViewOwner* owner_ = nullptr;
@@ -98,6 +109,9 @@ class CTileInfoBar : public QWidget {
   QString title_;
   int editedBits_ = 0;  // how many low bits of the shown tile's attribute the boxes edit
   Page* page_;
+  QWidget* names_;  // the named boxes, below the page
+  std::array<QCheckBox*, kAttrBitCount> namedBoxes_{};
+  tilecore::AttrNames shownNames_;
   QList<QMetaObject::Connection> followed_;  // to the owner's tile set and selection
   appframe::DialogControls controls_;
 };

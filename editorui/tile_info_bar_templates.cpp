@@ -1,5 +1,6 @@
 #include "editorui/tile_info_bar_templates.h"
 
+#include <QtGlobal>
 #include <array>
 
 #include "editorui/tile_info_bar_ids.h"
@@ -37,10 +38,19 @@ constexpr std::array<ControlTemplate, N> MakeControls(const Layout& l) {
   int n = 0;
   c[n++] = {kIdTilePreview, ControlKind::Label, "", 7, 7, 86, 64, 0};
   if (l.title) c[n++] = {kIdTileTitle, ControlKind::Edit, "", 7, 74, 86, 12, kTabStop | kReadOnly};
-  c[n++] = {kNone, ControlKind::Label, "타일 번호", 7, l.numberY, 36, 9, 0};
+  c[n++] = {
+      kNone, ControlKind::Label, QT_TRANSLATE_NOOP("editorui", "타일 번호"), 7, l.numberY, 36, 9,
+      0};
   c[n++] = {
       kIdTileNumber, ControlKind::Edit, "", 43, l.numberY, 49, 12, kTabStop | kReadOnly | kNumber};
-  c[n++] = {kNone, ControlKind::GroupBox, "타일 속성 Bits", 7, l.groupY, 86, 51, 0};
+  c[n++] = {kNone,
+            ControlKind::GroupBox,
+            QT_TRANSLATE_NOOP("editorui", "타일 속성 Bits"),
+            7,
+            l.groupY,
+            86,
+            51,
+            0};
   for (int row = 0; row < 4; ++row) {
     const int y = l.firstRowY + 10 * row;
     for (int col = 0; col < 8; ++col)

@@ -69,6 +69,13 @@ bool TileSetModel::Load(const std::function<bool(tilecore::TileSet&)>& load) {
   return done;
 }
 
+bool TileSetModel::SetAttrNames(const tilecore::AttrNames& names) {
+  if (names == attrNames_) return false;
+  attrNames_ = names;
+  emit namesChanged();
+  return true;
+}
+
 void TileSetModel::Announce(TileChange change) { emit changed(change); }
 
 int TileSetModel::TileWidth() const {

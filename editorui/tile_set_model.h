@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "tilecore/attr_names.h"
 #include "tilecore/tile_set.h"
 
 namespace editorui {
@@ -35,6 +36,9 @@ class TileSetModel : public QObject {
   ~TileSetModel() override;
 
   const tilecore::TileSet& set() const { return set_; }
+  // The names of the attribute bits; they live beside the tile file, not in it, and so are
+  // kept apart from the set: Load and the whole-set edits leave them as they are.
+  const tilecore::AttrNames& attrNames() const { return attrNames_; }
   int count() const { return set_.tiles.GetCount(); }
 
   // A change of the whole set that is no edit: an open, a new layout, a recovery. Runs `load`
@@ -53,6 +57,8 @@ class TileSetModel : public QObject {
   // One palette entry; announced as a reset, since any tile may show it.
   bool SetPaletteEntry(int entry, tilecore::RgbQuad colour);
   void Reset();
+  // Announced with namesChanged when they differ; false when they are the same.
+  bool SetAttrNames(const tilecore::AttrNames& names);
 
   // The tile size the views lay out with: the tiles' own, or the layout's before there are any.
   int TileWidth() const;
@@ -64,6 +70,7 @@ class TileSetModel : public QObject {
 
  signals:
   void changed(const editorui::TileChange& change);
+  void namesChanged();
 
  private:
   friend class TileSetEditCommand;  // runs the data core's whole-set operations as steps
@@ -72,6 +79,7 @@ class TileSetModel : public QObject {
   void CheckCache();
 
   tilecore::TileSet set_;
+  tilecore::AttrNames attrNames_;
   // Drawn tiles by index, with the node each was made from.
   std::vector<QImage> images_;
   std::vector<const void*> imageNodes_;

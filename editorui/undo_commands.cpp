@@ -1,7 +1,10 @@
 #include "editorui/undo_commands.h"
 
+#include <QCoreApplication>
+
 #include "appframe/command_ids.h"
 #include "appframe/command_target.h"
+#include "appframe/table_text.h"
 #include "editorui/edit_history.h"
 #include "editorui/edit_step_names.h"
 
@@ -10,11 +13,13 @@ namespace {
 
 // The step goes into the menu item, its tooltip and its status-bar prompt, as Qt's own undo
 // actions name it.
+// Steps keep their Korean names in the history; the words shown follow the language.
 void Name(appframe::CommandState& state, const char* prompt, const char* menuText,
           const QString& step) {
-  state.statusTip = QString::fromUtf8(prompt).arg(step);
+  const QString shown = appframe::TableText(step.toUtf8().constData());
+  state.statusTip = QCoreApplication::translate("editorui", prompt).arg(shown);
   state.toolTip = state.statusTip;
-  state.menuText = QString::fromUtf8(menuText).arg(step);
+  state.menuText = QCoreApplication::translate("editorui", menuText).arg(shown);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "editorui/view_commands.h"
 
+#include <QtGlobal>
+
+#include "appframe/command_ids.h"
 #include "appframe/command_target.h"
 #include "editorui/view_zoom.h"
 
@@ -8,25 +11,36 @@ namespace editorui {
 std::span<const appframe::CommandInfo> ViewCommandRows() {
   static const appframe::CommandInfo kRows[] = {
       {kViewZoomIn,
-       "확대(&I)\tCtrl++",
+       QT_TRANSLATE_NOOP("editorui", "확대(&I)\tCtrl++"),
        // On a US keyboard "+" is Shift+=: X11 reports it as Plus with Shift still held.
        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
-       "타일을 한 단계 크게 보여줍니다.\n확대"},
+       QT_TRANSLATE_NOOP("editorui", "타일을 한 단계 크게 보여줍니다.\n확대")},
       {kViewZoomOut,
-       "축소(&O)\tCtrl+-",
+       QT_TRANSLATE_NOOP("editorui", "축소(&O)\tCtrl+-"),
        {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-       "타일을 한 단계 작게 보여줍니다.\n축소"},
+       QT_TRANSLATE_NOOP("editorui", "타일을 한 단계 작게 보여줍니다.\n축소")},
       {kViewZoomReset,
-       "원래 크기(&A)\tCtrl+0",
+       QT_TRANSLATE_NOOP("editorui", "원래 크기(&A)\tCtrl+0"),
        {QKeySequence(Qt::CTRL | Qt::Key_0)},
-       "타일을 원래 크기(1:1)로 보여줍니다.\n원래 크기"},
-      {kViewGrid, "격자(&G)", {}, "칸 사이에 격자를 보이거나 감춥니다.\n격자"},
-      {kViewTileColumns,
-       "타일 열 수...",
+       QT_TRANSLATE_NOOP("editorui", "타일을 원래 크기(1:1)로 보여줍니다.\n원래 크기")},
+      {kViewGrid,
+       QT_TRANSLATE_NOOP("editorui", "격자(&G)"),
        {},
-       "타일 창의 한 줄에 보일 타일 수를 정합니다.\n타일 열 수"},
+       QT_TRANSLATE_NOOP("editorui", "칸 사이에 격자를 보이거나 감춥니다.\n격자")},
+      {kViewTileColumns,
+       QT_TRANSLATE_NOOP("editorui", "타일 열 수..."),
+       {},
+       QT_TRANSLATE_NOOP("editorui", "타일 창의 한 줄에 보일 타일 수를 정합니다.\n타일 열 수")},
+      {appframe::kViewLanguageKorean,
+       QT_TRANSLATE_NOOP("editorui", "한국어(&K)"),
+       {},
+       QT_TRANSLATE_NOOP("editorui", "다음에 시작할 때부터 한국어로 보여줍니다.\n한국어")},
+      {appframe::kViewLanguageEnglish,
+       QT_TRANSLATE_NOOP("editorui", "English(&E)"),
+       {},
+       QT_TRANSLATE_NOOP("editorui", "다음에 시작할 때부터 영어로 보여줍니다.\n영어")},
   };
   return kRows;
 }

@@ -48,7 +48,9 @@ CTesselApp::~CTesselApp() {
 }
 
 std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
-  auto doc = std::make_unique<CTesselDoc>(ui_, prompts_, startUp_, recovery_.get());
+  auto doc =
+      std::make_unique<CTesselDoc>(ui_, prompts_, runner_, profile_, startUp_, recovery_.get());
+  doc->columnsMemory().SetOpener([this] { return profile_.OpenSettings(); });
   QObject::connect(doc.get(), &CTesselDoc::statusMessage, frame_.get(),
                    [this](const QString& text) { frame_->Status()->showMessage(text); });
   // The bar names the document: a new name (Save As) must show there too.
@@ -75,6 +77,7 @@ QWidget* CTesselApp::MakeView(appframe::Document& document) {
   QObject::connect(view, &editorui::CTesselView::pointerText, frame_->Status(),
                    &appframe::StatusBar::SetPosition);
   doc.AddView(view);
+  view->OnCommand(editorui::kViewTileColumns, [&doc, view] { doc.ChooseTileColumns(*view); });
   // The bar shows the document of the view used last.
   QObject::connect(view, &editorui::CTesselView::used, infoBar_.get(),
                    [bar = infoBar_.get(), &doc] { bar->Bind(doc); });

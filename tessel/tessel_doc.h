@@ -13,6 +13,7 @@
 #include "editorui/tessel_view.h"
 #include "editorui/tile_set_edit_command.h"
 #include "editorui/tile_set_model.h"
+#include "tessel/tile_columns_memory.h"
 
 namespace tilecore {
 class UserInterface;
@@ -20,8 +21,10 @@ struct PictureImportRequest;
 }  // namespace tilecore
 
 namespace appframe {
+class AppProfile;
+class ModalRunner;
 class UserPrompts;
-}
+}  // namespace appframe
 
 namespace editorui {
 class RecoveryStore;
@@ -34,11 +37,13 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   Q_OBJECT
 
  public:
-  // `ui` and `messages` must outlive the document. `startUp` is the process's start-up flag: while
+  // `ui`, `messages`, `runner` (the document's own dialogs) and `profile` (what they remember)
+  // must outlive the document. `startUp` is the process's start-up flag: while
   // it is set, the next OnNewDocument clears it and declines, so the program starts without a
   // document. While `recovery` (may be null; must outlive the document) is given, unsaved work is
   // kept there; a document that is destroyed (closed, the program ends) takes its entry with it.
-  CTesselDoc(tilecore::UserInterface& ui, appframe::UserPrompts& messages, bool& startUp,
+  CTesselDoc(tilecore::UserInterface& ui, appframe::UserPrompts& messages,
+             appframe::ModalRunner& runner, appframe::AppProfile& profile, bool& startUp,
              editorui::RecoveryStore* recovery = nullptr);
   ~CTesselDoc() override;
 
@@ -59,10 +64,21 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   void OnReplacePicture();
   void OnLoadPalette();
   void OnSaveBitmap();
+  // "속성 이름...": the bits' names in a dialog; OK with other names is one step.
+  void OnAttrNames();
+  // The names of the attribute bits, as one step; nothing when they are the same.
+  void SetAttrNames(const tilecore::AttrNames& names);
+  const tilecore::AttrNames& AttrNames() const { return model_.attrNames(); }
 
   // The views that show this document; each leaves the list when it is destroyed.
   void AddView(editorui::CTesselView* view);
   QList<editorui::CTesselView*> Views() const;
+
+  // Tiles per row in this document's windows, remembered per tile file.
+  TileColumnsMemory& columnsMemory() { return columns_; }
+  int TileColumns() const { return columns_.Columns(LocalPath(GetPathName())); }
+  // "타일 열 수..." for one of the document's windows.
+  void ChooseTileColumns(editorui::CTesselView& view);
 
   // What the views and the info bar use.
   editorui::TileSetModel& model() override { return model_; }
@@ -78,21 +94,31 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
 
  private:
   std::string LocalPath(const QString& path) const;
-  void ImportPicture(const char* stepName, const tilecore::PictureImportRequest& request);
+  void ImportPicture(const char* stepName, tilecore::PictureImportRequest request);
+  // The window the document's own dialogs belong to.
+  QWidget* DialogParent() const;
   // A new or opened set: the views show it from the start, with no steps behind it.
   void StartOver();
+  // Every window of the document shows the remembered count.
+  void ShowTileColumns();
   // One command on the whole set as one step; `run` says whether it counts as a change.
   void Edit(const char* stepName, const std::function<bool(tilecore::TileSet&)>& run,
             editorui::TilePixels pixels = editorui::TilePixels::Kept);
 
   tilecore::UserInterface& ui_;
   appframe::UserPrompts& messages_;
+  appframe::ModalRunner& runner_;
+  appframe::AppProfile& profile_;
   bool& startUp_;
   editorui::TileSetModel model_;
   editorui::EditHistory history_;
   editorui::CurrentTile selection_;
   QList<QPointer<editorui::CTesselView>> views_;
   std::unique_ptr<editorui::RecoveryWriter> recovery_;
+  TileColumnsMemory columns_;
+  // The names file that could not be read when the document was opened (bytes; empty: none).
+  // A save to it that names no bit leaves it as it is.
+  std::string unreadNames_;
 };
 
 }  // namespace tessel

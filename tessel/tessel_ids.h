@@ -15,6 +15,7 @@ inline constexpr int kDeleteTile = editorui::kIdDeleteTile;        // "타일 �
 inline constexpr int kDuplicateTile = editorui::kIdDuplicateTile;  // "타일 복제"
 inline constexpr int kAddTileFile = 61453;                         // "타일파일 추가시킴"
 inline constexpr int kReplacePicture = 61470;  // "그림으로 타일 바꾸기..."
+inline constexpr int kAttrNames = 61471;       // "속성 이름..."
 
 inline constexpr int kMainResource = 128;  // menu, accelerators, toolbar, icon without a document
 inline constexpr int kDocumentResource = 129;  // menu and icon with a document

@@ -12,7 +12,6 @@
 #include "tilecore/user_interface.h"
 
 namespace tilecore {
-namespace {
 
 std::optional<FileChoice> ChoosePicture(UserInterface& ui) {
   return ui.ChooseFile({.save = false,
@@ -21,6 +20,8 @@ std::optional<FileChoice> ChoosePicture(UserInterface& ui) {
                         .filter = "256 PCX files|*.pcx|256 BMP files|*.bmp|256 PNG files|*.png||",
                         .overwritePrompt = false});
 }
+
+namespace {
 
 bool ReadIndexedPng(const std::string& path, Picture& picture) {
   return ReadPng(path, picture) == PngRead::Read;

@@ -3,9 +3,11 @@
 // picture first.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tilecore/picture_tiles.h"
+#include "tilecore/user_interface.h"
 
 namespace tilecore {
 
@@ -48,6 +50,9 @@ ImportResult ImportPictureTilesFrom(TileSet& set, const std::string& path, UserI
                                     PictureImportReport* report = nullptr);
 // Takes the palette of the picture at `path`. Returns Done only when the palette was replaced.
 ImportResult ImportPaletteFrom(TileSet& set, const std::string& path, UserInterface& ui);
+
+// The file dialog of both commands: a picture to read, or nothing when it was cancelled.
+std::optional<FileChoice> ChoosePicture(UserInterface& ui);
 
 // The commands: ask for a picture, then do the above with it.
 ImportResult ImportPictureTiles(TileSet& set, UserInterface& ui,

@@ -111,6 +111,18 @@ class CellComposer {
       std::unordered_map<std::uint64_t, std::uint32_t> made;
       Sink(CellComposer& c, const TmxTileLayer& l, std::span<std::uint16_t> s)
           : composer(c), layer(l), cells(s) {}
+      // Nearly every cell of a map is one unflipped tileset tile: a flagged id is beyond the
+      // table, and id 0 has no tile in it.
+      void PutRun(std::size_t first, std::span<const std::uint32_t> gids) override {
+        const std::vector<std::uint16_t>& dense = composer.dense_;
+        for (std::size_t i = 0; i < gids.size(); ++i) {
+          const std::uint32_t gid = gids[i];
+          if (gid < dense.size() && dense[gid] != kNoTile)
+            cells[first + i] = dense[gid];
+          else
+            Put(first + i, gid);
+        }
+      }
       void Put(std::size_t cell, std::uint32_t gid) override {
         const std::uint32_t state = composer.Over(
             mapcore::kEmptyCell, gid & ~std::uint32_t{0x10000000}, layer, cell, stacks, made);

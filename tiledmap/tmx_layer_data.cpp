@@ -1,6 +1,7 @@
 #include "tiledmap/tmx_layer_data.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <span>
@@ -11,6 +12,7 @@
 #include "tiledmap/failure.h"
 #include "tiledmap/inflate_data.h"
 #include "tiledmap/xml_attributes.h"
+#include "tiledmap/xml_file.h"
 
 namespace tiledmap {
 namespace {
@@ -30,37 +32,79 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-void FromCsv(const TmxMap& map, const TmxTileLayer& layer, std::size_t cells, LayerSink& sink) {
-  const std::string_view text = layer.data.child_value();
-  std::size_t count = 0;
+// Ids on their way to a sink, a run at a time: one call per run instead of one per cell.
+class RunBuffer {
+ public:
+  explicit RunBuffer(LayerSink& sink) : sink_(sink) {}
+
+  std::size_t count() const { return first_ + size_; }
+  void Add(std::uint32_t gid) {
+    ids_[size_++] = gid;
+    if (size_ == ids_.size()) Flush();
+  }
+  void Flush() {
+    sink_.PutRun(first_, std::span(ids_.data(), size_));
+    first_ += size_;
+    size_ = 0;
+  }
+
+ private:
+  LayerSink& sink_;
+  std::array<std::uint32_t, 4096> ids_;
+  std::size_t first_ = 0;
+  std::size_t size_ = 0;
+};
+
+// One piece of CSV text, ending after a comma or where the data ends. The ids before a
+// refusal reach the sink first, as they would one at a time.
+void ParseCsv(const TmxMap& map, const TmxTileLayer& layer, std::string_view text,
+              std::size_t cells, RunBuffer& ids) {
   const char* at = text.data();
   const char* const end = text.data() + text.size();
   const auto skipSpace = [&] {
     while (at != end && IsSpace(*at)) ++at;
+  };
+  const auto refuse = [&](const std::string& problem) {
+    ids.Flush();
+    FailLayer(map, layer, "its CSV data is not a list of tile ids (" + problem + ")");
   };
   skipSpace();
   while (at != end) {
     std::uint32_t gid = 0;
     const auto [next, error] = std::from_chars(at, end, gid);
     if (error != std::errc())
-      FailLayer(map, layer,
-                "its CSV data is not a list of tile ids (at \"" +
-                    std::string(at, std::min<std::size_t>(12, static_cast<std::size_t>(end - at))) +
-                    "\")");
-    if (count == cells) FailCount(map, layer, cells, cells, " or more");
-    sink.Put(count++, gid);
+      refuse("at \"" +
+             std::string(at, std::min<std::size_t>(12, static_cast<std::size_t>(end - at))) + "\"");
+    if (ids.count() == cells) {
+      ids.Flush();
+      FailCount(map, layer, cells, cells, " or more");
+    }
+    ids.Add(gid);
     at = next;
     skipSpace();
     if (at != end && *at == ',') {
       ++at;
       skipSpace();
     } else if (at != end) {
-      FailLayer(map, layer,
-                "its CSV data is not a list of tile ids (a number is followed by \"" +
-                    std::string(1, *at) + "\")");
+      refuse("a number is followed by \"" + std::string(1, *at) + "\"");
     }
   }
-  if (count != cells) FailCount(map, layer, count, cells, "");
+}
+
+// The text is in the document, or was left in the file and is read from it a piece at a time.
+void FromCsv(const TmxMap& map, const TmxTileLayer& layer, std::size_t cells, LayerSink& sink) {
+  RunBuffer ids(sink);
+  const CutText* cut = map.xml ? map.xml->CutFor(layer.data) : nullptr;
+  if (!cut) {
+    ParseCsv(map, layer, layer.data.child_value(), cells, ids);
+  } else if (!ReadCutText(map.xml->source.get(), *cut, [&](std::string_view piece) {
+               ParseCsv(map, layer, piece, cells, ids);
+             })) {
+    ids.Flush();
+    FailLayer(map, layer, "its data cannot be read again from the file, which may have changed");
+  }
+  ids.Flush();
+  if (ids.count() != cells) FailCount(map, layer, ids.count(), cells, "");
 }
 
 std::vector<std::uint32_t> FromTileElements(const TmxMap& map, const TmxTileLayer& layer,

@@ -3,16 +3,20 @@
 // elements, base64 uncompressed or compressed with zlib or gzip.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "tiledmap/tmx_map.h"
 
 namespace tiledmap {
 
-// Takes a layer's ids one at a time, in row order.
+// Takes a layer's ids in row order, one at a time or a run of them from cell `first` on.
 class LayerSink {
  public:
   virtual void Put(std::size_t cell, std::uint32_t gid) = 0;
+  virtual void PutRun(std::size_t first, std::span<const std::uint32_t> gids) {
+    for (std::size_t i = 0; i < gids.size(); ++i) Put(first + i, gids[i]);
+  }
 
  protected:
   ~LayerSink() = default;

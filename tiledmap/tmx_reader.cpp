@@ -147,7 +147,7 @@ TmxMap ReadHeader(const std::string& path) {
   map.path = path;
   CheckHead(map);
   map.xml = std::make_unique<XmlFile>();
-  LoadXmlFile(path, kTmxFile, *map.xml);
+  LoadXmlFileCuttingCsv(path, kTmxFile, *map.xml);
   CheckMapElement(map, map.xml->document.document_element());
   return map;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 #include "tilecore/tile_set.h"
 #include "tiledmap/tile_properties.h"
@@ -17,12 +18,6 @@ std::string Hex2(std::uint8_t value) {
   return {kDigits[value >> 4], kDigits[value & 15]};
 }
 
-void AppendNumber(std::string& text, std::uint32_t value) {
-  char digits[16];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, end);
-}
-
 bool Put(std::FILE* f, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), f) == text.size();
 }
@@ -32,18 +27,22 @@ bool Put(std::FILE* f, const std::string& text) {
 bool WriteCsvCells(std::FILE* f, const mapcore::MapGrid& grid, std::int64_t tileCount) {
   const auto cells = grid.cells();
   const std::size_t width = static_cast<std::size_t>(grid.width());
-  std::string row = "\n";
-  row.reserve(width * 6 + 2);
+  // A cell's value has at most five digits (65536); then a comma, and a line end a row.
+  std::vector<char> row(width * 6 + 2);
+  char* at = row.data();
+  *at++ = '\n';
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::uint16_t cell = cells[i];
-    AppendNumber(row, cell < tileCount ? std::uint32_t{cell} + 1 : 0);
-    if (i + 1 < cells.size()) row += ',';
+    at = std::to_chars(at, at + 5, cell < tileCount ? std::uint32_t{cell} + 1 : 0).ptr;
+    if (i + 1 < cells.size()) *at++ = ',';
     if ((i + 1) % width != 0) continue;
-    row += '\n';
-    if (!Put(f, row)) return false;
-    row.clear();
+    *at++ = '\n';
+    const auto size = static_cast<std::size_t>(at - row.data());
+    if (std::fwrite(row.data(), 1, size, f) != size) return false;
+    at = row.data();
   }
-  return Put(f, row);
+  const auto size = static_cast<std::size_t>(at - row.data());
+  return std::fwrite(row.data(), 1, size, f) == size;
 }
 
 // A tile's set bits as Tiled's bool properties; nothing for attribute 0.

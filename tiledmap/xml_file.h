@@ -7,11 +7,20 @@
 
 #include <pugixml.hpp>
 
+#include "tilecore/input_file.h"
+#include "tiledmap/csv_data_cut.h"
+
 namespace tiledmap {
 
 struct XmlFile {
   std::unique_ptr<char[]> text;  // what the document's strings point into
   pugi::xml_document document;
+  // The <data> elements whose CSV text was left in the file, and the file it is read from.
+  std::vector<std::pair<pugi::xml_node, CutText>> cut;
+  tilecore::InputFile source;
+
+  // Where the text of `data` lies in `source`; null when it is in the document.
+  const CutText* CutFor(const pugi::xml_node& data) const;
 };
 
 // How a kind of XML file is named in refusals, and how large one may be.
@@ -31,5 +40,7 @@ inline constexpr XmlFileKind kTsxFile{"the map's tileset file ", "TSX tileset",
 // Reads and parses the regular file `path`, refusing a larger one than `kind.most` by its size
 // before anything is read, and a folder, FIFO or device without waiting. Fails naming the file.
 void LoadXmlFile(const std::string& path, const XmlFileKind& kind, XmlFile& file);
+// The same, leaving the text of CSV layer data in the file where the file allows it.
+void LoadXmlFileCuttingCsv(const std::string& path, const XmlFileKind& kind, XmlFile& file);
 
 }  // namespace tiledmap

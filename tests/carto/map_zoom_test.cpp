@@ -180,7 +180,7 @@ TEST_F(MapZoomTest, TheViewMenuOffersZoomAndTheGrid) {
   EXPECT_EQ(texts, (QStringList{Utf8("도구모음줄(&T)"), Utf8("상태표시줄(&S)"),
                                 Utf8("타일 그리기 창"), "-", Utf8("확대(&I)\tCtrl++"),
                                 Utf8("축소(&O)\tCtrl+-"), Utf8("원래 크기(&A)\tCtrl+0"), "-",
-                                Utf8("격자(&G)"), Utf8("타일 열 수...")}));
+                                Utf8("격자(&G)"), Utf8("타일 열 수..."), "-", Utf8("언어(&L)")}));
 }
 
 // The active pane zooms: the tile pane has a level of its own.

@@ -2,7 +2,6 @@
 // used with the map, then "<stem>.til" beside it, then the user's pick), read again on demand
 // or when it changes on disk, and the tile pane's column count is kept per tile file.
 
-#include <QCheckBox>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -11,10 +10,13 @@
 #include "appframe/app_profile.h"
 #include "carto/carto_strings.h"
 #include "carto_fixture.h"
-#include "editorui/tile_columns_dialog.h"
 #include "editorui/tile_file_memory.h"
+#include "editorui/tile_info_bar.h"
+#include "editorui/tile_info_bar_ids.h"
 #include "editorui/view_commands.h"
+#include "golden_files.h"
 #include "map_files.h"
+#include "uisupport/tile_columns_script.h"
 
 namespace carto::test {
 namespace {
@@ -53,16 +55,7 @@ class TileFileTest : public CartoTest {
     return {doc().grid.cells().begin(), doc().grid.cells().end()};
   }
   // "타일 열 수...": a fixed count, or 0 to fit the window.
-  void PlanColumns(int columns) {
-    runner.Plan([columns](QDialog& d) {
-      auto& dialog = dynamic_cast<editorui::CTileColumnsDlg&>(d);
-      auto* fit = dialog.Control<QCheckBox>(editorui::kIdFitWindow);
-      if (fit->isChecked() != (columns == 0)) uitest::Click(fit);
-      if (columns > 0)
-        uitest::Retype(dialog.Control(editorui::kIdColumnCount), QString::number(columns));
-      uitest::Click(dialog.Control(appframe::kIdOk));
-    });
-  }
+  void PlanColumns(int columns) { runner.Plan(uitest::ChooseTileColumns(columns)); }
   void Restart() {
     document().SetModifiedFlag(false);
     app.reset();
@@ -85,6 +78,32 @@ TEST_F(TileFileTest, TheTileFileBesideTheMapOpensWithItsOwnTileSize) {
   ASSERT_EQ(said.count(), 1);
   EXPECT_TRUE(said[0][0].toString().contains(QStringLiteral("sep.til")));
   EXPECT_FALSE(document().TilesUnsaved());
+}
+
+// The bits' names come from beside the file the tiles were read from: the tile file, or the map
+// that carries its tiles.
+TEST_F(TileFileTest, TheNamesBesideTheTileFileShowInTheInfoBar) {
+  const std::string map = WriteMap("sep");
+  WriteTiles("sep", {1, 2, 3});
+  std::filesystem::copy_file(testsupport::GoldenPath("attr/four.attrnames.json"),
+                             dir.File("sep.attrnames.json"));
+  for (const char* ext : {".map", ".mfx"})
+    std::filesystem::copy_file(testsupport::GoldenPath(std::string("town") + ext),
+                               dir.File(std::string("town") + ext));
+  ASSERT_TRUE(Start());
+  Open(map);
+  EXPECT_EQ(document().model().attrNames()[3], "ladder");
+  EXPECT_EQ(infoBar().Control<QCheckBox>(editorui::AttrCheckId(3))->toolTip(),
+            QStringLiteral("ladder"));
+  ASSERT_NE(infoBar().NamedBox(1), nullptr);
+  EXPECT_FALSE(infoBar().NamedBox(1)->isEnabled());
+  Open(dir.File("town.map"));
+  EXPECT_EQ(document().model().attrNames(), tilecore::AttrNames{}) << "none beside town.map";
+  EXPECT_EQ(infoBar().NamedBox(1), nullptr);
+  std::filesystem::copy_file(testsupport::GoldenPath("attr/four.attrnames.json"),
+                             dir.File("town.attrnames.json"));
+  Open(dir.File("town.map"));
+  EXPECT_EQ(document().model().attrNames()[0], "solid");
 }
 
 TEST_F(TileFileTest, TheFileLastUsedWithTheMapComesFirstAndAStaleOneIsPassedOver) {

@@ -147,10 +147,10 @@ TEST_F(CartoTmxTest, OpensTheChosenLayerWithTheBitsTaken) {
     EXPECT_EQ(Attributes(), c.attributes);
     EXPECT_EQ(tiles().tileSet().format.width, 4);
     EXPECT_EQ(tiles().tileSet().format.attrWidth, 0);  // 7 bits are taken: one byte holds them
-    EXPECT_EQ(document().bitNames()[0], "solid");
-    EXPECT_EQ(document().bitNames()[1], "ladder");
-    EXPECT_EQ(document().bitNames()[3], "bit3");
-    EXPECT_EQ(document().bitNames()[2], "");
+    EXPECT_EQ(document().model().attrNames()[0], "solid");
+    EXPECT_EQ(document().model().attrNames()[1], "ladder");
+    EXPECT_EQ(document().model().attrNames()[3], "bit3");
+    EXPECT_EQ(document().model().attrNames()[2], "");
     EXPECT_TRUE(document().IsModified());
     EXPECT_FALSE(doc().HasFile());
     EXPECT_EQ(uitest::ShownTitle(frame()), Utf8("제목없음* - carto"));
@@ -177,8 +177,8 @@ TEST_F(CartoTmxTest, APropertyLeftWithoutABitSetsNoneEvenWhenNamedLikeOne) {
   Run(kOpenMap);
   EXPECT_EQ(Attributes(), (std::vector<std::uint32_t>{0, 1u << 20, 64}));
   EXPECT_EQ(tiles().tileSet().format.attrWidth, 2);  // bit 20 needs four bytes
-  EXPECT_EQ(document().bitNames()[3], "");
-  EXPECT_EQ(document().bitNames()[20], "ladder");
+  EXPECT_EQ(document().model().attrNames()[3], "");
+  EXPECT_EQ(document().model().attrNames()[20], "ladder");
 }
 
 TEST_F(CartoTmxTest, ABitTakenTwiceIsRefusedAndTheDialogStaysOpen) {

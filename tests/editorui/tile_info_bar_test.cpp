@@ -300,5 +300,35 @@ TEST_F(MapInfoBarTest, ClickedTileShowsItsNumberAndBitsButNoBoxCanChange) {
   EXPECT_EQ(Ticked(*bar), 0x1FFu);
 }
 
+// The map editor shows the names as the tile editor does, and their boxes cannot change either;
+// the bar takes its template size again when the names go.
+TEST_F(MapInfoBarTest, NamedBitsShowTheirNamesButNoBoxCanChange) {
+  CTesselView& view = AddView(nullptr, 100, 100);
+  view.model().Load([&](tilecore::TileSet& set) {
+    testsupport::MakeSet(set, 16, 16, {tilecore::TileData}, {0, 0, 0x1FF}, 1);
+    return true;
+  });
+  Show();
+  const QSize plain = bar->size();
+  tilecore::AttrNames names;
+  names[8] = "solid";
+  names[12] = "ladder";
+  view.model().SetAttrNames(names);
+  Click(view, {37, 5});
+  ASSERT_NE(bar->NamedBox(8), nullptr);
+  EXPECT_EQ(bar->NamedBox(9), nullptr);
+  EXPECT_TRUE(bar->NamedBox(8)->isChecked());
+  EXPECT_FALSE(bar->NamedBox(12)->isChecked());
+  EXPECT_FALSE(bar->NamedBox(8)->isEnabled());
+  EXPECT_EQ(Box(*bar, 12)->toolTip(), QStringLiteral("ladder"));
+  EXPECT_GT(bar->height(), plain.height());
+  QTest::mouseClick(bar->NamedBox(12), Qt::LeftButton);
+  EXPECT_EQ(view.tileSet().tiles.GetAttr(2), 0x1FFu);
+  view.model().SetAttrNames({});
+  EXPECT_EQ(bar->NamedBox(8), nullptr);
+  EXPECT_EQ(Box(*bar, 12)->toolTip(), QString());
+  EXPECT_EQ(bar->size(), plain);
+}
+
 }  // namespace
 }  // namespace editorui::test

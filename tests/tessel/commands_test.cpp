@@ -56,6 +56,7 @@ TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
   const auto palette = Set().bmi.colors;
   auto dialog = std::make_shared<uitest::SeenFileDialog>();
   runner.Plan(uitest::PickFile(Q(bmp), dialog));
+  PlanPictureGrid();
   PlanAsIs();
   Run(kAddPicture);
   EXPECT_EQ(dialog->nameFilters,
@@ -69,7 +70,7 @@ TEST_F(CommandsTest, PictureImportAddsTheTilesAndKeepsThePalette) {
   EXPECT_TRUE(ActiveDoc()->IsModified());
   // The same picture again adds nothing, and still counts as a change.
   ActiveDoc()->SetModifiedFlag(false);
-  PlanPick(bmp);
+  PlanPicture(bmp);
   PlanAsIs();
   Run(kAddPicture);
   EXPECT_EQ(ActiveDoc()->GetTileCount(), 4);
@@ -88,7 +89,7 @@ TEST_P(TodaysPictures, PictureAndPaletteImportTakeThem) {
   tilecore::Picture picture;
   ASSERT_TRUE(name.ends_with(".png") ? tilecore::ReadPng(path, picture) == tilecore::PngRead::Read
                                      : tilecore::ReadBmp(path, picture));
-  PlanPick(path);
+  PlanPicture(path);
   PlanAsIs();
   Run(kAddPicture);
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 6);
@@ -126,6 +127,7 @@ TEST_P(FailedImports, ABadPictureIsNamedAndChangesNothing) {
   WriteBytes(path, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
   const auto palette = Set().bmi.colors;
   PlanPick(path);
+  if (GetParam().command == kAddPicture) PlanPictureGrid();
   PlanAnswer(QMessageBox::Ok);
   Run(GetParam().command);
   ASSERT_EQ(seen->size(), 1u);
@@ -264,7 +266,7 @@ class ReplaceFromPicture : public CommandsTest {
   }
   // Picks `picture` in the file dialog, then answers the questions that follow with `answers`.
   void Replace(const std::string& picture, const std::vector<uitest::Script>& answers) {
-    PlanPick(testsupport::GoldenPath("pictures/" + picture));
+    PlanPicture(testsupport::GoldenPath("pictures/" + picture));
     for (const uitest::Script& answer : answers) runner.Plan(answer);
     Run(kReplacePicture);
   }
@@ -280,7 +282,7 @@ TEST_F(CommandsTest, ANewSetTakesThePicturesPaletteInTheSameStep) {
   const std::string path = testsupport::GoldenPath("pictures/im_256.pcx");
   tilecore::Picture picture;
   ASSERT_TRUE(tilecore::ReadPcx(path, picture));
-  PlanPick(path);
+  PlanPicture(path);
   Run(kAddPicture);
   EXPECT_TRUE(seen->empty());
   EXPECT_EQ(ActiveDoc()->GetTileCount(), 4);

@@ -48,7 +48,7 @@ TEST_F(TesselTest, Menu128ListsItsItemsInOrder) {
       {"파일(&F)",
        {"새 파일(&N)\tCtrl+N", "열기(&O)...\tCtrl+O", "-", "인쇄 설정(&R)...", "-", "최근 파일",
         "-", "종료(&X)"}},
-      {"보기(&V)", {"도구모음줄(&T)", "상태표시줄(&S)"}},
+      {"보기(&V)", {"도구모음줄(&T)", "상태표시줄(&S)", "-", "언어(&L)"}},
       {"도움말(&H)", {"Brix 란??..."}},
   });
   EXPECT_EQ(MenuItems(*frame().menuBar()), expected);
@@ -66,10 +66,10 @@ TEST_F(TesselTest, Menu129ListsItsItemsAndTheWindows) {
       {"명령들..",
        {"실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "-", "그림파일 추가시킴",
         "그림으로 타일 바꾸기...", "타일파일 추가시킴", "팔렛읽어오기", "-", "타일 삭제",
-        "타일 복제"}},
+        "타일 복제", "-", "속성 이름..."}},
       {"보기(&V)",
        {"도구모음줄(&T)", "상태표시줄(&S)", "-", "확대(&I)\tCtrl++", "축소(&O)\tCtrl+-",
-        "원래 크기(&A)\tCtrl+0", "-", "격자(&G)"}},
+        "원래 크기(&A)\tCtrl+0", "-", "격자(&G)", "타일 열 수...", "-", "언어(&L)"}},
       {"창(&W)", {"새 창(&N)", "계단식(&C)", "바둑판식(&T)", "아이콘 정렬(&A)", "-", "&1 Tessel1"}},
       {"도움말(&H)", {"Brix 란??..."}},
   });
@@ -127,6 +127,7 @@ TEST_F(TesselTest, StatusBarShowsReadyAndThePromptsOfTheCommandTable) {
       {kReplacePicture, "고친 그림으로 같은 번호의 타일을 바꿉니다."},
       {kAddTileFile, "타일 파일을 추가시킴니다."},
       {kSaveBitmap, "타일을 비트맵 파일(.bmp)로 저장해 줍니다."},
+      {kAttrNames, "타일 속성 비트마다 이름을 붙입니다."},
       {appframe::kAppExit, "문서를 저장할지 물어보고 응용 프로그램을 종료합니다."},
       {appframe::kFileMruFirst, "이 문서 열기"},
   };

@@ -16,18 +16,23 @@ namespace {
 
 constexpr const char* kStateVariable = "TESSEL_RECOVERY_STATE";
 constexpr const char* kChildVariable = "TESSEL_RECOVERY_CHILD";
+constexpr const char* kNamesVariable = "TESSEL_RECOVERY_NAMES";
 
 class TesselRecoveryTest : public TesselTest {
  protected:
   std::string RecoveryFolderNow() const { return editorui::RecoveryFolder("tessel"); }
 
   // Starts this test program as a child that opens `path`, changes tile 0's attribute to 77
-  // without saving, waits until that is in its recovery file, and is then killed with SIGKILL.
-  void EditInKilledChild(const std::string& path) {
+  // (and, when `named`, names bit 0 "solid") without saving, waits until that is in its
+  // recovery file, and is then killed with SIGKILL.
+  void EditInKilledChild(const std::string& path, bool named = false) {
+    std::vector<std::pair<QString, QString>> environment = {
+        {kChildVariable, Q(path)},
+        // the child's own fixture has another state folder
+        {kStateVariable, Q(stateDir.path())}};
+    if (named) environment.push_back({kNamesVariable, QStringLiteral("1")});
     uitest::RunUntilWrittenThenKill(QStringLiteral("TesselRecoveryTest.ChildEditsUntilKilled"),
-                                    {{kChildVariable, Q(path)},
-                                     // the child's own fixture has another state folder
-                                     {kStateVariable, Q(stateDir.path())}});
+                                    environment);
   }
 
   // Changes tile 0's attribute to 77 without saving and waits until that is kept.
@@ -47,6 +52,11 @@ TEST_F(TesselRecoveryTest, ChildEditsUntilKilled) {
   if (!path) GTEST_SKIP() << "runs only as the child of a recovery test";
   setenv("XDG_STATE_HOME", std::getenv(kStateVariable), 1);
   ASSERT_TRUE(Start({Q(path)}));
+  if (std::getenv(kNamesVariable)) {
+    tilecore::AttrNames names;
+    names[0] = "solid";
+    ActiveDoc()->SetAttrNames(names);
+  }
   EditAndKeep(*ActiveDoc());
   std::cout << "written" << std::endl;
   for (;;) QTest::qWait(1000);
@@ -70,6 +80,26 @@ TEST_F(TesselRecoveryTest, KilledWorkIsRecoveredUnderItsPathAndSavedByteForByte)
   Run(appframe::kFileSave);
   EXPECT_EQ(testsupport::ReadBytes(path), DefaultLayoutFile(8, 8, {1, 2, 3}, {77, 6, 7}));
   EXPECT_FALSE(doc->IsModified());
+}
+
+// The bits' names are unsaved work too: they come back with the tiles, as one entry, and the
+// save writes them beside the file.
+TEST_F(TesselRecoveryTest, NamedBitsAreRecoveredWithTheTiles) {
+  const std::string path = WriteStartFile();
+  EditInKilledChild(path, /*named=*/true);
+  auto rows = uitest::NewRecoveryLog();
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Recover}, rows));
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(rows->size(), 1u);
+  ASSERT_EQ(manager().count(), 1);
+  EXPECT_EQ(ActiveDoc()->AttrNames()[0], "solid");
+  EXPECT_EQ(ActiveDoc()->model().set().tiles.GetAttr(0), 77u);
+  Run(appframe::kFileSave);
+  const testsupport::Bytes names = testsupport::ReadBytes(dir.File("town.attrnames.json"));
+  EXPECT_EQ(std::string(names.begin(), names.end()),
+            "{\n  \"bits\": {\n    \"0\": \"solid\"\n  }\n}\n");
+  app.reset();
+  EXPECT_EQ(testsupport::DifferencesOf({}, testsupport::RecordOf(RecoveryFolderNow())), "");
 }
 
 // The offer follows the window, so the file named on the command line is open by then: the

@@ -18,6 +18,7 @@
 #include "appframe/document_manager.h"
 #include "editorui/format_dialog_ids.h"
 #include "editorui/layout_list_dialog.h"
+#include "editorui/picture_grid_dialog.h"
 #include "editorui/tessel_view.h"
 #include "editorui/tile_info_bar.h"
 #include "tessel/main_frame.h"
@@ -109,6 +110,23 @@ class TesselTest : public ::testing::Test {
   }
   void PlanAnswer(QMessageBox::StandardButton button) { runner.Plan(uitest::Answer(button, seen)); }
   void PlanPick(const std::string& path) { runner.Plan(uitest::PickFile(Q(path))); }
+  // After a picture was chosen for import: its margin and spacing typed in (unless negative),
+  // then OK.
+  void PlanPictureGrid(int margin = -1, int spacing = -1) {
+    runner.Plan([margin, spacing](QDialog& d) {
+      auto& dialog = dynamic_cast<appframe::TemplateDialog&>(d);
+      if (margin >= 0)
+        uitest::Retype(dialog.Control(editorui::kIdPictureMargin), QString::number(margin));
+      if (spacing >= 0)
+        uitest::Retype(dialog.Control(editorui::kIdPictureSpacing), QString::number(spacing));
+      uitest::Click(dialog.Control(appframe::kIdOk));
+    });
+  }
+  // A picture chosen for import, with the margin and spacing it shows.
+  void PlanPicture(const std::string& path) {
+    PlanPick(path);
+    PlanPictureGrid();
+  }
 
   // A new document of w x h tiles through "새 파일(&N)".
   CTesselDoc* NewDocument(int width = 16, int height = 16) {

@@ -24,6 +24,7 @@ class UndoTest : public TesselTest {
   using TesselTest::PlanAnswer;
   using TesselTest::PlanFormat;
   using TesselTest::PlanPick;
+  using TesselTest::PlanPicture;
   using TesselTest::Run;
   using TesselTest::runner;
 
@@ -77,7 +78,7 @@ void ImportPicture(UndoTest& t) {
   for (int i = 0; i < 256; ++i) quads.insert(quads.end(), {std::uint8_t(i), 0, 0, 0});
   const std::string bmp = t.dir.File("pic.bmp");
   WriteBytes(bmp, testsupport::MakeBmp({.width = 16, .height = 8}, pixels, quads));
-  t.PlanPick(bmp);
+  t.PlanPicture(bmp);
   // The file's palette is its own: the picture in other colours comes in as it is.
   t.runner.Plan(uitest::AnswerButton(QString::fromUtf8("그대로 가져오기")));
   t.Run(kAddPicture);

@@ -1,0 +1,83 @@
+#include "editorui/attr_names_file.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+#include "appframe/file_names.h"
+#include "editorui/save_failure.h"
+#include "tilecore/atomic_file.h"
+#include "tilecore/tile_file.h"
+
+namespace editorui {
+namespace {
+
+constexpr const char* kNamesUnreadable =
+    QT_TRANSLATE_NOOP("editorui", "%1 파일의 속성 이름을 읽지 못했습니다 (%2)");
+
+QString NameOf(const std::string& path) {
+  return appframe::DisplayFileName(appframe::FileNamePart(appframe::FileNameFromBytes(path)));
+}
+
+// A link or anything else that is no plain file is not ours to remove.
+void RemoveStaleNames(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+    std::filesystem::remove(path, error);
+}
+
+}  // namespace
+
+AttrNamesOfFile ReadAttrNamesOf(const std::string& tilePath) {
+  AttrNamesOfFile read;
+  const std::string path = tilecore::AttrNamesPath(tilePath);
+  std::string why;
+  const tilecore::AttrNamesRead result = tilecore::ReadAttrNames(path, read.names, why);
+  if (result == tilecore::AttrNamesRead::Unreadable || result == tilecore::AttrNamesRead::Malformed)
+    read.problem = QCoreApplication::translate("editorui", kNamesUnreadable)
+                       .arg(NameOf(path), QString::fromStdString(why));
+  return read;
+}
+
+bool SaveTileFilesOrSay(const tilecore::TileSet& set, const tilecore::AttrNames& names,
+                        bool keepNamesFile, const std::string& path, tilecore::UserInterface& ui,
+                        appframe::UserPrompts& messages) {
+  errno = 0;
+  tilecore::PendingTilePair pending;
+  const tilecore::TileSaveResult written = tilecore::WriteTileFilePair(set, path, pending);
+  if (written != tilecore::TileSaveResult::Saved) {
+    ReportTileSaveFailure(written, path, errno ? errno : EIO, ui, messages);
+    return false;
+  }
+  const std::string namesPath = tilecore::AttrNamesPath(path);
+  std::optional<tilecore::AtomicFile> namesFile;
+  if (tilecore::AnyNamed(names)) {
+    errno = 0;
+    namesFile.emplace(namesPath);
+    if (!namesFile->stream() || !tilecore::WriteAttrNames(namesFile->stream(), names) ||
+        !namesFile->Finish()) {
+      ReportSaveFailure(messages, namesPath, errno ? errno : EIO);
+      return false;
+    }
+  }
+  errno = 0;
+  tilecore::AtomicFile* failed =
+      namesFile ? tilecore::CommitAll({&*pending.data, &*pending.format, &*namesFile})
+                : tilecore::CommitAll({&*pending.data, &*pending.format});
+  const int error = errno ? errno : EIO;
+  if (failed && failed == (namesFile ? &*namesFile : nullptr)) {
+    ReportSaveFailure(messages, namesPath, error);
+    return false;
+  }
+  if (failed) {
+    ReportTileSaveFailure(failed == &*pending.data ? tilecore::TileSaveResult::DataFileFailed
+                                                   : tilecore::TileSaveResult::FormatFileFailed,
+                          path, error, ui, messages);
+    return false;
+  }
+  if (!namesFile && !keepNamesFile) RemoveStaleNames(namesPath);
+  return true;
+}
+
+}  // namespace editorui
