@@ -131,6 +131,8 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   // sheet there as to-tmx does; a failure says why.
   bool ExportTmx();
   bool ExportTmxTo(const std::string& path);
+  // Whether the next save asks for the layout first (a map from a Tiled map, never saved).
+  bool layoutPending() const { return layoutPending_; }
 
   // --- edits (carto_doc.cpp) ---
   // Paints the current tile's low 16 bits into cell `index`, or the stamp with its top-left
