@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "appframe/accelerators.h"
+
 #include "appframe/command_ids.h"
 #include "carto/carto_ids.h"
 #include "editorui/view_commands.h"
@@ -35,6 +36,11 @@ const CommandInfo kCommandRows[] = {
      QT_TRANSLATE_NOOP("carto", "비트맵 파일로 저장"),
      {},
      QT_TRANSLATE_NOOP("carto", "지도를 비트맵으로 저장합니다.\nbmp로 저장")},
+    {kExportTmx,
+     QT_TRANSLATE_NOOP("carto", "Tiled 맵으로 내보내기"),
+     {},
+     QT_TRANSLATE_NOOP("carto",
+                       "지도를 Tiled 맵(TMX, TSX, PNG)으로 내보냅니다.\nTiled 맵으로 내보내기")},
     {kMapFormat,
      QT_TRANSLATE_NOOP("carto", "파일포맷 변경"),
      {},

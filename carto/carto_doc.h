@@ -11,6 +11,7 @@
 //   the undo and redo items show (`stateChanged`);
 // - `selection()` announces the current tile.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -45,6 +46,9 @@ class TileSet;
 class QFileSystemWatcher;
 
 namespace carto {
+
+class TmxDialogs;
+struct TmxOpened;
 
 class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   Q_OBJECT
@@ -114,6 +118,22 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   // "타일 저장": asks for a path and writes the tile file and its ".tfx"; a failure says why.
   bool SaveTilesAs();
 
+  // --- Tiled maps (carto_doc_tmx.cpp) ---
+  // Where the questions before a Tiled map opens are asked; without them (null) no Tiled map
+  // opens. Must outlive the document or be taken back.
+  void SetTmxDialogs(TmxDialogs* dialogs);
+  // Opens the Tiled map at `path` as from-tmx reads it, after asking for its layer and the
+  // bits of its bool tile properties: the map becomes an untitled, modified map with a set of
+  // its own, whose first save asks for a layout and a name. A refusal says why and changes
+  // nothing; so does Cancel.
+  bool OpenTmxFrom(const std::string& path);
+  // "Tiled 맵으로 내보내기": asks for a ".tmx" path and writes the map, its tileset and tile
+  // sheet there as to-tmx does; a failure says why.
+  bool ExportTmx();
+  bool ExportTmxTo(const std::string& path);
+  // Whether the next save asks for the layout first (a map from a Tiled map, never saved).
+  bool layoutPending() const { return layoutPending_; }
+
   // --- edits (carto_doc.cpp) ---
   // Paints the current tile's low 16 bits into cell `index`, or the stamp with its top-left
   // corner there (StampCorner); true when a cell changed. The cells of one stroke are one step
@@ -177,6 +197,11 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   void RememberMapTiles();
   bool ReplaceTiles(std::unique_ptr<tilecore::TileSet> read);
 
+  // Tiled maps (carto_doc_tmx.cpp).
+  void TakeTmx(TmxOpened& tmx, const std::string& path);
+  bool ChooseFirstLayout();
+  bool SaveFirstTime();
+
   mapcore::MapUserInterface& ui_;
   appframe::UserPrompts& messages_;
   MapModel map_;
@@ -189,6 +214,9 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   std::unique_ptr<editorui::RecoveryWriter> recovery_;
   std::unique_ptr<QFileSystemWatcher> watcher_;  // made with the first tile file
   bool offering_ = false;
+  QPointer<TmxDialogs> tmxDialogs_;
+  // A map from a Tiled map has no layout of its own yet: its first save asks for one.
+  bool layoutPending_ = false;
   std::uint64_t offered_ = 0;  // the fingerprint of the file's tiles last offered
 };
 

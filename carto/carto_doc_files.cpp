@@ -17,6 +17,7 @@
 #include "carto/reload_tiles_command.h"
 #include "carto/tile_commands.h"
 #include "carto/tile_set_fingerprint.h"
+#include "carto/tmx_open.h"
 #include "editorui/attr_names_file.h"
 #include "editorui/edit_history.h"
 #include "editorui/message_texts.h"
@@ -49,6 +50,17 @@ constexpr const char* kSaveTilesToQuestion = QT_TRANSLATE_NOOP(
     "지도가 쓰는 타일 세트가 바뀌었지만 타일 파일 %1에는 아직 저장되지 않았습니다.\n"
     "타일 파일도 저장할까요?");
 
+// The map editor's own files first, then Tiled's maps, which open as new maps.
+constexpr const char* kMapFiles = QT_TRANSLATE_NOOP("carto", "지도 파일");
+constexpr const char* kTiledMaps = QT_TRANSLATE_NOOP("carto", "Tiled 맵");
+
+std::string OpenFilter() {
+  const QString filter =
+      QCoreApplication::translate("carto", kMapFiles) + QStringLiteral("|*.map|") +
+      QCoreApplication::translate("carto", kTiledMaps) + QStringLiteral("|*.tmx||");
+  return filter.toStdString();
+}
+
 // Read and written when needed, never at start.
 std::unique_ptr<QSettings> OpenCartoSettings() {
   return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -76,6 +88,7 @@ void CCartoDoc::AfterFileCommand(bool succeeded) {
 void CCartoDoc::StartOver() {
   tiles_.Reset();
   history_.Restart();
+  layoutPending_ = false;
 }
 
 // The bits' names are those beside the file the tiles were read from (a tile file, or a map
@@ -283,6 +296,7 @@ bool CCartoDoc::NewMap() {
   if (!SaveModified()) return false;
   if (!map_.mutableDoc().NewMap(ui_)) return false;
   history_.Restart();
+  layoutPending_ = false;
   AfterFileCommand(false);
   if (NewTileSet(tiles_, ui_)) KeepTilesAsSaved();
   ReadBitNames({});
@@ -292,12 +306,18 @@ bool CCartoDoc::NewMap() {
 bool CCartoDoc::OpenMap() {
   if (!SaveModified()) return false;
   // A cancelled dialog changes nothing.
-  const auto path = mapcore::MapDocument::ChooseMapToOpen(ui_);
-  return path && OpenMapFrom(*path);
+  const auto choice = ui_.ChooseFile({.save = false,
+                                      .defaultExt = "map",
+                                      .initialName = "*.map",
+                                      .filter = OpenFilter(),
+                                      .overwritePrompt = false});
+  return choice && OpenMapFrom(choice->path);
 }
 
-// Anything else replaces the map: by the file, or by an empty untitled one after a failure.
+// Anything else replaces the map: by the file, or by an empty untitled one after a failure. A
+// Tiled map that is refused or cancelled leaves the map as it was.
 bool CCartoDoc::OpenMapFrom(const std::string& path) {
+  if (IsTmxPath(path)) return OpenTmxFrom(path);
   EndStroke();
   mapcore::MapDocument& map = map_.mutableDoc();
   const bool readable = editorui::CheckOpenable(path, messages_);
@@ -356,6 +376,7 @@ bool CCartoDoc::SaveMapAs() { return SaveMapWith(true, Tiles::Ask); }
 // The map first, then the tile file its cells depend on: each is written whole or not at all.
 bool CCartoDoc::SaveMapWith(bool as, Tiles tiles) {
   EndStroke();
+  if (layoutPending_ && !ChooseFirstLayout()) return false;
   if (tiles == Tiles::Ask && TilesUnsaved()) {
     switch (AskAboutTiles()) {
       case appframe::Answer::Yes: tiles = Tiles::Save; break;
@@ -364,8 +385,11 @@ bool CCartoDoc::SaveMapWith(bool as, Tiles tiles) {
     }
   }
   mapcore::MapDocument& map = map_.mutableDoc();
-  const bool ok = as ? map.SaveMapAs(tiles_.set(), ui_) : map.SaveMap(tiles_.set(), ui_);
+  const bool ok = layoutPending_ ? SaveFirstTime()
+                  : as           ? map.SaveMapAs(tiles_.set(), ui_)
+                                 : map.SaveMap(tiles_.set(), ui_);
   if (ok) {
+    layoutPending_ = false;
     history_.MarkSaved();
     if (editorui::EmbedsTileSet(map.format)) KeepTilesAsSaved();
   } else if (map.saveError) {

@@ -25,6 +25,7 @@ inline constexpr int kViewDrawing = 61470;
 inline constexpr int kTakeStamp = 32940;    // "선택영역을 도장으로"
 inline constexpr int kReloadTiles = 32941;  // "타일파일 다시 읽기"
 inline constexpr int kResizeMap = 32942;    // "맵 크기 변경..."
+inline constexpr int kExportTmx = 32944;    // "Tiled 맵으로 내보내기"
 
 inline constexpr int kMainResource = 128;  // menu, accelerators, toolbar, icon, document strings
 inline constexpr int kAboutTemplate = 100;

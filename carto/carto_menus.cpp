@@ -12,8 +12,8 @@ using namespace appframe;
 MenuBarDescription Menu128() {
   static const MenuDescription kMenu[] = {
       {QT_TRANSLATE_NOOP("carto", "지도..."),
-       {kFileNew, kOpenMap, kSaveMap, kFileSaveAs, kSaveMapBitmap, kMapFormat, kResizeMap,
-        kSeparator, kAppExit}},
+       {kFileNew, kOpenMap, kSaveMap, kFileSaveAs, kSaveMapBitmap, kExportTmx, kMapFormat,
+        kResizeMap, kSeparator, kAppExit}},
       {QT_TRANSLATE_NOOP("carto", "타일..."),
        {kAddTileFile, kLoadPalette, kSaveTiles, kSaveTileBitmap, kTileFormat, kReloadTiles}},
       {QT_TRANSLATE_NOOP("carto", "편집"),

@@ -16,6 +16,7 @@
 #include "carto/carto_toolbar.h"
 #include "carto/carto_view.h"
 #include "carto/tile_pane_columns.h"
+#include "carto/tmx_dialogs.h"
 #include "editorui/drawing_docks.h"
 #include "editorui/qt_user_interface.h"
 #include "editorui/tessel_view.h"
@@ -56,6 +57,7 @@ bool CMainFrame::OnCreate(CCartoDoc& doc, editorui::CTileInfoBar& bar,
   tileView_->AttachPrinting(printing);
   AddDocumentCommands(doc);
   AttachTileColumns(*this, *tileView_, doc, ui);
+  doc.SetTmxDialogs(new TmxDialogs(ui.prompts(), ui.runner(), this));
   SetDocument(&doc);
   UpdateCommandUI();
   return true;
@@ -131,6 +133,7 @@ void CMainFrame::AddDocumentCommands(CCartoDoc& doc) {
       {kFileSave, [](CCartoDoc& d) { d.SaveMap(); }},
       {kFileSaveAs, [](CCartoDoc& d) { d.SaveMapAs(); }},
       {kSaveMapBitmap, [](CCartoDoc& d) { d.ExportMapBitmap(); }},
+      {kExportTmx, [](CCartoDoc& d) { d.ExportTmx(); }},
       {kMapFormat, [](CCartoDoc& d) { d.ChangeMapFormat(); }},
       {kResizeMap, [](CCartoDoc& d) { d.ChangeMapSize(); }},
       {kEditCopy, [](CCartoDoc& d) { d.CopyArea(); }},

@@ -60,8 +60,7 @@ std::optional<std::int32_t> DefaultBit(const std::string& name, std::int32_t bit
   return bit;
 }
 
-void Unmapped(TmxMap& map, const std::string& name) {
-  auto& names = map.unmappedProperties;
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
   if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
@@ -73,20 +72,24 @@ std::uint32_t AttributeOf(const pugi::xml_node& properties, const PropertyPlace&
   for (const pugi::xml_node property : properties.children("property")) {
     const std::string name = property.attribute("name").value();
     const std::string type = TypeOf(property);
+    if (type == "bool") AddOnce(map.boolProperties, name);
     const std::int32_t* mapped = BitOf(mapping, name);
+    const bool leftOut =
+        std::find(mapping.leftOut.begin(), mapping.leftOut.end(), name) != mapping.leftOut.end();
     const std::optional<std::int32_t> bit = mapped ? std::optional(*mapped)
-                                            : type == "bool"
+                                            : type == "bool" && !leftOut
                                                 ? DefaultBit(name, mapping.attributeBits)
                                                 : std::nullopt;
     if (name == mapping.wholeProperty) {
       if (type != "int") RefuseType(place, name, type, "the whole attribute (an int)");
       whole = WholeValue(place, name, ValueOf(property), mapping);
+      map.largestWhole = std::max(map.largestWhole, whole);
     } else if (bit) {
       if (type != "bool")
         RefuseType(place, name, type, "bit " + std::to_string(*bit) + " (a bool)");
       if (ValueOf(property) == "true") bits |= std::uint32_t{1} << *bit;
     } else {
-      Unmapped(map, name);
+      AddOnce(map.unmappedProperties, name);
     }
   }
   return whole | bits;

@@ -63,6 +63,7 @@ struct AttributeMapping {
   std::string wholeProperty = "attr";
   std::vector<std::pair<std::string, std::int32_t>> bits;  // name, bit number
   std::int32_t attributeBits = 32;                         // how many bits the set keeps
+  std::vector<std::string> leftOut;  // bool properties that set no bit, whatever their name
 };
 
 struct TmxTileLayer {
@@ -89,6 +90,8 @@ struct TmxMap {
   std::vector<TmxTileLayer> layers;  // bottom first
   AttributeMapping mapping;
   std::vector<std::string> unmappedProperties;  // each name once, in the order found
+  std::vector<std::string> boolProperties;      // every bool tile property, each name once
+  std::uint32_t largestWhole = 0;               // the largest whole attribute a property gave
   std::unique_ptr<XmlFile> xml;                 // what the layers' data lies in
   // Found by path, and by picture and trans colour, while the tilesets are read.
   std::unordered_map<std::string, std::int32_t> pictureByPath;

@@ -299,5 +299,95 @@ Save the tile file too?</translation>
         <source>맵 크기 변경</source>
         <translation>Resize Map</translation>
     </message>
+    <message>
+        <source>Tiled 맵으로 내보내기</source>
+        <translation>Export as Tiled Map</translation>
+    </message>
+    <message>
+        <source>지도를 Tiled 맵(TMX, TSX, PNG)으로 내보냅니다.
+Tiled 맵으로 내보내기</source>
+        <translation>Exports the map as a Tiled map (TMX, TSX and PNG).
+Export as Tiled Map</translation>
+    </message>
+    <message>
+        <source>지도 파일</source>
+        <translation>Map files</translation>
+    </message>
+    <message>
+        <source>Tiled 맵</source>
+        <translation>Tiled maps</translation>
+    </message>
+    <message>
+        <source>Tiled 맵을 열 수 없습니다.
+%1</source>
+        <translation>The Tiled map cannot be opened.
+%1</translation>
+    </message>
+    <message>
+        <source>Tiled 맵을 열었지만 다음은 그대로 옮기지 못했습니다.
+%1</source>
+        <translation>The Tiled map was opened, but these could not be carried over as they are:
+%1</translation>
+    </message>
+    <message>
+        <source>%1: 옮기지 않은 타일 속성: %2</source>
+        <translation>%1: tile properties not carried over: %2</translation>
+    </message>
+    <message>
+        <source>Tiled 맵 %1을(를) 열었습니다: %2 × %3 칸, 타일 %4개</source>
+        <translation>Opened the Tiled map %1: %2 × %3 cells, %4 tiles</translation>
+    </message>
+    <message>
+        <source>%1: Tiled 맵은 level.tmx처럼 이름이 .tmx로 끝나야 합니다.</source>
+        <translation>%1: the name of a Tiled map must end in .tmx, as level.tmx does.</translation>
+    </message>
+    <message>
+        <source>타일의 크기가 0이라 Tiled 맵으로 내보낼 수 없습니다.</source>
+        <translation>The tiles have no size, so the map cannot be exported as a Tiled map.</translation>
+    </message>
+    <message>
+        <source>Tiled 맵 %1과(와) %2, %3을(를) 썼습니다</source>
+        <translation>Wrote the Tiled map %1 with %2 and %3</translation>
+    </message>
+    <message>
+        <source>지도를 Tiled 맵(.tmx) 이름으로 저장하지 않습니다. 다른 이름을 고르십시오.</source>
+        <translation>A map is not saved under the name of a Tiled map (.tmx). Choose another name.</translation>
+    </message>
+    <message>
+        <source>Tiled 맵 층 고르기</source>
+        <translation>Choose a Tiled Map Layer</translation>
+    </message>
+    <message>
+        <source>이 맵에는 타일 층이 여럿 있습니다. 지도로 가져올 층을 고르십시오.</source>
+        <translation>This map has several tile layers. Choose the layer the map takes.</translation>
+    </message>
+    <message>
+        <source>%1 (숨김)</source>
+        <translation>%1 (hidden)</translation>
+    </message>
+    <message>
+        <source>보이는 층을 모두 겹쳐 한 층으로</source>
+        <translation>All visible layers flattened into one</translation>
+    </message>
+    <message>
+        <source>타일 속성을 비트로</source>
+        <translation>Tile Properties as Bits</translation>
+    </message>
+    <message>
+        <source>타일의 참/거짓 속성마다 그 속성이 켤 속성 비트를 고르십시오.</source>
+        <translation>For each true/false tile property, choose the attribute bit it sets.</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>비트 %1을(를) 두 속성이 함께 쓸 수 없습니다.</source>
+        <translation>Bit %1 cannot be taken by two properties.</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

@@ -238,6 +238,8 @@ class CartoMonkey : public CartoTest {
   const char* ExpectMapRoundTrip(const std::string& first, const std::string& second) {
     if (!doc().grid.HasCells()) return "not compared (no cells)";
     const bool exact = uitest::MapLayoutRoundTrips(doc(), tiles().tileSet());
+    // A map opened from a Tiled map asks for its layout at its first save.
+    if (document().layoutPending()) PlanLayoutOk();
     PlanPick(first);
     Run(appframe::kFileSaveAs);
     EXPECT_TRUE(testsupport::Exists(first)) << "the map did not save";

@@ -60,10 +60,10 @@ TEST_F(CartoTest, MenuBarReadsAsTheMapEditorsMenu) {
   QStringList mapItems;
   for (QAction* item : frame().menuBar()->actions()[0]->menu()->actions())
     mapItems << (item->isSeparator() ? QStringLiteral("-") : item->text());
-  EXPECT_EQ(mapItems,
-            (QStringList{Utf8("새 파일(&N)\tCtrl+N"), Utf8("열기"), Utf8("저장"),
-                         Utf8("새이름으로..."), Utf8("비트맵 파일로 저장"), Utf8("파일포맷 변경"),
-                         Utf8("맵 크기 변경..."), "-", Utf8("종료(&X)")}));
+  EXPECT_EQ(mapItems, (QStringList{Utf8("새 파일(&N)\tCtrl+N"), Utf8("열기"), Utf8("저장"),
+                                   Utf8("새이름으로..."), Utf8("비트맵 파일로 저장"),
+                                   Utf8("Tiled 맵으로 내보내기"), Utf8("파일포맷 변경"),
+                                   Utf8("맵 크기 변경..."), "-", Utf8("종료(&X)")}));
 }
 
 TEST_F(CartoTest, ToolbarHoldsItsButtonsInOrderWithTooltips) {
@@ -92,7 +92,7 @@ TEST_F(CartoTest, EveryMapAndTileCommandIsHandledWhicheverPaneIsActive) {
   // Dialog commands are cancelled; the rest run without one.
   const int dialogCommands[] = {kOpenMap,       appframe::kFileOpen, appframe::kFileSaveAs,
                                 kSaveMapBitmap, kAddTileFile,        kLoadPalette,
-                                kSaveTiles,     kSaveTileBitmap};
+                                kSaveTiles,     kSaveTileBitmap,     kExportTmx};
   for (int id : dialogCommands) {
     PlanCancel();
     EXPECT_TRUE(Run(id)) << id;
