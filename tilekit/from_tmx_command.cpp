@@ -152,11 +152,11 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   if (!namesPath.empty()) plan.Writes(namesPath, "the bit names");
   const tilecore::FolderLocks locks = plan.LockAndCheck();
 
-  tiledmap::TmxImportOptions importOptions{options.layer,
-                                           options.flatten,
-                                           NewTileFormat(options),
-                                           {options.attrProperty, options.attrBits},
-                                           nullptr};
+  tiledmap::AttributeMapping attributes;
+  attributes.wholeProperty = options.attrProperty;
+  attributes.bits = options.attrBits;
+  tiledmap::TmxImportOptions importOptions{options.layer, options.flatten, NewTileFormat(options),
+                                           attributes, nullptr};
   importOptions.check = [&](const tiledmap::TmxStage& stage) {
     return CheckLimits(options, map.format, stage);
   };

@@ -116,6 +116,13 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
   tilecore::TileSet tiles;
   LoadMapAndTiles(options, map, tiles, err);
   if (!map.grid.HasCells()) FailData(options.map, "the map has no cells");
+  // A sheet of empty tiles is no picture: its PNG could only fail to be written, for no reason
+  // a user could act on.
+  if (tiles.tiles.width() < 1 || tiles.tiles.height() < 1)
+    FailData(EmbedsTileFile(map) ? options.map : *options.tiles,
+             "its tiles are " + std::to_string(tiles.tiles.width()) + "x" +
+                 std::to_string(tiles.tiles.height()) +
+                 " pixels; a Tiled tileset needs tiles of at least 1x1");
   const std::int64_t count = tiles.tiles.GetCount();
   WarnOfMissingTiles(options, map.grid, count, err);
 

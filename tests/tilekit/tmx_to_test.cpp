@@ -185,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TilekitTest, ToTmxRefusesNamesThatClashAndMapsWithoutTiles) {
   SaveMap(File("town.map"), kWordMap);
   SaveMap(File("bare.map"), {{mapcore::MapSizeWord, mapcore::MapCellsWord}, kWordMap.tileItems});
+  SaveTileSet(File("zero.til"), TileFormatOf(0, 0), 1);
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -199,6 +200,10 @@ TEST_F(TilekitTest, ToTmxRefusesNamesThatClashAndMapsWithoutTiles) {
        1,
        "tilekit: bare.map: the map embeds no tile file; name its tile set with --tiles SET.til\n"},
       {{"to-tmx", "town.map"}, 2, "tilekit: to-tmx: --output is required\n"},
+      {{"to-tmx", "bare.map", "--tiles", "zero.til", "-o", "out.tmx"},
+       1,
+       "tilekit: zero.til: its tiles are 0x0 pixels; a Tiled tileset needs tiles of at least "
+       "1x1\n"},
   };
   for (const Case& c : cases) {
     const ProcessResult result = Run(c.args);
