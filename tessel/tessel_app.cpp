@@ -50,7 +50,6 @@ CTesselApp::~CTesselApp() {
 std::unique_ptr<appframe::Document> CTesselApp::MakeDocument() {
   auto doc =
       std::make_unique<CTesselDoc>(ui_, prompts_, runner_, profile_, startUp_, recovery_.get());
-  doc->columnsMemory().SetOpener([this] { return profile_.OpenSettings(); });
   QObject::connect(doc.get(), &CTesselDoc::statusMessage, frame_.get(),
                    [this](const QString& text) { frame_->Status()->showMessage(text); });
   // The bar names the document: a new name (Save As) must show there too.

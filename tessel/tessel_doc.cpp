@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cerrno>
 
+#include "appframe/app_profile.h"
 #include "appframe/file_names.h"
 #include "editorui/attr_names_command.h"
 #include "editorui/attr_names_file.h"
@@ -33,6 +34,7 @@ CTesselDoc::CTesselDoc(tilecore::UserInterface& ui, appframe::UserPrompts& messa
                        appframe::ModalRunner& runner, appframe::AppProfile& profile, bool& startUp,
                        editorui::RecoveryStore* recovery)
     : ui_(ui), messages_(messages), runner_(runner), profile_(profile), startUp_(startUp) {
+  columns_.SetOpener([&profile] { return profile.OpenSettings(); });
   // Until a new layout is chosen or a file read: 16 x 16, 1-byte attributes, no header.
   model_.Load([](tilecore::TileSet& set) {
     set.format.width = 16;

@@ -75,7 +75,6 @@ class CTesselDoc : public appframe::Document, public editorui::TileViewOwner {
   QList<editorui::CTesselView*> Views() const;
 
   // Tiles per row in this document's windows, remembered per tile file.
-  TileColumnsMemory& columnsMemory() { return columns_; }
   int TileColumns() const { return columns_.Columns(LocalPath(GetPathName())); }
   // "타일 열 수..." for one of the document's windows.
   void ChooseTileColumns(editorui::CTesselView& view);

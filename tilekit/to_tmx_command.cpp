@@ -1,19 +1,15 @@
 // tilekit to-tmx: a map file and its tile set as a TMX map, a TSX tileset and a PNG tile sheet
 // that Tiled opens as they stand.
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "mapcore/map_document.h"
-#include "tilecore/atomic_file.h"
 #include "tilecore/attr_names.h"
-#include "tilecore/png_writer.h"
 #include "tilecore/tile_set.h"
-#include "tiledmap/tmx_writer.h"
+#include "tiledmap/tmx_export.h"
 #include "tilekit/cli_user_interface.h"
 #include "tilekit/command_error.h"
 #include "tilekit/file_plan.h"
@@ -26,9 +22,6 @@ namespace tilekit {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Tiled's files are made again from the map at will: renamed into place, never waited for.
-constexpr tilecore::Durability kExport = tilecore::Durability::Unsynced;
 
 struct OutputNames {
   std::string tmx;
@@ -86,20 +79,7 @@ tilecore::AttrNames BitNames(const ToTmxOptions& options, const mapcore::MapDocu
   return names;
 }
 
-std::vector<std::uint32_t> Attributes(const tilecore::TileSet& tiles) {
-  std::vector<std::uint32_t> attributes(static_cast<std::size_t>(tiles.tiles.GetCount()));
-  for (std::size_t t = 0; t < attributes.size(); ++t)
-    attributes[t] = tiles.tiles.GetAttr(static_cast<std::int32_t>(t));
-  return attributes;
-}
-
 std::string PlainName(const std::string& path) { return fs::path(path).stem().string(); }
-
-void WriteText(tilecore::AtomicFile& file, const std::string& path, const std::string& text) {
-  if (!file.stream() || std::fwrite(text.data(), 1, text.size(), file.stream()) != text.size() ||
-      !file.Finish())
-    FailWrite(path, errno);
-}
 
 }  // namespace
 
@@ -123,41 +103,12 @@ int RunToTmx(const ToTmxOptions& options, std::ostream&, std::ostream& err) {
              "its tiles are " + std::to_string(tiles.tiles.width()) + "x" +
                  std::to_string(tiles.tiles.height()) +
                  " pixels; a Tiled tileset needs tiles of at least 1x1");
-  const std::int64_t count = tiles.tiles.GetCount();
-  WarnOfMissingTiles(options, map.grid, count, err);
+  WarnOfMissingTiles(options, map.grid, tiles.tiles.GetCount(), err);
 
-  const tiledmap::TileSheet sheet = tiledmap::MakeTileSheet(tiles);
-  std::array<std::uint8_t, 768> rgb{};
-  for (std::size_t i = 0; i < 256; ++i) {
-    rgb[3 * i] = tiles.bmi.colors[i].red;
-    rgb[3 * i + 1] = tiles.bmi.colors[i].green;
-    rgb[3 * i + 2] = tiles.bmi.colors[i].blue;
-  }
-  const std::int32_t tw = tiles.tiles.width();
-  const std::int32_t th = tiles.tiles.height();
-  const tiledmap::TmxMapFacts mapFacts{
-      PlainName(options.map), fs::path(names.tsx).filename().string(), {rgb[0], rgb[1], rgb[2]}};
-  const std::string tsxText = tiledmap::TsxText(
-      {PlainName(names.tsx), fs::path(names.png).filename().string(), tw, th, count, sheet.width,
-       sheet.height, Attributes(tiles), BitNames(options, map, err)});
-
-  errno = 0;
-  tilecore::AtomicFile png(names.png, kExport);
-  if (!png.stream() ||
-      !tilecore::WriteIndexedPng(png.stream(), sheet.width, sheet.height, sheet.pixels.data(),
-                                 rgb) ||
-      !png.Finish())
-    FailWrite(names.png, errno);
-  tilecore::AtomicFile tsx(names.tsx, kExport);
-  WriteText(tsx, names.tsx, tsxText);
-  // The map's cells go to the file a row at a time: a large map's text is never held whole.
-  tilecore::AtomicFile tmx(names.tmx, kExport);
-  if (!tmx.stream() || !tiledmap::WriteTmxMap(tmx.stream(), map.grid, tw, th, count, mapFacts) ||
-      !tmx.Finish())
-    FailWrite(names.tmx, errno);
-  // The map last: it names the tileset, which names the picture.
-  if (tilecore::AtomicFile* failed = tilecore::CommitAll({&png, &tsx, &tmx}))
-    FailWrite(failed == &png ? names.png : failed == &tsx ? names.tsx : names.tmx, errno);
+  if (const auto failed =
+          tiledmap::ExportTmx({names.tmx, names.tsx, names.png}, PlainName(options.map), map.grid,
+                              tiles, BitNames(options, map, err)))
+    FailWrite(failed->path, failed->error);
   return kExitOk;
 }
 
