@@ -185,6 +185,7 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   void ForgetFile();
   void AfterOpen(bool ok);
   bool SaveMapWith(bool as, Tiles tiles);
+  void ReportMapSaveFailure();
   appframe::Answer AskAboutTiles();
   void KeepTilesAsSaved(const std::string& path = {});
   bool SaveTiles();
@@ -194,13 +195,15 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   void FindTileFile();
   bool ReadTileFileOf(const std::string& path);
   void ReadBitNames(const std::string& tilesFrom);
+  mapcore::MapBitNames BitNamesToSave() const;
+  bool KeepsNamesFile(const std::string& tilePath) const;
   void RememberMapTiles();
   bool ReplaceTiles(std::unique_ptr<tilecore::TileSet> read);
 
   // Tiled maps (carto_doc_tmx.cpp).
   void TakeTmx(TmxOpened& tmx, const std::string& path);
   bool ChooseFirstLayout();
-  bool SaveFirstTime();
+  bool SaveFirstTime(const mapcore::MapBitNames& names);
 
   mapcore::MapUserInterface& ui_;
   appframe::UserPrompts& messages_;
@@ -218,6 +221,9 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   // A map from a Tiled map has no layout of its own yet: its first save asks for one.
   bool layoutPending_ = false;
   std::uint64_t offered_ = 0;  // the fingerprint of the file's tiles last offered
+  // The names file beside the tiles' file when it could not be read (absolute): no save that
+  // names no bit removes it.
+  std::string unreadNames_;
 };
 
 }  // namespace carto

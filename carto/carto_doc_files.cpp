@@ -27,6 +27,7 @@
 #include "editorui/tile_file_memory.h"
 #include "editorui/tile_set_model.h"
 #include "mapcore/map_user_interface.h"
+#include "tilecore/attr_names.h"
 #include "tilecore/message_id.h"
 #include "tilecore/tile_file.h"
 #include "tilecore/tile_format.h"
@@ -94,13 +95,27 @@ void CCartoDoc::StartOver() {
 // The bits' names are those beside the file the tiles were read from (a tile file, or a map
 // that carries its tiles); none for tiles of no file.
 void CCartoDoc::ReadBitNames(const std::string& tilesFrom) {
+  unreadNames_.clear();
   if (tilesFrom.empty()) {
     tiles_.SetAttrNames({});
     return;
   }
   const editorui::AttrNamesOfFile read = editorui::ReadAttrNamesOf(tilesFrom);
   tiles_.SetAttrNames(read.names);
-  if (!read.problem.isEmpty()) emit statusMessage(read.problem);
+  if (read.problem.isEmpty()) return;
+  unreadNames_ = tilecore::AttrNamesPath(editorui::AbsolutePath(tilesFrom));
+  emit statusMessage(read.problem);
+}
+
+// The names go wherever the tiles are saved, so that none is lost on the way (a Tiled map's
+// names live nowhere else); a names file that could not be read is left to the user.
+mapcore::MapBitNames CCartoDoc::BitNamesToSave() const {
+  return {tiles_.attrNames(), unreadNames_};
+}
+
+bool CCartoDoc::KeepsNamesFile(const std::string& tilePath) const {
+  return !unreadNames_.empty() &&
+         tilecore::AttrNamesPath(editorui::AbsolutePath(tilePath)) == unreadNames_;
 }
 
 // The title names what is shown: after a failed open that is an empty, untitled map.
@@ -237,7 +252,11 @@ bool CCartoDoc::ReadTileFileOf(const std::string& path) {
 }
 
 bool CCartoDoc::SaveTilesTo(const std::string& path) {
-  if (!editorui::SaveTileFileOrSay(tiles_.set(), path, ui_, messages_)) return false;
+  const bool keepNames = KeepsNamesFile(path);
+  if (!editorui::SaveTileFilesOrSay(tiles_.set(), tiles_.attrNames(), keepNames, path, ui_,
+                                    messages_))
+    return false;
+  if (keepNames && tilecore::AnyNamed(tiles_.attrNames())) unreadNames_.clear();
   KeepTilesAsSaved(path);
   return true;
 }
@@ -373,6 +392,18 @@ bool CCartoDoc::SaveMap() { return SaveMapWith(false, Tiles::Ask); }
 
 bool CCartoDoc::SaveMapAs() { return SaveMapWith(true, Tiles::Ask); }
 
+// The names file is said by its own name; of the pair, the file that stood in the way.
+void CCartoDoc::ReportMapSaveFailure() {
+  const mapcore::MapDocument& map = map_.doc();
+  const std::string& path = map.failedSavePath;
+  editorui::ReportSaveFailure(
+      messages_,
+      path == tilecore::AttrNamesPath(map.filePath)
+          ? path
+          : editorui::FailedFileOfPair(path, tilecore::FormatFileName(path, ".mfx")),
+      map.saveError);
+}
+
 // The map first, then the tile file its cells depend on: each is written whole or not at all.
 bool CCartoDoc::SaveMapWith(bool as, Tiles tiles) {
   EndStroke();
@@ -385,18 +416,18 @@ bool CCartoDoc::SaveMapWith(bool as, Tiles tiles) {
     }
   }
   mapcore::MapDocument& map = map_.mutableDoc();
-  const bool ok = layoutPending_ ? SaveFirstTime()
-                  : as           ? map.SaveMapAs(tiles_.set(), ui_)
-                                 : map.SaveMap(tiles_.set(), ui_);
+  const mapcore::MapBitNames names = BitNamesToSave();
+  const bool ok = layoutPending_ ? SaveFirstTime(names)
+                  : as           ? map.SaveMapAs(tiles_.set(), ui_, &names)
+                                 : map.SaveMap(tiles_.set(), ui_, &names);
   if (ok) {
     layoutPending_ = false;
     history_.MarkSaved();
     if (editorui::EmbedsTileSet(map.format)) KeepTilesAsSaved();
+    if (tilecore::AnyNamed(names.names) && unreadNames_ == tilecore::AttrNamesPath(map.filePath))
+      unreadNames_.clear();
   } else if (map.saveError) {
-    const std::string& path = map.failedSavePath;
-    editorui::ReportSaveFailure(
-        messages_, editorui::FailedFileOfPair(path, tilecore::FormatFileName(path, ".mfx")),
-        map.saveError);
+    ReportMapSaveFailure();
   }
   AfterFileCommand(ok);
   if (!ok || (tiles == Tiles::Save && !SaveTiles())) return false;

@@ -132,7 +132,7 @@ bool CCartoDoc::ChooseFirstLayout() {
 
 // The first save of a map from a Tiled map: a name in the map editor's own format, never the
 // Tiled map's. A failed save leaves the map untitled, as "새이름으로..." leaves the name it had.
-bool CCartoDoc::SaveFirstTime() {
+bool CCartoDoc::SaveFirstTime(const mapcore::MapBitNames& names) {
   mapcore::MapDocument& map = map_.mutableDoc();
   const auto choice = ui_.ChooseFile({.save = true,
                                       .defaultExt = "map",
@@ -147,7 +147,7 @@ bool CCartoDoc::SaveFirstTime() {
   map.filePath = choice->path;
   map.fileName = choice->name;
   map.hasFile = true;
-  if (map.SaveMap(tiles_.set(), ui_)) return true;
+  if (map.SaveMap(tiles_.set(), ui_, &names)) return true;
   map.filePath = map.fileName = mapcore::kUntitledMap;
   map.hasFile = false;
   return false;

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <cerrno>
-#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "appframe/file_names.h"
 #include "editorui/save_failure.h"
@@ -18,13 +18,6 @@ constexpr const char* kNamesUnreadable =
 
 QString NameOf(const std::string& path) {
   return appframe::DisplayFileName(appframe::FileNamePart(appframe::FileNameFromBytes(path)));
-}
-
-// A link or anything else that is no plain file is not ours to remove.
-void RemoveStaleNames(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
-    std::filesystem::remove(path, error);
 }
 
 }  // namespace
@@ -52,19 +45,14 @@ bool SaveTileFilesOrSay(const tilecore::TileSet& set, const tilecore::AttrNames&
   }
   const std::string namesPath = tilecore::AttrNamesPath(path);
   std::optional<tilecore::AtomicFile> namesFile;
-  if (tilecore::AnyNamed(names)) {
-    errno = 0;
-    namesFile.emplace(namesPath);
-    if (!namesFile->stream() || !tilecore::WriteAttrNames(namesFile->stream(), names) ||
-        !namesFile->Finish()) {
-      ReportSaveFailure(messages, namesPath, errno ? errno : EIO);
-      return false;
-    }
+  if (!tilecore::WritePendingAttrNames(namesPath, names, namesFile)) {
+    ReportSaveFailure(messages, namesPath, errno);
+    return false;
   }
+  std::vector<tilecore::AtomicFile*> files{&*pending.data, &*pending.format};
+  if (namesFile) files.push_back(&*namesFile);
   errno = 0;
-  tilecore::AtomicFile* failed =
-      namesFile ? tilecore::CommitAll({&*pending.data, &*pending.format, &*namesFile})
-                : tilecore::CommitAll({&*pending.data, &*pending.format});
+  tilecore::AtomicFile* failed = tilecore::CommitAll(files);
   const int error = errno ? errno : EIO;
   if (failed && failed == (namesFile ? &*namesFile : nullptr)) {
     ReportSaveFailure(messages, namesPath, error);
@@ -76,7 +64,7 @@ bool SaveTileFilesOrSay(const tilecore::TileSet& set, const tilecore::AttrNames&
                           path, error, ui, messages);
     return false;
   }
-  if (!namesFile && !keepNamesFile) RemoveStaleNames(namesPath);
+  if (!namesFile && !keepNamesFile) tilecore::RemoveStaleAttrNames(namesPath);
   return true;
 }
 

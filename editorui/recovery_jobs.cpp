@@ -57,10 +57,7 @@ RecoveryFiles MapRecoveryFiles() {
   return {{kRecoveryMapExt, kRecoveryMapFormatExt}, {kRecoveryTileExt, kRecoveryTileFormatExt}};
 }
 
-bool EmbedsTileSet(const mapcore::MapFormat& format) {
-  const auto items = format.UsedItems();
-  return std::find(items.begin(), items.end(), mapcore::MapTileFile) != items.end();
-}
+bool EmbedsTileSet(const mapcore::MapFormat& format) { return format.Holds(mapcore::MapTileFile); }
 
 RecoveryWriter::Job TileSetRecoveryJob(const tilecore::TileSet& set,
                                        const tilecore::AttrNames& names) {

@@ -79,16 +79,6 @@ void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& p
   }
 }
 
-bool SaveTileFileOrSay(const tilecore::TileSet& set, const std::string& path,
-                       tilecore::UserInterface& ui, appframe::UserPrompts& messages) {
-  errno = 0;
-  const tilecore::TileSaveResult result = tilecore::SaveTileFilePair(set, path);
-  const int error = errno ? errno : EIO;
-  if (result == tilecore::TileSaveResult::Saved) return true;
-  ReportTileSaveFailure(result, path, error, ui, messages);
-  return false;
-}
-
 std::string FailedFileOfPair(const std::string& dataPath, const std::string& formatPath) {
   return !InTheWay(dataPath) && InTheWay(formatPath) ? formatPath : dataPath;
 }

@@ -30,11 +30,6 @@ void ReportSaveFailure(appframe::UserPrompts& messages, const std::string& path,
 void ReportTileSaveFailure(tilecore::TileSaveResult result, const std::string& path, int error,
                            tilecore::UserInterface& ui, appframe::UserPrompts& messages);
 
-// Writes the tile file and its ".tfx" at `path`; true when both were written, otherwise says
-// why, once.
-bool SaveTileFileOrSay(const tilecore::TileSet& set, const std::string& path,
-                       tilecore::UserInterface& ui, appframe::UserPrompts& messages);
-
 // Of a data file and its format file, the one a failed save of the pair most likely stopped
 // at: the format file when it is in the way (a folder, a file that may not be written).
 std::string FailedFileOfPair(const std::string& dataPath, const std::string& formatPath);

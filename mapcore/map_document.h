@@ -13,6 +13,7 @@
 #include "mapcore/map_grid.h"
 #include "mapcore/map_rect.h"
 #include "mapcore/map_user_interface.h"
+#include "tilecore/attr_names.h"
 
 namespace tilecore {
 class TileSet;
@@ -24,6 +25,15 @@ namespace mapcore {
 struct HeaderLengths;
 
 inline constexpr const char* kUntitledMap = "Untitled.map";
+
+// The bit names of a map that carries its tiles, saved beside it in the same commit when a bit
+// is named. With none named, a names file there from before goes with the save (it named the
+// tiles just replaced), unless it is `unreadFile`: one that could not be read is the user's to
+// mend.
+struct MapBitNames {
+  tilecore::AttrNames names;
+  std::string unreadFile;  // absolute
+};
 
 // A point in map pixels.
 struct MapPoint {
@@ -75,14 +85,18 @@ class MapDocument {
   // Writes map file and format file as SaveMapTo does, to the map's file or, when it has none,
   // to a path the user is asked for. Nothing without cells. A path named like its own format
   // file (".mfx") is refused with a message before anything is written.
-  bool SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  bool SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui,
+               const MapBitNames* bitNames = nullptr);
   // Always asks for a name; on failure the earlier name and path are restored.
-  bool SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui);
+  bool SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui,
+                 const MapBitNames* bitNames = nullptr);
   // `path` becomes the map's file (also when the write then fails), and map file and format
   // file are written there, both in full before either replaces an earlier file. Nothing without
   // cells, and nothing (the name unchanged, no message)
-  // for a path named like its own format file.
-  bool SaveMapTo(const std::string& path, const tilecore::TileSet& tiles);
+  // for a path named like its own format file. A map that carries its tiles takes `bitNames`
+  // into the same commit; without them no names file is touched.
+  bool SaveMapTo(const std::string& path, const tilecore::TileSet& tiles,
+                 const MapBitNames* bitNames = nullptr);
 
   // Asks for a map file to open: its path, or nothing when the dialog was cancelled.
   static std::optional<std::string> ChooseMapToOpen(tilecore::UserInterface& ui);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "mapcore/map_bitmap.h"
 #include "mapcore/map_document.h"
@@ -35,17 +36,32 @@ tilecore::FileDialogRequest FileRequest(bool save, const char* extension) {
   return request;
 }
 
-// Map file and format file, both complete before either replaces an earlier file.
-bool WriteMapFiles(const std::string& path, const MapGrid& grid, const MapFormat& format,
-                   const tilecore::TileSet& tiles) {
+// Map file and format file, and the bit names of tiles the map carries, all complete before
+// any replaces an earlier file. Gives the path that could not be written, or nothing.
+std::optional<std::string> WriteMapFiles(const std::string& path, const MapGrid& grid,
+                                         const MapFormat& format, const tilecore::TileSet& tiles,
+                                         const MapBitNames* bitNames) {
   PendingMapPair pending;
-  return WriteMapFilePair(path, grid, format, tiles, pending) &&
-         !tilecore::CommitAll({&*pending.map, &*pending.format});
+  if (!WriteMapFilePair(path, grid, format, tiles, pending)) return path;
+  const bool carriesTiles = format.Holds(MapTileFile);
+  const std::string namesPath = tilecore::AttrNamesPath(path);
+  std::optional<tilecore::AtomicFile> names;
+  if (bitNames && carriesTiles &&
+      !tilecore::WritePendingAttrNames(namesPath, bitNames->names, names))
+    return namesPath;
+  std::vector<tilecore::AtomicFile*> files{&*pending.map, &*pending.format};
+  if (names) files.push_back(&*names);
+  if (const tilecore::AtomicFile* failed = tilecore::CommitAll(files))
+    return failed == (names ? &*names : nullptr) ? namesPath : path;
+  if (bitNames && carriesTiles && !names && namesPath != bitNames->unreadFile)
+    tilecore::RemoveStaleAttrNames(namesPath);
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
+bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterface& ui,
+                          const MapBitNames* bitNames) {
   if (!grid.HasCells()) return false;
   std::string path = filePath;
   if (!HasFile()) {
@@ -57,30 +73,32 @@ bool MapDocument::SaveMap(const tilecore::TileSet& tiles, tilecore::UserInterfac
     ui.Notice(tilecore::MessageId::MapFileNamedLikeFormatFile);
     return false;
   }
-  return SaveMapTo(path, tiles);
+  return SaveMapTo(path, tiles, bitNames);
 }
 
-bool MapDocument::SaveMapTo(const std::string& path, const tilecore::TileSet& tiles) {
+bool MapDocument::SaveMapTo(const std::string& path, const tilecore::TileSet& tiles,
+                            const MapBitNames* bitNames) {
   saveError = 0;
   failedSavePath.clear();
   if (!grid.HasCells()) return false;
   if (tilecore::FormatFileClashes(path, kFormatExtension)) return false;
   UseFile(path);
   errno = 0;
-  if (!WriteMapFiles(filePath, grid, format, tiles)) {
+  if (std::optional<std::string> failed = WriteMapFiles(filePath, grid, format, tiles, bitNames)) {
     saveError = errno ? errno : EIO;
-    failedSavePath = filePath;
+    failedSavePath = std::move(*failed);
     return false;
   }
   return true;
 }
 
-bool MapDocument::SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui) {
+bool MapDocument::SaveMapAs(const tilecore::TileSet& tiles, tilecore::UserInterface& ui,
+                            const MapBitNames* bitNames) {
   const std::string oldName = fileName;
   const std::string oldPath = filePath;
   const bool hadFile = hasFile;
   hasFile = false;
-  if (SaveMap(tiles, ui)) return true;
+  if (SaveMap(tiles, ui, bitNames)) return true;
   fileName = oldName;
   filePath = oldPath;
   hasFile = hadFile;

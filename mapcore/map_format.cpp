@@ -39,4 +39,9 @@ std::span<const std::uint8_t> MapFormat::UsedItems() const {
   return {items.data(), static_cast<std::size_t>(std::max<int>(itemCount, 0))};
 }
 
+bool MapFormat::Holds(std::uint8_t item) const {
+  const auto items = UsedItems();
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
 }  // namespace mapcore

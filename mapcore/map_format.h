@@ -38,6 +38,8 @@ struct MapFormat {
   void SetItems(const std::uint8_t* codes, int count);
   // The codes in use (none while itemCount is not positive).
   std::span<const std::uint8_t> UsedItems() const;
+  // Whether the layout uses `item`; MapTileFile: whether the map carries its tiles.
+  bool Holds(std::uint8_t item) const;
   // Low 8 bits of the header length: what is written and recorded.
   int HeaderLength() const { return static_cast<int>(header.size() % 256); }
 

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace tilecore {
@@ -45,7 +46,10 @@ class AtomicFile;
 // record of the renames is written first (commit_intent.h), so that a writer killed between
 // the renames leaves a commit that the next reader or writer completes: readers that lock the
 // folders see all of the new files or none.
-AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files);
+AtomicFile* CommitAll(std::span<AtomicFile* const> files);
+inline AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files) {
+  return CommitAll(std::span<AtomicFile* const>(files.begin(), files.size()));
+}
 
 class AtomicFile {
  public:
@@ -70,7 +74,7 @@ class AtomicFile {
   int error() const { return error_; }
 
  private:
-  friend AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files);
+  friend AtomicFile* CommitAll(std::span<AtomicFile* const> files);
   bool Fail();  // records errno, discards, and gives false with errno as it was
   bool CommitInPlace();
   bool WriteInPlace(int fd) const;

@@ -1,6 +1,8 @@
 #include "tilecore/attr_names.h"
 
+#include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "tilecore/input_file.h"
@@ -91,6 +93,26 @@ std::string AttrNamesText(const AttrNames& names) {
 bool WriteAttrNames(std::FILE* f, const AttrNames& names) {
   const std::string text = AttrNamesText(names);
   return std::fwrite(text.data(), 1, text.size(), f) == text.size();
+}
+
+bool WritePendingAttrNames(const std::string& path, const AttrNames& names,
+                           std::optional<AtomicFile>& pending) {
+  pending.reset();
+  if (!AnyNamed(names)) return true;
+  errno = 0;
+  pending.emplace(path);
+  if (pending->stream() && WriteAttrNames(pending->stream(), names) && pending->Finish())
+    return true;
+  const int error = errno ? errno : EIO;
+  pending.reset();
+  errno = error;
+  return false;
+}
+
+void RemoveStaleAttrNames(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+    std::filesystem::remove(path, error);
 }
 
 }  // namespace tilecore

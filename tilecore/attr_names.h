@@ -9,7 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+
+#include "tilecore/atomic_file.h"
 
 namespace tilecore {
 
@@ -35,5 +38,15 @@ AttrNamesRead ReadAttrNames(const std::string& path, AttrNames& names, std::stri
 std::string AttrNamesText(const AttrNames& names);
 // Writes the text to an open stream (an AtomicFile's); false when it could not all be written.
 bool WriteAttrNames(std::FILE* f, const AttrNames& names);
+
+// The names file of a save, written in full but not yet in place: it goes in with CommitAll,
+// together with the files whose bits it names. Leaves `pending` empty when no bit is named;
+// false (errno tells why) when the file cannot be written.
+bool WritePendingAttrNames(const std::string& path, const AttrNames& names,
+                           std::optional<AtomicFile>& pending);
+
+// After a save that named no bit, a names file left at `path` named the bits of the tiles just
+// replaced. A link or anything else that is no plain file is not ours to remove.
+void RemoveStaleAttrNames(const std::string& path);
 
 }  // namespace tilecore

@@ -52,7 +52,7 @@ AtomicFile* Failed(AtomicFile* file) {
 
 }  // namespace
 
-AtomicFile* CommitAll(std::initializer_list<AtomicFile*> files) {
+AtomicFile* CommitAll(std::span<AtomicFile* const> files) {
   std::vector<std::string> folders;
   for (const AtomicFile* file : files) folders.push_back(FolderOf(file->target_));
   const FolderLocks locks(folders, LockMode::Exclusive);

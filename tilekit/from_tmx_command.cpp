@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "mapcore/map_document.h"
 #include "mapcore/map_file_pair.h"
@@ -24,11 +25,6 @@ namespace {
 
 void Warn(std::ostream& err, const std::string& file, const std::string& what) {
   err << "tilekit: warning: " << file << ": " << what << '\n';
-}
-
-bool Holds(const mapcore::MapFormat& format, std::uint8_t item) {
-  const auto items = format.UsedItems();
-  return std::find(items.begin(), items.end(), item) != items.end();
 }
 
 // A PaletteRgb item keeps 6 bits of each component; only PaletteQuad keeps all 8.
@@ -106,26 +102,17 @@ void WriteOutputs(const mapcore::MapDocument& map, const tilecore::TileSet& set,
   tilecore::PendingTilePair tileFiles;
   if (!paths.tiles.empty()) WritePendingTileOutput(set, paths.tiles, tileFiles);
   std::optional<tilecore::AtomicFile> namesFile;
-  if (!paths.names.empty()) {
-    errno = 0;
-    namesFile.emplace(paths.names);
-    if (!namesFile->stream() || !tilecore::WriteAttrNames(namesFile->stream(), names) ||
-        !namesFile->Finish())
-      FailWrite(paths.names, errno);
-  }
+  if (!paths.names.empty() && !tilecore::WritePendingAttrNames(paths.names, names, namesFile))
+    FailWrite(paths.names, errno);
   mapcore::PendingMapPair mapFiles;
   errno = 0;
   if (!mapcore::WriteMapFilePair(paths.map, map.grid, map.format, set, mapFiles))
     FailWrite(paths.map, errno);
-  tilecore::AtomicFile* failed = nullptr;
-  if (!paths.tiles.empty() && namesFile)
-    failed = tilecore::CommitAll(
-        {&*tileFiles.data, &*tileFiles.format, &*namesFile, &*mapFiles.map, &*mapFiles.format});
-  else if (!paths.tiles.empty())
-    failed = tilecore::CommitAll(
-        {&*tileFiles.data, &*tileFiles.format, &*mapFiles.map, &*mapFiles.format});
-  else
-    failed = tilecore::CommitAll({&*namesFile, &*mapFiles.map, &*mapFiles.format});
+  std::vector<tilecore::AtomicFile*> files;
+  if (!paths.tiles.empty()) files.insert(files.end(), {&*tileFiles.data, &*tileFiles.format});
+  if (namesFile) files.push_back(&*namesFile);
+  files.insert(files.end(), {&*mapFiles.map, &*mapFiles.format});
+  tilecore::AtomicFile* const failed = tilecore::CommitAll(files);
   const int error = errno;
   if (namesFile && failed == &*namesFile) FailWrite(paths.names, error);
   FailCommit(failed, tileFiles, paths, error);
@@ -137,7 +124,7 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   const std::string& output = options.output;
   mapcore::MapDocument map;
   map.format.SetItems(options.layout.data(), static_cast<int>(options.layout.size()));
-  const bool embedded = Holds(map.format, mapcore::MapTileFile);
+  const bool embedded = map.format.Holds(mapcore::MapTileFile);
   const std::string tilePath = SiblingPath(output, ".til");
   if (!embedded && tilePath == output)
     FailUsage("from-tmx: " + output +

@@ -31,11 +31,6 @@ std::string SizeText(std::int64_t width, std::int64_t height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
-bool Holds(const mapcore::MapFormat& format, MapFormatItem item) {
-  const auto items = format.UsedItems();
-  return std::find(items.begin(), items.end(), item) != items.end();
-}
-
 void NewTileSet(const PictureMapOptions& options, tilecore::TileSet& set) {
   const Size2 size = *options.tile;
   set.format = tilecore::TileFormat::Default();
@@ -116,7 +111,7 @@ int RunPictureMap(const PictureMapOptions& options, std::ostream&, std::ostream&
   const std::string& output = options.output;
   mapcore::MapDocument map;
   map.format.SetItems(options.layout.data(), static_cast<int>(options.layout.size()));
-  const bool embedded = Holds(map.format, mapcore::MapTileFile);
+  const bool embedded = map.format.Holds(mapcore::MapTileFile);
   if (!embedded && !options.tiles)
     FailUsage(
         "picture-map: the map layout does not embed the tile set (MapTileFile); name the "

@@ -106,6 +106,33 @@ TEST_F(TileFileTest, TheNamesBesideTheTileFileShowInTheInfoBar) {
   EXPECT_EQ(document().model().attrNames()[0], "solid");
 }
 
+// Saved tiles take their names to wherever they go. A names file that could not be read is
+// left as it was by a save that names no bit; one from other tiles goes.
+TEST_F(TileFileTest, SavedTilesTakeTheirNamesAndLeaveAnUnreadableNamesFileAlone) {
+  const std::string names = testsupport::GoldenPath("attr/four.attrnames.json");
+  const std::string map = WriteMap("sep");
+  WriteTiles("sep", {1, 2, 3});
+  std::filesystem::copy_file(names, dir.File("sep.attrnames.json"));
+  ASSERT_TRUE(Start());
+  Open(map);
+  PlanPick(dir.File("copy.til"));
+  ASSERT_TRUE(document().SaveTilesAs());
+  EXPECT_EQ(testsupport::ReadBytes(dir.File("copy.attrnames.json")), testsupport::ReadBytes(names));
+
+  const Bytes broken = {'{', '"', 'b'};
+  WriteBytes(dir.File("sep.attrnames.json"), broken);
+  std::filesystem::copy_file(names, dir.File("other.attrnames.json"));
+  Open(map);
+  ASSERT_EQ(document().model().attrNames(), tilecore::AttrNames{});
+  PlanPick(dir.File("sep.til"));
+  PlanAnswer(QMessageBox::Yes);  // replace it?
+  ASSERT_TRUE(document().SaveTilesAs());
+  EXPECT_EQ(testsupport::ReadBytes(dir.File("sep.attrnames.json")), broken);
+  PlanPick(dir.File("other.til"));
+  ASSERT_TRUE(document().SaveTilesAs());
+  EXPECT_FALSE(std::filesystem::exists(dir.File("other.attrnames.json")));
+}
+
 TEST_F(TileFileTest, TheFileLastUsedWithTheMapComesFirstAndAStaleOneIsPassedOver) {
   const std::string map = WriteMap("sep");
   WriteTiles("sep", {1, 2, 3});

@@ -295,6 +295,80 @@ TEST_F(CartoTmxTest, TheFirstSaveAsksForALayoutThenANameAndNeverWritesTiledsFile
   EXPECT_EQ(Attributes(), (std::vector<std::uint32_t>{8, 0, 64}));
 }
 
+// The bits' names live nowhere but in the opened map: the first save writes them beside the file
+// that holds the tiles, the map itself or its tile file, in the same commit.
+class CartoTmxNamesTest : public CartoTmxTest {
+ protected:
+  void OpenWithNames() {
+    PlanPick(Golden("two_layers.tmx"));
+    PlanLayer(0);
+    PlanBits({{"solid", 0}, {"ladder", 1}});
+    PlanAnswer(QMessageBox::Ok);
+    Run(kOpenMap);
+  }
+  // The default layout without its last item, the tile file: the map then needs one.
+  void PlanLayoutWithoutTiles() {
+    runner.Plan([](QDialog& d) {
+      auto& dialog = dynamic_cast<editorui::CLayoutListDlg&>(d);
+      auto* list = dialog.Control<QListWidget>(editorui::kIdItemList);
+      ASSERT_EQ(list->count(), 3);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(2)).center());
+      uitest::Click(dialog.Control(editorui::kIdDel));
+      uitest::Click(dialog.Control(appframe::kIdOk));
+    });
+  }
+  Bytes Names(const std::string& name) { return testsupport::ReadBytes(dir.File(name)); }
+};
+
+TEST_F(CartoTmxNamesTest, AMapThatCarriesItsTilesKeepsTheNamesBesideIt) {
+  ASSERT_TRUE(Start());
+  OpenWithNames();
+  PlanLayoutOk();
+  PlanPick(dir.File("level.map"));
+  Run(kSaveMap);
+  EXPECT_EQ(Names("level.attrnames.json"),
+            testsupport::ReadBytes(Golden("two_layers.attrnames.json")));
+
+  PlanPick(dir.File("copy.map"));
+  ASSERT_TRUE(document().SaveMapAs());
+  EXPECT_EQ(Names("copy.attrnames.json"), Names("level.attrnames.json"));
+  PlanPick(dir.File("copy.map"));
+  Run(kOpenMap);
+  EXPECT_EQ(document().model().attrNames()[1], "ladder");
+}
+
+TEST_F(CartoTmxNamesTest, AMapWithATileFileKeepsTheNamesBesideTheTileFile) {
+  ASSERT_TRUE(Start());
+  OpenWithNames();
+  PlanLayoutWithoutTiles();
+  PlanAnswer(QMessageBox::Yes);  // save the tile file too?
+  PlanPick(dir.File("level.map"));
+  PlanPick(dir.File("colours.til"));
+  Run(kSaveMap);
+  EXPECT_EQ(runner.pending(), 0);
+  EXPECT_EQ(Names("colours.attrnames.json"),
+            testsupport::ReadBytes(Golden("two_layers.attrnames.json")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("level.attrnames.json")));
+  EXPECT_FALSE(document().IsModified());
+}
+
+// Nothing is written when the names cannot be: the map stays unsaved, and the message names the
+// file in the way.
+TEST_F(CartoTmxNamesTest, NamesThatCannotBeWrittenStopTheSaveAndSaySo) {
+  std::filesystem::create_directory(dir.File("level.attrnames.json"));
+  ASSERT_TRUE(Start());
+  OpenWithNames();
+  PlanLayoutOk();
+  PlanPick(dir.File("level.map"));
+  PlanAnswer(QMessageBox::Ok);
+  Run(kSaveMap);
+  ASSERT_EQ(SeenTexts().size(), 2u);
+  EXPECT_TRUE(SeenTexts()[1].contains("level.attrnames.json")) << SeenTexts()[1].toStdString();
+  EXPECT_FALSE(std::filesystem::exists(dir.File("level.map")));
+  EXPECT_TRUE(document().IsModified());
+}
+
 TEST_F(CartoTmxTest, ExportWritesWhatFromTmxReadsBackCellForCellWithTheAttributes) {
   ASSERT_TRUE(Start());
   PlanPick(Golden("two_layers.tmx"));

@@ -53,6 +53,56 @@ class MapDocumentFilesTest : public ::testing::Test {
   MapDocument doc;
 };
 
+// The names of a map's bits go beside it only when it carries its tiles; a save that names no
+// bit removes an earlier names file, unless it is the one that could not be read.
+struct BitNamesCase {
+  const char* what;
+  bool carriesTiles;
+  bool given;      // MapBitNames passed at all
+  bool named;      // bit 2 is "door"
+  bool unread;     // the file there is the one that could not be read
+  bool namesFile;  // a names file is there afterwards
+  bool written;    // ... with the names given
+};
+
+TEST_F(MapDocumentFilesTest, BitNamesGoBesideAMapThatCarriesItsTiles) {
+  const BitNamesCase cases[] = {
+      {"named", true, true, true, false, true, true},
+      {"named, no tiles carried", false, true, true, false, true, false},
+      {"none named", true, true, false, false, false, false},
+      {"none named, the file unread", true, true, false, true, true, false},
+      {"none given", true, false, false, false, true, false},
+  };
+  const Bytes earlier = {'{', '}', '\n'};
+  for (const BitNamesCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir.File("town.map");
+    const std::string names = dir.File("town.attrnames.json");
+    WriteBytes(names, earlier);
+    const std::uint8_t withTiles[] = {MapSizeByte, MapCellsByte, MapTileFile};
+    doc.format.SetItems(withTiles, c.carriesTiles ? 3 : 2);
+    MapBitNames bits;
+    if (c.named) bits.names[2] = "door";
+    if (c.unread) bits.unreadFile = std::filesystem::absolute(names).lexically_normal().string();
+    ASSERT_TRUE(doc.SaveMapTo(path, tiles, c.given ? &bits : nullptr));
+    ASSERT_EQ(std::filesystem::exists(names), c.namesFile);
+    if (!c.namesFile) continue;
+    const std::string text = "{\n  \"bits\": {\n    \"2\": \"door\"\n  }\n}\n";
+    EXPECT_EQ(ReadBytes(names), c.written ? Bytes(text.begin(), text.end()) : earlier);
+  }
+}
+
+TEST_F(MapDocumentFilesTest, NamesThatCannotBeWrittenLeaveTheMapUnwritten) {
+  std::filesystem::create_directory(dir.File("town.attrnames.json"));
+  MapBitNames bits;
+  bits.names[0] = "solid";
+  EXPECT_FALSE(doc.SaveMapTo(dir.File("town.map"), tiles, &bits));
+  EXPECT_EQ(doc.failedSavePath, dir.File("town.attrnames.json"));
+  EXPECT_NE(doc.saveError, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("town.map")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("town.mfx")));
+}
+
 TEST_F(MapDocumentFilesTest, FirstSaveAsksForANameThenSavesStraightToIt) {
   ui.ChooseNext(dir.File("town.map"));
   ASSERT_TRUE(doc.SaveMap(tiles, ui));
