@@ -16,12 +16,12 @@ using Rgba = std::array<std::uint8_t, 4>;
 // counts the pixels visited, `image` is the view of the picture the tile is cut from.
 template <typename Visit>
 void ForEachPixel(const TmxMap& map, Visit visit) {
-  const std::size_t tileBytes =
-      static_cast<std::size_t>(map.tileWidth) * static_cast<std::size_t>(map.tileHeight);
   std::size_t at = 0;
   for (const TmxTile& tile : map.tiles) {
     const TmxImage& image = map.images[static_cast<std::size_t>(tile.image)];
-    for (std::size_t p = 0; p < tileBytes; ++p) visit(at++, image);
+    const std::size_t pixels =
+        static_cast<std::size_t>(tile.width) * static_cast<std::size_t>(tile.height);
+    for (std::size_t p = 0; p < pixels; ++p) visit(at++, image);
   }
 }
 
@@ -56,17 +56,17 @@ bool SharePalette(const TmxMap& map, const TilePixels& cut) {
   return allIndexed && first;
 }
 
-TileColours EmptyTiles(const TmxMap& map) {
+TileColours EmptyTiles(const TmxMap& map, const TilePixels& cut) {
   TileColours colours;
   colours.tileBytes = map.tileWidth * map.tileHeight;
-  const std::size_t total = map.tiles.size() * static_cast<std::size_t>(colours.tileBytes);
-  colours.pixels.resize(total);
-  colours.transparent.resize(total);
+  colours.starts = cut.starts;
+  colours.pixels.resize(cut.starts.back());
+  colours.transparent.resize(cut.starts.back());
   return colours;
 }
 
 TileColours KeepPalette(const TmxMap& map, const TilePixels& cut) {
-  TileColours colours = EmptyTiles(map);
+  TileColours colours = EmptyTiles(map, cut);
   const TmxImage& image = map.images.front();
   std::array<bool, 256> clear{};
   for (std::size_t i = 0; i < 256; ++i) {
@@ -93,7 +93,7 @@ std::uint32_t Key(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 }
 
 TileColours ExactPalette(const TmxMap& map, const TilePixels& cut) {
-  TileColours colours = EmptyTiles(map);
+  TileColours colours = EmptyTiles(map, cut);
   // The background colour is entry 0, shared by pixels of that colour and transparent ones; the
   // others follow in the order they are first met.
   const auto& background = map.background;

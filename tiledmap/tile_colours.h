@@ -15,8 +15,11 @@
 namespace tiledmap {
 
 struct TileColours {
-  std::int32_t tileBytes = 0;
-  std::vector<std::uint8_t> pixels;       // tile t at t * tileBytes, rows top first
+  std::int32_t tileBytes = 0;  // of a cell
+  // Tileset tile t at starts[t] (one more for the end): t * tileBytes while every tile is a
+  // cell's size.
+  std::vector<std::size_t> starts;
+  std::vector<std::uint8_t> pixels;       // rows top first
   std::vector<std::uint8_t> transparent;  // the same layout: 1 where nothing is drawn
   std::vector<std::uint32_t> attributes;  // one a tile
   std::array<std::uint8_t, 768> rgb{};    // the palette as (r, g, b), 8 bits each

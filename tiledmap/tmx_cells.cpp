@@ -6,6 +6,7 @@
 #include "mapcore/map_grid.h"
 #include "tiledmap/failure.h"
 #include "tiledmap/tile_flip.h"
+#include "tiledmap/tmx_gids.h"
 #include "tiledmap/tmx_layer_data.h"
 
 namespace tiledmap {
@@ -16,8 +17,7 @@ using Stack = std::vector<std::uint32_t>;
 
 // A layer cell that leaves the cell as the layers below made it.
 constexpr std::uint32_t kKeep = 0xFFFFFFFF;
-// Not a tile number: the gid is an empty slot of a picture's grid.
-constexpr std::int32_t kFiller = -1;
+constexpr std::int32_t kFiller = GidTable::kFiller;
 
 std::string Size(std::int32_t w, std::int32_t h) {
   return std::to_string(w) + "x" + std::to_string(h);
@@ -34,20 +34,8 @@ class CellComposer {
         tiles_(tiles),
         most_(most),
         tileBytes_(static_cast<std::size_t>(tiles.tileBytes)),
-        tilesetTiles_(static_cast<std::uint32_t>(map.tiles.size())) {
-    // Tiles are in the order of their ids: a table by id while the ids stay low, which they
-    // do in every map Tiled writes; a hash table for ids up to the last one a layer can name.
-    const std::uint32_t highest = map.tiles.empty() ? 0 : map.tiles.back().gid;
-    if (highest < kMostDenseIds) {
-      dense_.assign(std::size_t{highest} + 1, kNoTile);
-      for (std::size_t i = 0; i < map.tiles.size(); ++i)
-        dense_[map.tiles[i].gid] = static_cast<std::uint16_t>(i);
-    } else {
-      sparse_.reserve(map.tiles.size());
-      for (std::size_t i = 0; i < map.tiles.size(); ++i)
-        sparse_.emplace(map.tiles[i].gid, static_cast<std::uint16_t>(i));
-    }
-  }
+        tilesetTiles_(static_cast<std::uint32_t>(map.tiles.size())),
+        gids_(map) {}
 
   // Lays one layer over the cells.
   void AddLayer(const TmxTileLayer& layer, std::span<std::uint16_t> cells) {
@@ -97,8 +85,7 @@ class CellComposer {
   std::int64_t fillerCells() const { return fillerCells_; }
 
  private:
-  static constexpr std::uint32_t kMostDenseIds = 1u << 22;  // 8 MB of table
-  static constexpr std::uint16_t kNoTile = 0xFFFF;
+  static constexpr std::uint16_t kNoTile = GidTable::kNoTile;
 
   // The first layer goes over empty cells: its ids go straight into them as they are read,
   // with no layer of ids between.
@@ -114,7 +101,7 @@ class CellComposer {
       // Nearly every cell of a map is one unflipped tileset tile: a flagged id is beyond the
       // table, and id 0 has no tile in it.
       void PutRun(std::size_t first, std::span<const std::uint32_t> gids) override {
-        const std::vector<std::uint16_t>& dense = composer.dense_;
+        const std::vector<std::uint16_t>& dense = composer.gids_.dense();
         for (std::size_t i = 0; i < gids.size(); ++i) {
           const std::uint32_t gid = gids[i];
           if (gid < dense.size() && dense[gid] != kNoTile)
@@ -133,15 +120,6 @@ class CellComposer {
     stacks_ = std::move(sink.stacks);
   }
 
-  // The number of the tileset tile with global id `id`, or -1.
-  std::int32_t Find(std::uint32_t id) const {
-    if (!sparse_.empty() || dense_.empty()) {
-      const auto found = sparse_.find(id);
-      return found == sparse_.end() ? -1 : found->second;
-    }
-    return id < dense_.size() && dense_[id] != kNoTile ? dense_[id] : -1;
-  }
-
   bool IsStack(std::uint32_t state) const {
     return state != mapcore::kEmptyCell && state >= tilesetTiles_;
   }
@@ -151,7 +129,7 @@ class CellComposer {
                      std::size_t cell, std::vector<Stack>& stacks,
                      std::unordered_map<std::uint64_t, std::uint32_t>& made) {
     if ((gid & ~kFlipFlags) == 0) return kKeep;
-    const std::int32_t number = Number(gid, layer, cell);
+    const std::int32_t number = gids_.Number(gid, layer, cell);
     if (number == kFiller) {
       ++fillerCells_;
       return kKeep;
@@ -180,30 +158,6 @@ class CellComposer {
     return tilesetTiles_ + static_cast<std::uint32_t>(stacks.size() - 1);
   }
 
-  bool IsFiller(std::uint32_t id) const {
-    for (const TmxGidRange& range : map_.fillers)
-      if (id >= range.first && id <= range.last) return true;
-    return false;
-  }
-
-  // The tile number of a tileset tile, or kFiller; fails for an id no tileset holds.
-  std::int32_t Number(std::uint32_t gid, const TmxTileLayer& layer, std::size_t cell) const {
-    const std::uint32_t id = gid & ~kAllGidFlags;
-    const std::int32_t found = Find(id);
-    if (found < 0 && IsFiller(id)) return kFiller;
-    const auto width = static_cast<std::size_t>(map_.width);
-    if (found < 0)
-      Fail(map_.path, "layer \"" + layer.name + "\": cell (" + std::to_string(cell % width) + ", " +
-                          std::to_string(cell / width) + ") holds the global tile id " +
-                          std::to_string(id) + ", which no tileset holds");
-    if ((gid & kFlipDiagonal) && map_.tileWidth != map_.tileHeight)
-      Fail(map_.path, "layer \"" + layer.name + "\": tile " + std::to_string(id) +
-                          " is rotated, which turns a " + Size(map_.tileWidth, map_.tileHeight) +
-                          " tile into a " + Size(map_.tileHeight, map_.tileWidth) +
-                          " one; only square tiles can be rotated");
-    return found;
-  }
-
   std::span<const std::uint8_t> Pixels(std::size_t number) const {
     return {tiles_.pixels.data() + number * tileBytes_, tileBytes_};
   }
@@ -223,7 +177,7 @@ class CellComposer {
     std::uint32_t attribute = 0;
     for (const std::uint32_t gid : stack) {
       const std::uint32_t flags = gid & kFlipFlags;
-      const auto number = static_cast<std::size_t>(Find(gid & ~kAllGidFlags));
+      const auto number = static_cast<std::size_t>(gids_.Find(gid & ~kAllGidFlags));
       attribute |= tiles_.attributes[number];
       FlipTile(Pixels(number), flipped_, map_.tileWidth, map_.tileHeight, flags);
       FlipTile(Clear(number), flippedClear_, map_.tileWidth, map_.tileHeight, flags);
@@ -242,9 +196,8 @@ class CellComposer {
   std::size_t tileBytes_;
   std::uint32_t tilesetTiles_;
   std::int64_t fillerCells_ = 0;
-  bool layered_ = false;              // a layer has gone over the cells
-  std::vector<std::uint16_t> dense_;  // by global id: a tile number, or kNoTile
-  std::unordered_map<std::uint32_t, std::uint16_t> sparse_;
+  bool layered_ = false;  // a layer has gone over the cells
+  GidTable gids_;
   std::vector<Stack> stacks_;
   std::vector<std::uint8_t> flipped_;
   std::vector<std::uint8_t> flippedClear_;

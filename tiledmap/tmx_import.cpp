@@ -5,6 +5,7 @@
 #include "tilecore/tile_list.h"
 #include "tiledmap/failure.h"
 #include "tiledmap/tile_colours.h"
+#include "tiledmap/tmx_bake.h"
 #include "tiledmap/tmx_cells.h"
 #include "tiledmap/tmx_reader.h"
 
@@ -65,6 +66,17 @@ std::string WarnOfStaleTilesets(const TmxMap& map, Warnings& warnings) {
                              ", whose TSX may be stale)";
 }
 
+void WarnOfBakedCells(const TmxMap& map, const TileColours& colours, Warnings& warnings) {
+  warnings.push_back(
+      {map.path, "some tiles are larger than the map's " + std::to_string(map.tileWidth) + "x" +
+                     std::to_string(map.tileHeight) +
+                     " cells or moved by their tileset's offset, so Tiled draws them over their "
+                     "neighbours: each cell takes the picture Tiled draws there, and the set holds "
+                     "these " +
+                     std::to_string(colours.attributes.size()) +
+                     " pictures instead of the tilesets' tiles"});
+}
+
 void Check(const TmxImportOptions& options, const TmxStage& stage) {
   if (!options.check) return;
   if (std::optional<Problem> problem = options.check(stage)) throw Failure{std::move(*problem)};
@@ -96,7 +108,10 @@ void Import(const std::string& path, const TmxImportOptions& options, TmxImport&
       Fail(path, "property \"" + name + "\" is mapped to bit " + std::to_string(bit) +
                      ", but the attribute has bits 0 to " +
                      std::to_string(tmx.mapping.attributeBits - 1));
-  const auto tilesetTiles = [&] { return static_cast<std::int64_t>(tmx.tiles.size()); };
+  // Tiles drawn past their cells do not become tiles of the set: the cells' pictures do.
+  const auto tilesetTiles = [&] {
+    return tmx.drawsPastCells ? 0 : static_cast<std::int64_t>(tmx.tiles.size());
+  };
   Check(options, {tmx, format, tilesetTiles()});
   const Status tilesets = ReadTmxTilesets(tmx, into.warnings);
   into.files = tmx.files;
@@ -110,7 +125,10 @@ void Import(const std::string& path, const TmxImportOptions& options, TmxImport&
   into.grid.SetSize(tmx.width, tmx.height);
   if (!into.grid.AllocateCells()) Fail(path, "the map is too large to be held in memory");
   const auto cells = into.grid.cells();
-  const std::int64_t fillers = Take(ComposeCells(tmx, layers, colours, most, cells));
+  const std::int64_t fillers =
+      Take(tmx.drawsPastCells ? BakeCells(tmx, layers, colours, most, cells)
+                              : ComposeCells(tmx, layers, colours, most, cells));
+  if (tmx.drawsPastCells) WarnOfBakedCells(tmx, colours, into.warnings);
   if (fillers)
     into.warnings.push_back(
         {path, "cells left empty: " + std::to_string(fillers) +

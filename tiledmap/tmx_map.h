@@ -47,14 +47,18 @@ struct TmxGidRange {
   std::int64_t slots = 0;  // of the picture's grid
 };
 
-// One tile of a tileset: its global id, the corner of its pixels in a picture, and the
-// attribute its properties give.
+// One tile of a tileset: its global id, the corner and size of its pixels in a picture, where
+// Tiled draws it against its cell's bottom left corner, and the attribute its properties give.
 struct TmxTile {
   std::uint32_t gid = 0;
   std::int32_t image = 0;  // index into TmxMap::images
   std::int32_t x = 0;
   std::int32_t y = 0;
   std::uint32_t attribute = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t offsetX = 0;  // the tileset's <tileoffset>
+  std::int32_t offsetY = 0;
 };
 
 // Which tile properties become attribute bits: a bool property sets its bit when true, and an
@@ -79,8 +83,13 @@ struct TmxMap {
   std::string path;
   std::int32_t width = 0;  // in cells
   std::int32_t height = 0;
-  std::int32_t tileWidth = 0;  // the cell size, which every tile has
+  std::int32_t tileWidth = 0;  // the cell size
   std::int32_t tileHeight = 0;
+  // Some tile is not the cell's size, or is drawn offset: Tiled draws it past its cell.
+  bool drawsPastCells = false;
+  // The order Tiled draws a layer's cells in, which decides what overlaps what.
+  bool rightToLeft = false;
+  bool bottomToTop = false;
   // What Tiled shows where no tile is drawn: the map's background colour, black without one.
   std::array<std::uint8_t, 3> background{};
   std::vector<TmxPicture> pictures;
@@ -97,6 +106,7 @@ struct TmxMap {
   std::unordered_map<std::string, std::int32_t> pictureByPath;
   std::unordered_map<std::uint64_t, std::int32_t> imageByKey;
   std::int64_t keptPixels = 0;     // of the pictures decoded as they were read
+  std::int64_t tilePixels = 0;     // of all tiles, each its own size
   std::vector<std::string> files;  // the TSX files and pictures read
 };
 

@@ -18,13 +18,12 @@ std::vector<std::vector<std::size_t>> TilesByPicture(const TmxMap& map) {
   return tiles;
 }
 
-void CutTile(const TmxMap& map, const tilecore::PngImage& png, const TmxTile& tile, std::size_t at,
-             TilePixels& cut) {
+void CutTile(const tilecore::PngImage& png, const TmxTile& tile, std::size_t at, TilePixels& cut) {
   const auto pictureWidth = static_cast<std::size_t>(png.width);
-  for (std::int32_t y = 0; y < map.tileHeight; ++y) {
+  for (std::int32_t y = 0; y < tile.height; ++y) {
     const std::size_t row =
         static_cast<std::size_t>(tile.y + y) * pictureWidth + static_cast<std::size_t>(tile.x);
-    for (std::int32_t x = 0; x < map.tileWidth; ++x, ++at) {
+    for (std::int32_t x = 0; x < tile.width; ++x, ++at) {
       const std::size_t offset = row + static_cast<std::size_t>(x);
       const std::uint8_t* colour =
           png.indexed ? &png.palette[4 * std::size_t{png.pixels[offset]}] : &png.pixels[4 * offset];
@@ -66,11 +65,16 @@ void CheckPictureRead(const std::string& path, tilecore::PngImageRead result,
 }
 
 TilePixels CutTilePixels(TmxMap& map) {
-  const std::size_t tileBytes =
-      static_cast<std::size_t>(map.tileWidth) * static_cast<std::size_t>(map.tileHeight);
   TilePixels cut;
-  cut.rgba.resize(map.tiles.size() * tileBytes * 4);
-  cut.indices.resize(map.tiles.size() * tileBytes);
+  cut.starts.reserve(map.tiles.size() + 1);
+  std::size_t total = 0;
+  for (const TmxTile& tile : map.tiles) {
+    cut.starts.push_back(total);
+    total += static_cast<std::size_t>(tile.width) * static_cast<std::size_t>(tile.height);
+  }
+  cut.starts.push_back(total);
+  cut.rgba.resize(total * 4);
+  cut.indices.resize(total);
   cut.indexed.resize(map.pictures.size());
   const std::vector<std::vector<std::size_t>> tilesOf = TilesByPicture(map);
   const TmxPicture* first = nullptr;
@@ -87,7 +91,7 @@ TilePixels CutTilePixels(TmxMap& map) {
       Fail(picture.path, "the tileset picture changed while it was read");
     cut.indexed[p] = png.indexed;
     CheckPalette(map, picture, png, first, cut);
-    for (const std::size_t t : tilesOf[p]) CutTile(map, png, map.tiles[t], t * tileBytes, cut);
+    for (const std::size_t t : tilesOf[p]) CutTile(png, map.tiles[t], cut.starts[t], cut);
   }
   return cut;
 }

@@ -13,8 +13,9 @@
 
 namespace tiledmap {
 
-// Every tile of `map.tiles`, in that order, tileWidth x tileHeight pixels each, rows top first.
+// Every tile of `map.tiles`, in that order, each its own size, rows top first.
 struct TilePixels {
+  std::vector<std::size_t> starts;    // tile t's first pixel; one more for the end
   std::vector<std::uint8_t> rgba;     // 4 bytes a pixel: (r, g, b, a)
   std::vector<std::uint8_t> indices;  // 1 a pixel: the palette index (0 from truecolour pictures)
   std::vector<bool> indexed;          // for each of map.pictures: a palette picture

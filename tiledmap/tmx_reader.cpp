@@ -64,6 +64,15 @@ void ReadSizes(TmxMap& map, const pugi::xml_node& root) {
   map.tileHeight = static_cast<std::int32_t>(tileHeight);
 }
 
+// "right-down", "right-up", "left-down" or "left-up"; anything else Tiled reads as its default,
+// right-down.
+void ReadRenderOrder(TmxMap& map, const pugi::xml_node& root) {
+  const std::string_view order = root.attribute("renderorder").as_string("right-down");
+  const bool known = order == "right-up" || order == "left-down" || order == "left-up";
+  map.rightToLeft = known && order.starts_with("left");
+  map.bottomToTop = known && order.ends_with("up");
+}
+
 // A transparent background (Tiled's default) shows as black.
 void ReadBackground(TmxMap& map, const pugi::xml_node& root) {
   const pugi::xml_attribute attribute = root.attribute("backgroundcolor");
@@ -128,6 +137,7 @@ void CheckMapElement(TmxMap& map, const pugi::xml_node& root) {
          std::string("not a TMX map (its root element is <") + root.name() + ">, not <map>)");
   CheckKind(map, root);
   ReadSizes(map, root);
+  ReadRenderOrder(map, root);
   ReadBackground(map, root);
 }
 

@@ -14,8 +14,9 @@ namespace tiledmap {
 // larger than a TMX map may be.
 Result<TmxMap> ReadTmxHeader(const std::string& path);
 
-// Reads the tilesets (of their pictures only the headers) and lists the tile layers. Refuses
-// tiles of another size than the cell. Object and image layers are skipped with a warning.
+// Reads the tilesets (of their pictures only the headers) and lists the tile layers. Tiles of
+// another size than the cell, or drawn offset, set drawsPastCells. Object and image layers are
+// skipped with a warning.
 Status ReadTmxTilesets(TmxMap& map, Warnings& warnings);
 
 }  // namespace tiledmap

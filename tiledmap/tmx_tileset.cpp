@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "tilecore/png_image.h"
 #include "tilecore/tile_list.h"
@@ -28,6 +30,14 @@ struct TilesetSource {
 // How many pixels of pictures may be kept decoded from their reading to their cutting: 64 MB
 // of truecolour.
 constexpr std::int64_t kMostKeptPixels = std::int64_t{16} << 20;
+
+// How many pixels the tiles of all tilesets may hold: as many as the largest picture read.
+constexpr std::int64_t kMostTilePixels = std::int64_t{1} << 28;
+
+struct TileOffset {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
 
 // The highest global id a layer can name: the bits above it are flags.
 constexpr std::int64_t kLastGid = 0x0FFFFFFF;
@@ -117,13 +127,36 @@ const TmxPicture& PictureOf(const TmxMap& map, std::int32_t image) {
       .pictures[static_cast<std::size_t>(map.images[static_cast<std::size_t>(image)].picture)];
 }
 
-void CheckTileSize(const TilesetSource& source, const std::string& what, std::int64_t width,
-                   std::int64_t height, const TmxMap& map) {
+// Tiled draws a tile of another size than the cell from the cell's bottom left corner, over its
+// neighbours: the cells are then made from the picture Tiled draws. A tileset that scales its
+// tiles to the cells (Tiled 1.9's tilerendersize="grid") is refused: scaling changes pixels.
+void NoteTileSize(const TilesetSource& source, const std::string& what, std::int64_t width,
+                  std::int64_t height, TmxMap& map) {
   if (width == map.tileWidth && height == map.tileHeight) return;
-  Fail(source.file, source.name + ": " + what + " " + SizeText(width, height) +
-                        ", but the map's cells are " + SizeText(map.tileWidth, map.tileHeight) +
-                        "; every tile must be the size of a cell (cut or scale the tileset to " +
-                        SizeText(map.tileWidth, map.tileHeight) + " tiles first)");
+  if (std::string_view(source.node.attribute("tilerendersize").value()) == "grid")
+    Fail(source.file, source.name + ": " + what + " " + SizeText(width, height) +
+                          ", which Tiled scales to the map's cells of " +
+                          SizeText(map.tileWidth, map.tileHeight) +
+                          " (tilerendersize=\"grid\"); scale the tileset to " +
+                          SizeText(map.tileWidth, map.tileHeight) + " tiles first");
+  map.drawsPastCells = true;
+}
+
+// The tileset's <tileoffset>, by which Tiled moves each of its tiles when it draws them.
+TileOffset ReadTileOffset(const TilesetSource& source, TmxMap& map) {
+  const pugi::xml_node node = source.node.child("tileoffset");
+  TileOffset offset;
+  for (auto [name, value] : {std::pair{"x", &offset.x}, std::pair{"y", &offset.y}}) {
+    std::int64_t read = 0;
+    if (ReadIntAttribute(node, name, read) == AttributeRead::Malformed || read < -65535 ||
+        read > 65535)
+      Fail(source.file, source.name + ": tileoffset " + name + "=\"" +
+                            node.attribute(name).value() +
+                            "\" is not a number from -65535 to 65535");
+    *value = static_cast<std::int32_t>(read);
+  }
+  if (offset.x || offset.y) map.drawsPastCells = true;
+  return offset;
 }
 
 // The tiles must fit one tile set; checked before any is cut, so a huge sheet of tiny tiles
@@ -137,14 +170,28 @@ void CheckRoom(const TilesetSource& source, std::int64_t adding, const TmxMap& m
                           " tiles holds at most " + std::to_string(room));
 }
 
-void AddTile(std::int64_t firstGid, std::int64_t id, std::int32_t image, std::int64_t x,
-             std::int64_t y, const TilesetSource& source, TmxMap& map) {
+// Where a tile's pixels lie in its picture.
+struct TileRect {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+
+void AddTile(std::int64_t firstGid, std::int64_t id, std::int32_t image, const TileRect& rect,
+             TileOffset offset, const TilesetSource& source, TmxMap& map) {
   const std::int64_t gid = firstGid + id;
   if (gid > kLastGid)
     Fail(source.file, source.name + ": tile " + std::to_string(id) +
                           " has a global id above what a layer can name");
-  map.tiles.push_back({static_cast<std::uint32_t>(gid), image, static_cast<std::int32_t>(x),
-                       static_cast<std::int32_t>(y)});
+  map.tilePixels += rect.width * rect.height;
+  if (map.tilePixels > kMostTilePixels)
+    Fail(source.file, source.name +
+                          ": the tilesets' tiles hold more than 2^28 pixels together, "
+                          "more than tilekit reads");
+  map.tiles.push_back({static_cast<std::uint32_t>(gid), image, static_cast<std::int32_t>(rect.x),
+                       static_cast<std::int32_t>(rect.y), 0, static_cast<std::int32_t>(rect.width),
+                       static_cast<std::int32_t>(rect.height), offset.x, offset.y});
 }
 
 // Slots past the tilecount that a saved tileset never has: a whole empty row, or a picture of
@@ -163,7 +210,8 @@ void ReadImageTiles(const TilesetSource& source, const pugi::xml_node& image, st
   const std::int64_t tileHeight = IntOr(source, node, "tileheight", 0, 1);
   const std::int64_t margin = IntOr(source, node, "margin", 0, 0);
   const std::int64_t spacing = IntOr(source, node, "spacing", 0, 0);
-  CheckTileSize(source, "has tiles of", tileWidth, tileHeight, map);
+  NoteTileSize(source, "has tiles of", tileWidth, tileHeight, map);
+  const TileOffset offset = ReadTileOffset(source, map);
   const std::int32_t index = LoadImage(source, image, map);
   const TmxPicture& png = PictureOf(map, index);
   // As Tiled cuts a picture: a tile wherever one fits after the margin, with no margin needed
@@ -179,8 +227,10 @@ void ReadImageTiles(const TilesetSource& source, const pugi::xml_node& image, st
     count = stated;
   CheckRoom(source, count, map);
   for (std::int64_t id = 0; id < count; ++id)
-    AddTile(firstGid, id, index, margin + id % columns * (tileWidth + spacing),
-            margin + id / columns * (tileHeight + spacing), source, map);
+    AddTile(firstGid, id, index,
+            {margin + id % columns * (tileWidth + spacing),
+             margin + id / columns * (tileHeight + spacing), tileWidth, tileHeight},
+            offset, source, map);
   // Tiled offers every slot of the grid, those past the tilecount too.
   if (count < columns * rows && firstGid + count <= kLastGid)
     map.fillers.push_back(
@@ -201,6 +251,7 @@ void ReadCollectionTiles(const TilesetSource& source, std::int64_t firstGid, Tmx
     if (tiles[i].first == tiles[i - 1].first)
       Fail(source.file,
            source.name + ": tile " + std::to_string(tiles[i].first) + " is given twice");
+  const TileOffset offset = ReadTileOffset(source, map);
   for (const auto& [id, tile] : tiles) {
     const std::int32_t index = LoadImage(source, tile.child("image"), map);
     const TmxPicture& png = PictureOf(map, index);
@@ -208,11 +259,11 @@ void ReadCollectionTiles(const TilesetSource& source, std::int64_t firstGid, Tmx
     const std::int64_t y = IntOr(source, tile, "y", 0, 0);
     const std::int64_t width = IntOr(source, tile, "width", png.width - x, 1);
     const std::int64_t height = IntOr(source, tile, "height", png.height - y, 1);
-    CheckTileSize(source, "tile " + std::to_string(id) + " is", width, height, map);
+    NoteTileSize(source, "tile " + std::to_string(id) + " is", width, height, map);
     if (x + width > png.width || y + height > png.height)
       Fail(source.file, source.name + ": tile " + std::to_string(id) +
                             " reaches outside its picture " + png.path);
-    AddTile(firstGid, id, index, x, y, source, map);
+    AddTile(firstGid, id, index, {x, y, width, height}, offset, source, map);
   }
 }
 

@@ -424,13 +424,14 @@ TEST_F(CartoTmxTest, AnExportNamedOtherwiseThanTmxIsRefusedAndWritesNothing) {
 
 // Tiled's own examples open as Tiled draws them: the map bitmap holds tmxrasterizer's pixels.
 // Their sheets are first cut to 255 colours (more are refused, as the refusal tells the user);
-// Tiled draws the same copies. A map whose tiles are larger than its cells is refused.
+// Tiled draws the same copies. perspective_walls' tiles are larger than its cells: each cell
+// takes what Tiled draws there, which the user is told.
 struct Example {
   const char* file;
   const char* sheet;
-  int layerRow;         // -1: no layer dialog
-  const char* shown;    // tmxrasterizer's options for the same layers
-  const char* refused;  // part of the reason; null: opened
+  int layerRow;       // -1: no layer dialog
+  const char* shown;  // tmxrasterizer's options for the same layers
+  const char* told;   // part of what the user is told; null: nothing
 };
 
 bool HaveConvert() { return std::system("command -v convert >/dev/null 2>&1") == 0; }
@@ -447,8 +448,8 @@ TEST_F(CartoTmxTest, TiledsOwnExamplesLookAsTiledDrawsThem) {
   const Example examples[] = {
       {"desert.tmx", "tmw_desert_spacing.png", -1, "", nullptr},
       {"sewers.tmx", "sewer_tileset.png", 0, "--show-layer Bottom", nullptr},  // Top: opacity
-      {"perspective_walls.tmx", "perspective_walls.png", -1, "",
-       "has tiles of 64x64, but the map's cells are 31x31"},
+      {"perspective_walls.tmx", "perspective_walls.png", 3, "",
+       "each cell takes the picture Tiled draws there"},
   };
   for (const Example& example : examples) {
     SCOPED_TRACE(example.file);
@@ -458,24 +459,23 @@ TEST_F(CartoTmxTest, TiledsOwnExamplesLookAsTiledDrawsThem) {
     ASSERT_TRUE(Start());
     PlanPick(dir.File(example.file));
     if (example.layerRow >= 0) PlanLayer(example.layerRow);
-    if (example.refused) PlanAnswer(QMessageBox::Ok);
+    if (example.told) PlanAnswer(QMessageBox::Ok);
     Run(kOpenMap);
-    if (example.refused) {
-      ASSERT_EQ(SeenTexts().size(), 1u);
-      EXPECT_TRUE(SeenTexts()[0].contains(example.refused)) << SeenTexts()[0].toStdString();
-    } else {
-      testsupport::FakeUserInterface ui;
-      ASSERT_TRUE(doc().ExportMapBitmapTo(dir.File("map.bmp"), tiles().tileSet(), ui));
-      const Bytes bmp = testsupport::ReadBytes(dir.File("map.bmp"));
-      ASSERT_GT(bmp.size(), 57u);
-      const auto rendered = testsupport::RenderTmx(dir.File(example.file), dir.File("rendered.png"),
-                                                   {bmp[56], bmp[55], bmp[54]}, example.shown);
-      ASSERT_TRUE(rendered);
-      const testsupport::RgbPicture exported = testsupport::BmpPicture(bmp);
-      EXPECT_EQ(exported.width, rendered->width);
-      EXPECT_EQ(exported.height, rendered->height);
-      EXPECT_TRUE(exported == *rendered);
+    ASSERT_EQ(SeenTexts().size(), example.told ? 1u : 0u);
+    if (example.told) {
+      EXPECT_TRUE(SeenTexts()[0].contains(example.told)) << SeenTexts()[0].toStdString();
     }
+    testsupport::FakeUserInterface ui;
+    ASSERT_TRUE(doc().ExportMapBitmapTo(dir.File("map.bmp"), tiles().tileSet(), ui));
+    const Bytes bmp = testsupport::ReadBytes(dir.File("map.bmp"));
+    ASSERT_GT(bmp.size(), 57u);
+    const auto rendered = testsupport::RenderTmx(dir.File(example.file), dir.File("rendered.png"),
+                                                 {bmp[56], bmp[55], bmp[54]}, example.shown);
+    ASSERT_TRUE(rendered);
+    const testsupport::RgbPicture exported = testsupport::BmpPicture(bmp);
+    EXPECT_EQ(exported.width, rendered->width);
+    EXPECT_EQ(exported.height, rendered->height);
+    EXPECT_TRUE(exported == *rendered);
     TearDown();
     seen->clear();
   }

@@ -449,20 +449,6 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {},
                 "m.tmx: the map has no visible tile layer (tile layers: \"Ground\"); name one with --layer NAME"},
-        Refusal{"TilesOfAnotherSize",
-                Tilesets([](const FromTmx& t) { t.WriteSheet(); },
-                         ImageTilesetXml(1, "big", 4, 4, "sheet.png", 4, 4)),
-                {},
-                "m.tmx: tileset \"big\": has tiles of 4x4, but the map's cells are 2x2; every tile must be "
-                "the size of a cell (cut or scale the tileset to 2x2 tiles first)"},
-        Refusal{"CollectionTileOfAnotherSize",
-                Tilesets([](const FromTmx& t) { t.WriteSheet(); },
-                         " <tileset firstgid=\"1\" name=\"c\" tilewidth=\"4\" tileheight=\"4\" tilecount=\"1\" "
-                         "columns=\"0\">\n  <tile id=\"0\"><image source=\"sheet.png\" width=\"4\" "
-                         "height=\"4\"/></tile>\n </tileset>\n"),
-                {},
-                "m.tmx: tileset \"c\": tile 0 is 4x4, but the map's cells are 2x2; every tile must be "
-                "the size of a cell (cut or scale the tileset to 2x2 tiles first)"},
         Refusal{"TooManyColours",
                 Tilesets([](const FromTmx& t) { WriteRgbaPng(t.FileFor("many.png"), 16, 17, ManyColours(272)); },
                          ImageTilesetXml(1, "many", 16, 17, "many.png", 16, 17), 16, 17),
