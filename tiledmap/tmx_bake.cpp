@@ -17,7 +17,9 @@ namespace {
 // A layer cell as drawn: the flag bits over the tileset tile's number, or nothing.
 constexpr std::uint32_t kNothing = 0xFFFFFFFF;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 std::string Size(std::int32_t w, std::int32_t h) {
   return std::to_string(w) + "x" + std::to_string(h);
@@ -98,7 +100,8 @@ class CellBaker {
       const std::int64_t y = map_.bottomToTop ? last - k : first + k;
       for (std::int32_t i = 0; i < map_.width; ++i) {
         const std::int32_t x = map_.rightToLeft ? map_.width - 1 - i : i;
-        const std::uint32_t placed = layer[std::size_t(y) * std::size_t(map_.width) + std::size_t(x)];
+        const std::uint32_t placed =
+            layer[std::size_t(y) * std::size_t(map_.width) + std::size_t(x)];
         if (placed != kNothing) Draw(placed, x, y, row);
       }
     }
@@ -166,7 +169,8 @@ class CellBaker {
       Fail(map_.path, "the map needs more than " + std::to_string(most_) +
                           " tiles (the different pictures its cells show, drawn as Tiled draws "
                           "its tiles that reach past their cells), more than a tile set of " +
-                          Size(map_.tileWidth, map_.tileHeight) + " tiles or a map cell can number");
+                          Size(map_.tileWidth, map_.tileHeight) +
+                          " tiles or a map cell can number");
     const std::size_t cellWidth = std::size_t(map_.tileWidth);
     for (std::size_t py = 0; py < std::size_t(map_.tileHeight); ++py) {
       const std::size_t at = py * width_ + std::size_t(x) * cellWidth;
@@ -182,7 +186,7 @@ class CellBaker {
   const TmxMap& map_;
   TileColours& tiles_;
   std::int64_t most_;
-  std::size_t width_;      // of the map in pixels
+  std::size_t width_;  // of the map in pixels
   std::size_t cellBytes_;
   std::int64_t reachFrom_ = 0;
   std::int64_t reachTo_ = 0;

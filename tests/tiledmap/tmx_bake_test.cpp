@@ -20,10 +20,10 @@ constexpr unsigned kFlipH = 0x80000000;
 
 struct BakeCase {
   const char* what;
-  int width, height;            // the map, in cells
+  int width, height;  // the map, in cells
   int cellWidth, cellHeight;
-  const char* order;            // renderorder
-  const char* tileset;          // more of the <tileset> element: <tileoffset>
+  const char* order;                          // renderorder
+  const char* tileset;                        // more of the <tileset> element: <tileoffset>
   std::vector<std::vector<unsigned>> layers;  // gids, bottom layer first
   std::vector<std::uint16_t> cells;
   std::vector<std::vector<std::uint8_t>> tiles;  // each tile's pixels, rows top first
@@ -44,17 +44,18 @@ void WriteBakeMap(const std::string& path, const BakeCase& c) {
     layers += " <layer name=\"l" + std::to_string(l) + "\" width=\"" + w + "\" height=\"" + h +
               "\">\n  <data encoding=\"csv\">" + Csv(c.layers[l]) + "</data>\n </layer>\n";
   tiledtest::WriteText(
-      path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" "
-            "orientation=\"orthogonal\" renderorder=\"" +
-                std::string(c.order) + "\" width=\"" + w + "\" height=\"" + h + "\" tilewidth=\"" +
-                std::to_string(c.cellWidth) + "\" tileheight=\"" + std::to_string(c.cellHeight) +
-                "\">\n <tileset firstgid=\"1\" name=\"big\" tilewidth=\"4\" tileheight=\"4\" "
-                "tilecount=\"3\" columns=\"3\">\n" +
-                c.tileset +
-                "  <image source=\"set.png\" trans=\"000000\" width=\"12\" height=\"4\"/>\n"
-                "  <tile id=\"1\"><properties><property name=\"solid\" type=\"bool\" "
-                "value=\"true\"/></properties></tile>\n </tileset>\n" +
-                layers + "</map>\n");
+      path,
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" "
+      "orientation=\"orthogonal\" renderorder=\"" +
+          std::string(c.order) + "\" width=\"" + w + "\" height=\"" + h + "\" tilewidth=\"" +
+          std::to_string(c.cellWidth) + "\" tileheight=\"" + std::to_string(c.cellHeight) +
+          "\">\n <tileset firstgid=\"1\" name=\"big\" tilewidth=\"4\" tileheight=\"4\" "
+          "tilecount=\"3\" columns=\"3\">\n" +
+          c.tileset +
+          "  <image source=\"set.png\" trans=\"000000\" width=\"12\" height=\"4\"/>\n"
+          "  <tile id=\"1\"><properties><property name=\"solid\" type=\"bool\" "
+          "value=\"true\"/></properties></tile>\n </tileset>\n" +
+          layers + "</map>\n");
 }
 
 tiledmap::TmxImportOptions Options() {
@@ -71,25 +72,67 @@ const std::vector<std::uint8_t> k3 = {3, 3, 3, 3};
 TEST(TmxBake, EachCellTakesThePictureTiledDrawsThere) {
   const BakeCase cases[] = {
       // Tile 1 at (0, 1) covers the whole 4x4 map; tile 2 at (1, 1) its right half, after it.
-      {"larger tiles, right-down", 2, 2, 2, 2, "right-down", "", {{0, 0, 2, 3}},
-       {0, 1, 2, 1}, {k2, k3, k2}, {0, 0, 1}},
+      {"larger tiles, right-down",
+       2,
+       2,
+       2,
+       2,
+       "right-down",
+       "",
+       {{0, 0, 2, 3}},
+       {0, 1, 2, 1},
+       {k2, k3, k2},
+       {0, 0, 1}},
       // Drawn right to left, tile 1 comes last and covers tile 2.
-      {"larger tiles, left-down", 2, 2, 2, 2, "left-down", "", {{0, 0, 2, 3}},
-       {0, 0, 1, 0}, {k2, k2}, {0, 1}},
+      {"larger tiles, left-down",
+       2,
+       2,
+       2,
+       2,
+       "left-down",
+       "",
+       {{0, 0, 2, 3}},
+       {0, 0, 1, 0},
+       {k2, k2},
+       {0, 1}},
       // Tile 2 at (1, 0) fills its cell from below; tile 0 over all, flipped so that its
       // transparent pixel is at the top right, shows it there.
-      {"transparent pixels over a lower layer", 2, 2, 2, 2, "right-down", "",
+      {"transparent pixels over a lower layer",
+       2,
+       2,
+       2,
+       2,
+       "right-down",
+       "",
        {{0, 3, 0, 0}, {0, 0, 1 | kFlipH, 0}},
-       {0, 1, 0, 0}, {{1, 1, 1, 1}, {1, 3, 1, 1}}, {0, 0}},
+       {0, 1, 0, 0},
+       {{1, 1, 1, 1}, {1, 3, 1, 1}},
+       {0, 0}},
       // Cell-sized tiles moved right by half a cell: what falls outside the map is not drawn.
-      {"a tileset's offset", 2, 1, 4, 4, "right-down", "  <tileoffset x=\"2\" y=\"0\"/>\n",
+      {"a tileset's offset",
+       2,
+       1,
+       4,
+       4,
+       "right-down",
+       "  <tileoffset x=\"2\" y=\"0\"/>\n",
        {{2, 0}},
        {0, 1},
-       {{0, 0, 2, 2, 0, 0, 2, 2, 0, 0, 2, 2, 0, 0, 2, 2}, {2, 2, 0, 0, 2, 2, 0, 0, 2, 2, 0, 0, 2, 2, 0, 0}},
+       {{0, 0, 2, 2, 0, 0, 2, 2, 0, 0, 2, 2, 0, 0, 2, 2},
+        {2, 2, 0, 0, 2, 2, 0, 0, 2, 2, 0, 0, 2, 2, 0, 0}},
        {1, 0}},
       // A tall tile reaches one cell up; nothing reaches the top cell, which stays empty.
-      {"a cell nothing reaches", 1, 3, 4, 2, "right-down", "", {{0, 0, 3}},
-       {E, 0, 0}, {{3, 3, 3, 3, 3, 3, 3, 3}}, {0}},
+      {"a cell nothing reaches",
+       1,
+       3,
+       4,
+       2,
+       "right-down",
+       "",
+       {{0, 0, 3}},
+       {E, 0, 0},
+       {{3, 3, 3, 3, 3, 3, 3, 3}},
+       {0}},
   };
   for (const BakeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,7 +142,8 @@ TEST(TmxBake, EachCellTakesThePictureTiledDrawsThere) {
     tiledmap::TmxImport map;
     const tiledmap::Status status = tiledmap::ImportTmx(dir.File("m.tmx"), Options(), map);
     ASSERT_TRUE(status.ok()) << status.problem().Line();
-    EXPECT_EQ(std::vector<std::uint16_t>(map.grid.cells().begin(), map.grid.cells().end()), c.cells);
+    EXPECT_EQ(std::vector<std::uint16_t>(map.grid.cells().begin(), map.grid.cells().end()),
+              c.cells);
     ASSERT_EQ(map.set.tiles.GetCount(), static_cast<int>(c.tiles.size()));
     EXPECT_EQ(map.set.format.width, c.cellWidth);
     for (std::size_t t = 0; t < c.tiles.size(); ++t) {
