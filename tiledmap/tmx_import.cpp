@@ -56,8 +56,8 @@ std::string WarnOfStaleTilesets(const TmxMap& map, Warnings& warnings) {
     warnings.push_back(
         {map.path, "the map uses global ids past the tilecount of " + range.tileset + " (" +
                        std::to_string(range.tileCount) + "), whose picture now holds " +
-                       std::to_string(range.slots) + " tiles (ids " + std::to_string(range.first) +
-                       " to " + std::to_string(range.last) +
+                       std::to_string(range.gridSlots) + " tiles (ids " +
+                       std::to_string(range.first) + " to " + std::to_string(range.last) +
                        "): its TSX file may be stale; open the tileset in Tiled and save it"});
     names += (names.empty() ? "" : ", ") + range.tileset;
   }

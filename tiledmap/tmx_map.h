@@ -44,7 +44,7 @@ struct TmxGidRange {
   bool grown = false;
   std::string tileset;  // for messages: "tileset "name""
   std::int64_t tileCount = 0;
-  std::int64_t slots = 0;  // of the picture's grid
+  std::int64_t gridSlots = 0;  // of the picture's grid
 };
 
 // One tile of a tileset: its global id, the corner and size of its pixels in a picture, where
