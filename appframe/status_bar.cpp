@@ -15,6 +15,10 @@ constexpr const char* kIndicatorTexts[] = {"CAP", "NUM", "SCRL"};
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), idle_(new QLabel(IdleText(), this)) {
   // Prompts are shown as temporary messages over the idle pane, which returns by itself.
   addWidget(idle_, 1);
+  // QStatusBar hides the pane only while it is visible: a message given before the window
+  // first shows would be drawn over the idle text.
+  connect(this, &QStatusBar::messageChanged, idle_,
+          [this](const QString& message) { idle_->setVisible(message.isEmpty()); });
   position_ = new QLabel(this);
   position_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   addPermanentWidget(position_);

@@ -74,6 +74,22 @@ TEST_F(BarsTest, PointingAtAButtonShowsItsPromptThenTheIdleText) {
   EXPECT_EQ(status->ShownMessage(), QStringLiteral("준비"));
 }
 
+// A message given before the window first shows (a file named on the command line) is drawn
+// alone, not over the idle text, and the idle text returns when it goes.
+TEST_F(BarsTest, AMessageGivenBeforeTheWindowShowsHidesTheIdleText) {
+  StatusBar* status = frame.Status();
+  QLabel* idle = nullptr;
+  for (QLabel* label : status->findChildren<QLabel*>())
+    if (label->text() == StatusBar::IdleText()) idle = label;
+  ASSERT_NE(idle, nullptr);
+  status->showMessage(QStringLiteral("opened"));
+  ASSERT_TRUE(testing::ShowActive(frame));
+  EXPECT_FALSE(idle->isVisible());
+  status->clearMessage();
+  EXPECT_TRUE(idle->isVisible());
+  EXPECT_EQ(status->ShownMessage(), QStringLiteral("준비"));
+}
+
 TEST_F(BarsTest, HighlightedMenuItemShowsItsPrompt) {
   ASSERT_TRUE(testing::ShowActive(frame));
   QMenu* file = frame.menuBar()->actions().first()->menu();
