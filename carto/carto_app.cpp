@@ -93,7 +93,8 @@ bool CCartoApp::Recover(const editorui::RecoveryEntry& entry) {
   // The map shown (one named on the command line) gives way only after its own question.
   if (!entry.Recoverable() || !recovery || !doc_->SaveModified()) return false;
   if (!doc_->RecoverMap(entry.base + editorui::kRecoveryMapExt,
-                        entry.base + editorui::kRecoveryTileExt, entry.info.originalPath))
+                        entry.base + editorui::kRecoveryTileExt, entry.info.originalPath,
+                        entry.info.layoutPending))
     return false;
   recovery->Adopt(entry.base);
   recovery->WriteNow();

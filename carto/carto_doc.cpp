@@ -69,13 +69,14 @@ void CCartoDoc::StartRecovery(editorui::RecoveryStore& store) {
       store, history_,
       [this] {
         const mapcore::MapDocument& map = map_.mutableDoc();
-        return editorui::MapRecoveryJob(map.grid, map.format, tiles_.set());
+        return editorui::MapRecoveryJob(map.grid, map.format, tiles_.set(), tiles_.attrNames());
       },
       [this] {
         editorui::RecoveryInfo info;
         if (map_.doc().HasFile()) info.originalPath = map_.doc().filePath;
         // The question at the next start names the map as its window did.
         info.title = GetTitle().toStdString();
+        info.layoutPending = layoutPending_;
         return info;
       });
 }

@@ -92,10 +92,11 @@ class CCartoDoc : public appframe::Document, public editorui::TileViewOwner {
   bool SaveMapAs();
   // Unsaved work brought back after a crash: the map at `mapPath` (with the tile set at
   // `tilePath` when the map does not carry it) becomes the map of `originalPath` (bytes; empty
-  // for an untitled map), modified. False when it could not be read: the map is then a fresh
-  // untitled one.
+  // for an untitled map), modified, with the bit names beside `tilePath`. An untitled map from a
+  // Tiled map whose layout was still to be chosen (`layoutPending`) asks for it at its first
+  // save. False when it could not be read: the map is then a fresh untitled one.
   bool RecoverMap(const std::string& mapPath, const std::string& tilePath,
-                  const std::string& originalPath);
+                  const std::string& originalPath, bool layoutPending = false);
   void ExportMapBitmap();
   // Whether the map's cells depend on a tile file (the map does not carry its tiles) whose
   // tiles differ from the set here.

@@ -366,7 +366,7 @@ void CCartoDoc::AfterOpen(bool ok) {
 }
 
 bool CCartoDoc::RecoverMap(const std::string& mapPath, const std::string& tilePath,
-                           const std::string& originalPath) {
+                           const std::string& originalPath, bool layoutPending) {
   EndStroke();
   mapcore::MapDocument& map = map_.mutableDoc();
   const bool ok = tiles_.Load([&](tilecore::TileSet& set) {
@@ -383,6 +383,8 @@ bool CCartoDoc::RecoverMap(const std::string& mapPath, const std::string& tilePa
   }
   // A recovered tile set is unsaved work too, unlike one read from a map that carries it.
   StartOver();
+  ReadBitNames(ok ? tilePath : std::string());
+  layoutPending_ = ok && layoutPending && !map.hasFile;
   if (ok) history_.MarkDirty();
   AfterFileCommand(false);
   return ok;

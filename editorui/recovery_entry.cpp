@@ -89,6 +89,8 @@ bool ParseRecoveryInfo(const std::string& text, RecoveryInfo& info) {
   info.program = Text(object, "program");
   info.pid = Number(object, "pid");
   info.time = Number(object, "time");
+  const auto pending = object.find("layoutPending");
+  info.layoutPending = pending != object.end() && pending->is_boolean() && pending->get<bool>();
   return true;
 }
 
@@ -103,6 +105,7 @@ std::string RecoveryInfoText(const RecoveryInfo& info) {
   object["program"] = info.program;
   object["pid"] = info.pid;
   object["time"] = info.time;
+  if (info.layoutPending) object["layoutPending"] = true;
   // A title that is not UTF-8 must not stop the write.
   return object.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

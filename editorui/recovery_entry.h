@@ -16,6 +16,8 @@ struct RecoveryInfo {
   std::string program;
   std::int64_t pid = 0;
   std::int64_t time = 0;  // seconds since the epoch of the last write
+  // A map from a Tiled map, never saved: its first save asks for a layout.
+  bool layoutPending = false;
 };
 
 // Why an entry cannot be recovered; its files can still be deleted.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "mapcore/map_file_pair.h"
 #include "mapcore/map_format.h"
@@ -28,23 +30,27 @@ bool WriteTiles(const tilecore::TileSet& set, const std::string& base) {
          !tilecore::CommitAll({&*pending.data, &*pending.format});
 }
 
-// The names go in the same commit as the tiles; an entry without names has no names file, also
+// The names go in the same commit as `files`; an entry without names has no names file, also
 // when an earlier write of the entry had one.
-bool WriteTilesAndNames(const tilecore::TileSet& set, const tilecore::AttrNames& names,
-                        const std::string& base) {
+bool CommitWithNames(std::vector<tilecore::AtomicFile*> files, const tilecore::AttrNames& names,
+                     const std::string& base) {
   const std::string namesPath = base + kRecoveryNamesExt;
   DropNonFile(namesPath);
-  if (!tilecore::AnyNamed(names)) {
-    std::remove(namesPath.c_str());
-    return WriteTiles(set, base);
-  }
+  std::optional<tilecore::AtomicFile> namesFile;
+  if (!tilecore::WritePendingAttrNames(namesPath, names, namesFile)) return false;
+  if (namesFile) files.push_back(&*namesFile);
+  if (tilecore::CommitAll(files)) return false;
+  if (!namesFile) std::remove(namesPath.c_str());
+  return true;
+}
+
+bool WriteTilesAndNames(const tilecore::TileSet& set, const tilecore::AttrNames& names,
+                        const std::string& base) {
   for (const char* ext : {kRecoveryTileExt, kRecoveryTileFormatExt}) DropNonFile(base + ext);
   tilecore::PendingTilePair pending;
-  if (WriteTileFilePair(set, base + kRecoveryTileExt, pending) != tilecore::TileSaveResult::Saved)
-    return false;
-  tilecore::AtomicFile namesFile(namesPath);
-  return namesFile.stream() && tilecore::WriteAttrNames(namesFile.stream(), names) &&
-         namesFile.Finish() && !tilecore::CommitAll({&*pending.data, &*pending.format, &namesFile});
+  return WriteTileFilePair(set, base + kRecoveryTileExt, pending) ==
+             tilecore::TileSaveResult::Saved &&
+         CommitWithNames({&*pending.data, &*pending.format}, names, base);
 }
 
 }  // namespace
@@ -54,7 +60,8 @@ RecoveryFiles TileRecoveryFiles() {
 }
 
 RecoveryFiles MapRecoveryFiles() {
-  return {{kRecoveryMapExt, kRecoveryMapFormatExt}, {kRecoveryTileExt, kRecoveryTileFormatExt}};
+  return {{kRecoveryMapExt, kRecoveryMapFormatExt},
+          {kRecoveryTileExt, kRecoveryTileFormatExt, kRecoveryNamesExt}};
 }
 
 bool EmbedsTileSet(const mapcore::MapFormat& format) { return format.Holds(mapcore::MapTileFile); }
@@ -67,17 +74,18 @@ RecoveryWriter::Job TileSetRecoveryJob(const tilecore::TileSet& set,
 }
 
 RecoveryWriter::Job MapRecoveryJob(const mapcore::MapGrid& grid, const mapcore::MapFormat& format,
-                                   const tilecore::TileSet& tiles) {
+                                   const tilecore::TileSet& tiles,
+                                   const tilecore::AttrNames& names) {
   auto copy = CopyOf(tiles);
   if (!copy) return {};
   auto map = std::make_shared<const mapcore::MapGrid>(grid);
   const bool beside = !EmbedsTileSet(format) && tiles.tiles.GetCount() > 0;
-  return [copy, map, format, beside](const std::string& base) {
+  return [copy, map, format, beside, names](const std::string& base) {
     if (beside && !WriteTiles(*copy, base)) return false;
     for (const char* ext : {kRecoveryMapExt, kRecoveryMapFormatExt}) DropNonFile(base + ext);
     mapcore::PendingMapPair pending;
     return mapcore::WriteMapFilePair(base + kRecoveryMapExt, *map, format, *copy, pending) &&
-           !tilecore::CommitAll({&*pending.map, &*pending.format});
+           CommitWithNames({&*pending.map, &*pending.format}, names, base);
   };
 }
 

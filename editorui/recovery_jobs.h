@@ -32,9 +32,11 @@ RecoveryFiles MapRecoveryFiles();
 RecoveryWriter::Job TileSetRecoveryJob(const tilecore::TileSet& set,
                                        const tilecore::AttrNames& names = {});
 // A map as base.map and base.mfx; its tile set goes inside when the layout embeds it, and
-// otherwise beside it as base.til and base.tfx (nothing while the set has no tiles).
+// otherwise beside it as base.til and base.tfx (nothing while the set has no tiles). The names
+// of its bits go beside base.til with the map, when any is named.
 RecoveryWriter::Job MapRecoveryJob(const mapcore::MapGrid& grid, const mapcore::MapFormat& format,
-                                   const tilecore::TileSet& tiles);
+                                   const tilecore::TileSet& tiles,
+                                   const tilecore::AttrNames& names = {});
 
 // Whether a map layout carries its tile set inside the map file.
 bool EmbedsTileSet(const mapcore::MapFormat& format);

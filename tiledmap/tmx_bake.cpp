@@ -14,6 +14,10 @@
 namespace tiledmap {
 namespace {
 
+// How many pixels a row of cells may hold while its tiles are drawn into it: a canvas of 128 MB
+// and its mask.
+constexpr std::int64_t kMostRowPixels = std::int64_t{1} << 27;
+
 // A layer cell as drawn: the flag bits over the tileset tile's number, or nothing.
 constexpr std::uint32_t kNothing = 0xFFFFFFFF;
 
@@ -206,6 +210,12 @@ class CellBaker {
 Result<std::int64_t> BakeCells(const TmxMap& map, const std::vector<const TmxTileLayer*>& layers,
                                TileColours& tiles, std::int64_t most,
                                std::span<std::uint16_t> cells) {
+  const std::int64_t rowPixels =
+      std::int64_t{map.width} * map.tileWidth * std::int64_t{map.tileHeight};
+  if (rowPixels > kMostRowPixels)
+    return Problem{map.path, "a row of the map's cells holds " + std::to_string(rowPixels) +
+                                 " pixels, more than the 2^27 its tiles can be drawn into at a "
+                                 "time (its tiles reach past their cells)"};
   if (map.tiles.size() >= GidTable::kNoTile)
     return Problem{map.path, "the tilesets hold " + std::to_string(map.tiles.size()) +
                                  " tiles, more than the " + std::to_string(GidTable::kNoTile - 1) +

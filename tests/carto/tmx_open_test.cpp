@@ -13,9 +13,11 @@
 #include "carto/tmx_dialogs.h"
 #include "carto/tmx_open.h"
 #include "carto_fixture.h"
+#include "editorui/recovery_writer.h"
 #include "fake_user_interface.h"
 #include "golden_files.h"
 #include "tiled_render.h"
+#include "uisupport/recovery_scripts.h"
 #include "uisupport/window_title.h"
 
 namespace carto::test {
@@ -367,6 +369,36 @@ TEST_F(CartoTmxNamesTest, NamesThatCannotBeWrittenStopTheSaveAndSaySo) {
   EXPECT_TRUE(SeenTexts()[1].contains("level.attrnames.json")) << SeenTexts()[1].toStdString();
   EXPECT_FALSE(std::filesystem::exists(dir.File("level.map")));
   EXPECT_TRUE(document().IsModified());
+}
+
+// A Tiled map not yet saved comes back after a crash with its bits' names, and its first save
+// still asks for the layout. The crash: the recovery folder is kept aside while the editor ends
+// (which removes its entry), then put back.
+TEST_F(CartoTmxNamesTest, ATiledMapComesBackAfterACrashWithItsNamesAndItsLayoutToChoose) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(Start());
+  OpenWithNames();
+  app->Recovery()->WriteNow();
+  app->Recovery()->Wait();
+  const std::string kept = dir.File("kept");
+  fs::copy(stateDir.path(), kept, fs::copy_options::recursive);
+  document().SetModifiedFlag(false);
+  app.reset();
+  Settle();
+  fs::remove_all(stateDir.path());
+  fs::copy(kept, stateDir.path(), fs::copy_options::recursive);
+
+  runner.Plan(uitest::AnswerRecovery({editorui::RecoveryAnswer::Recover}));
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(document().IsModified());
+  EXPECT_EQ(document().model().attrNames()[1], "ladder");
+  EXPECT_TRUE(document().layoutPending());
+  PlanLayoutOk();
+  PlanPick(dir.File("level.map"));
+  Run(kSaveMap);
+  EXPECT_EQ(runner.pending(), 0);
+  EXPECT_EQ(Names("level.attrnames.json"),
+            testsupport::ReadBytes(Golden("two_layers.attrnames.json")));
 }
 
 TEST_F(CartoTmxTest, ExportWritesWhatFromTmxReadsBackCellForCellWithTheAttributes) {

@@ -177,6 +177,21 @@ TEST(TmxBake, ACollectionTileLargerThanItsCellCoversItsNeighbours) {
   for (int t = 0; t < 3; ++t) EXPECT_EQ(map.set.tiles.GetPixels(t)[5], t + 1) << t;
 }
 
+// The cells of one row are drawn together: a row too large to hold is refused, not tried.
+TEST(TmxBake, ARowOfCellsTooLargeToDrawIsRefused) {
+  TempDir dir;
+  tiledtest::WriteSheet(dir.File("set.png"), 3);
+  BakeCase c{"", 2049, 1, 256, 256, "right-down", "", {std::vector<unsigned>(2049, 0)}, {}, {}, {}};
+  WriteBakeMap(dir.File("m.tmx"), c);
+  tiledmap::TmxImport map;
+  const tiledmap::Status status = tiledmap::ImportTmx(dir.File("m.tmx"), Options(), map);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.problem().Line(),
+            dir.File("m.tmx") +
+                ": a row of the map's cells holds 134283264 pixels, more than the 2^27 its tiles "
+                "can be drawn into at a time (its tiles reach past their cells)");
+}
+
 TEST(TmxBake, TilesTiledScalesToTheCellsAreRefused) {
   TempDir dir;
   tiledtest::WriteSheet(dir.File("set.png"), 3);
