@@ -126,7 +126,14 @@ inline = re.sub(r'<tileset firstgid="1" source="set.tsx"/>',
                 lambda m: tsx.decode().split("?>", 1)[-1].strip().replace("<tileset ", '<tileset firstgid="1" ', 1), tmx)
 forms["inline"] = inline
 forms["two_layers"] = tmx.replace("</layer>", "</layer>\n" + tmx[tmx.index("<layer"):tmx.index("</layer>") + 8].replace('name="', 'name="top'), 1)
+# Tiles larger than the cells and moved by an offset, drawn left-up: drawn into the cells.
+forms["past_cells"] = re.sub(
+    r'(<map[^>]*?) tilewidth="(\d+)" tileheight="(\d+)"',
+    lambda m: f'{m.group(1)} tilewidth="{int(m.group(2)) // 2}" tileheight="{int(m.group(3)) // 2}"',
+    tmx, count=1).replace('renderorder="right-down"', 'renderorder="left-up"')
+tsxOf = {"past_cells": tsx.replace(b"<image", b'<tileoffset x="-3" y="2"/>\n <image', 1)}
 for name, text in forms.items():
+    own = tsxOf.get(name, tsx)
     with open(f"{out}/{name}", "wb") as f:
-        f.write(struct.pack("<H", len(png)) + png + struct.pack("<H", len(tsx)) + tsx + text.encode())
+        f.write(struct.pack("<H", len(png)) + png + struct.pack("<H", len(own)) + own + text.encode())
 PY
