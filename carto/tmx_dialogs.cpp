@@ -117,7 +117,7 @@ std::optional<LayerChoice> TmxDialogs::ChooseLayer(
   const int row = dialog.chosenRow();
   if (row < 0) return std::nullopt;
   if (static_cast<std::size_t>(row) >= layers.size()) return LayerChoice{std::nullopt, true};
-  return LayerChoice{layers[static_cast<std::size_t>(row)].name, false};
+  return LayerChoice{static_cast<std::size_t>(row), false};
 }
 
 bool TmxDialogs::ChooseBits(std::vector<PropertyBit>& rows) {

@@ -51,7 +51,8 @@ tiledmap::TmxImportOptions OptionsFor(const LayerChoice& layer,
   tilecore::TileFormat format = tilecore::TileFormat::Default();
   format.SetItems(kTmxTileItems, static_cast<int>(std::size(kTmxTileItems)));
   format.attrWidth = AttrWidthFor(bits);
-  tiledmap::TmxImportOptions options{layer.layer, layer.flatten, format, mapping, nullptr};
+  tiledmap::TmxImportOptions options{std::nullopt, layer.flatten, format,
+                                     mapping,      nullptr,       layer.index};
   options.check = [](const tiledmap::TmxStage& stage) -> std::optional<tiledmap::Problem> {
     if (auto shortfall = mapcore::TileLayoutShortfall(stage.tileFormat, stage.tiles))
       return tiledmap::Problem{stage.map.path, TileShortfallText(*shortfall, stage)};
@@ -65,7 +66,7 @@ tiledmap::TmxImportOptions OptionsFor(const LayerChoice& layer,
 std::optional<LayerChoice> OnlyLayer(const std::vector<tiledmap::TmxLayerEntry>& layers) {
   if (layers.size() > 1) return std::nullopt;
   if (layers.empty()) return LayerChoice{};
-  return LayerChoice{layers.front().name, false};
+  return LayerChoice{0, false};
 }
 
 std::vector<PropertyBit> OfferedBits(const std::vector<std::string>& properties) {

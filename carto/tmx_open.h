@@ -16,7 +16,9 @@ namespace carto {
 
 // One layer by name, or every visible layer flattened into one.
 struct LayerChoice {
-  std::optional<std::string> layer;
+  // Which tile layer, bottom first as the survey lists them: by place, since two may share a
+  // name. Nothing: the first visible one, or all with flatten.
+  std::optional<std::size_t> index;
   bool flatten = false;
 };
 

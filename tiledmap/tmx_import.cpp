@@ -28,10 +28,17 @@ std::string LayerNames(const TmxMap& map) {
 std::vector<const TmxTileLayer*> ChooseLayers(const TmxMap& map, const TmxImportOptions& options,
                                               Warnings& warnings) {
   std::vector<const TmxTileLayer*> chosen;
-  for (const TmxTileLayer& layer : map.layers) {
-    const bool wanted = options.layer ? layer.name == *options.layer : layer.visible;
-    if (wanted) chosen.push_back(&layer);
-    if (wanted && !options.flatten) break;
+  if (options.layerIndex) {
+    if (*options.layerIndex >= map.layers.size())
+      Fail(map.path, "the map has no tile layer " + std::to_string(*options.layerIndex + 1) +
+                         " (tile layers: " + LayerNames(map) + ")");
+    chosen.push_back(&map.layers[*options.layerIndex]);
+  } else {
+    for (const TmxTileLayer& layer : map.layers) {
+      const bool wanted = options.layer ? layer.name == *options.layer : layer.visible;
+      if (wanted) chosen.push_back(&layer);
+      if (wanted && !options.flatten) break;
+    }
   }
   if (chosen.empty() && options.layer)
     Fail(map.path, "no tile layer is named \"" + *options.layer +

@@ -33,6 +33,9 @@ struct TmxImportOptions {
   AttributeMapping attributes;      // its attributeBits follow tileFormat's attribute width
   // Whatever the caller must refuse before the work goes on (the layout's limits, say).
   std::function<std::optional<Problem>(const TmxStage&)> check;
+  // A tile layer by its place, bottom first (TmxMap::layers, as SurveyTmx lists them), visible
+  // or not; outranks `layer`, since two layers may share a name.
+  std::optional<std::size_t> layerIndex;
 };
 
 struct TmxImport {

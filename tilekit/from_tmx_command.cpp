@@ -143,7 +143,7 @@ int RunFromTmx(const FromTmxOptions& options, std::ostream&, std::ostream& err) 
   attributes.wholeProperty = options.attrProperty;
   attributes.bits = options.attrBits;
   tiledmap::TmxImportOptions importOptions{options.layer, options.flatten, NewTileFormat(options),
-                                           attributes, nullptr};
+                                           attributes,    nullptr,         std::nullopt};
   importOptions.check = [&](const tiledmap::TmxStage& stage) {
     return CheckLimits(options, map.format, stage);
   };

@@ -161,6 +161,22 @@ TEST_F(CartoTmxTest, OpensTheChosenLayerWithTheBitsTaken) {
   }
 }
 
+// Tiled lets two layers share a name: the row chosen is the layer taken.
+TEST_F(CartoTmxTest, OfTwoLayersOfOneNameTheOneChosenIsTaken) {
+  const Bytes golden = testsupport::ReadBytes(Golden("two_layers.tmx"));
+  std::string text(golden.begin(), golden.end());
+  text.replace(text.find("name=\"top\""), 10, "name=\"ground\"");
+  testsupport::WriteBytes(dir.File("same.tmx"), Bytes(text.begin(), text.end()));
+  std::filesystem::copy_file(Golden("three_tiles.png"), dir.File("three_tiles.png"));
+  ASSERT_TRUE(Start());
+  PlanPick(dir.File("same.tmx"));
+  PlanLayer(1);
+  PlanBits({});
+  PlanAnswer(QMessageBox::Ok);
+  Run(kOpenMap);
+  EXPECT_EQ(Cells(), (std::vector<std::uint16_t>{E, E, E, E, 0, E}));
+}
+
 TEST_F(CartoTmxTest, ATiledMapNamedOnTheCommandLineOpensAfterItsQuestions) {
   PlanLayer(1);
   PlanBits({});
