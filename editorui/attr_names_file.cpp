@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <cerrno>
-#include <optional>
-#include <vector>
 
 #include "appframe/file_names.h"
 #include "editorui/save_failure.h"
@@ -44,28 +42,19 @@ bool SaveTileFilesOrSay(const tilecore::TileSet& set, const tilecore::AttrNames&
     return false;
   }
   const std::string namesPath = tilecore::AttrNamesPath(path);
-  std::optional<tilecore::AtomicFile> namesFile;
-  if (!tilecore::WritePendingAttrNames(namesPath, names, namesFile)) {
-    ReportSaveFailure(messages, namesPath, errno);
-    return false;
-  }
-  std::vector<tilecore::AtomicFile*> files{&*pending.data, &*pending.format};
-  if (namesFile) files.push_back(&*namesFile);
-  errno = 0;
-  tilecore::AtomicFile* failed = tilecore::CommitAll(files);
+  const tilecore::NamesCommit commit = tilecore::CommitWithNames({&*pending.data, &*pending.format},
+                                                                 namesPath, names, keepNamesFile);
   const int error = errno ? errno : EIO;
-  if (failed && failed == (namesFile ? &*namesFile : nullptr)) {
+  if (commit.done) return true;
+  if (!commit.failed) {
     ReportSaveFailure(messages, namesPath, error);
-    return false;
-  }
-  if (failed) {
-    ReportTileSaveFailure(failed == &*pending.data ? tilecore::TileSaveResult::DataFileFailed
-                                                   : tilecore::TileSaveResult::FormatFileFailed,
+  } else {
+    ReportTileSaveFailure(commit.failed == &*pending.data
+                              ? tilecore::TileSaveResult::DataFileFailed
+                              : tilecore::TileSaveResult::FormatFileFailed,
                           path, error, ui, messages);
-    return false;
   }
-  if (!namesFile && !keepNamesFile) tilecore::RemoveStaleAttrNames(namesPath);
-  return true;
+  return false;
 }
 
 }  // namespace editorui

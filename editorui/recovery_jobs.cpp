@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "mapcore/map_file_pair.h"
@@ -32,16 +31,11 @@ bool WriteTiles(const tilecore::TileSet& set, const std::string& base) {
 
 // The names go in the same commit as `files`; an entry without names has no names file, also
 // when an earlier write of the entry had one.
-bool CommitWithNames(std::vector<tilecore::AtomicFile*> files, const tilecore::AttrNames& names,
-                     const std::string& base) {
+bool CommitWithNames(const std::vector<tilecore::AtomicFile*>& files,
+                     const tilecore::AttrNames& names, const std::string& base) {
   const std::string namesPath = base + kRecoveryNamesExt;
   DropNonFile(namesPath);
-  std::optional<tilecore::AtomicFile> namesFile;
-  if (!tilecore::WritePendingAttrNames(namesPath, names, namesFile)) return false;
-  if (namesFile) files.push_back(&*namesFile);
-  if (tilecore::CommitAll(files)) return false;
-  if (!namesFile) std::remove(namesPath.c_str());
-  return true;
+  return tilecore::CommitWithNames(files, namesPath, names, false).done;
 }
 
 bool WriteTilesAndNames(const tilecore::TileSet& set, const tilecore::AttrNames& names,

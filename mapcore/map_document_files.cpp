@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 #include "mapcore/map_bitmap.h"
 #include "mapcore/map_document.h"
@@ -43,19 +42,16 @@ std::optional<std::string> WriteMapFiles(const std::string& path, const MapGrid&
                                          const MapBitNames* bitNames) {
   PendingMapPair pending;
   if (!WriteMapFilePair(path, grid, format, tiles, pending)) return path;
-  const bool carriesTiles = format.Holds(MapTileFile);
+  if (!bitNames || !format.Holds(MapTileFile)) {
+    if (tilecore::CommitAll({&*pending.map, &*pending.format})) return path;
+    return std::nullopt;
+  }
   const std::string namesPath = tilecore::AttrNamesPath(path);
-  std::optional<tilecore::AtomicFile> names;
-  if (bitNames && carriesTiles &&
-      !tilecore::WritePendingAttrNames(namesPath, bitNames->names, names))
-    return namesPath;
-  std::vector<tilecore::AtomicFile*> files{&*pending.map, &*pending.format};
-  if (names) files.push_back(&*names);
-  if (const tilecore::AtomicFile* failed = tilecore::CommitAll(files))
-    return failed == (names ? &*names : nullptr) ? namesPath : path;
-  if (bitNames && carriesTiles && !names && namesPath != bitNames->unreadFile)
-    tilecore::RemoveStaleAttrNames(namesPath);
-  return std::nullopt;
+  const tilecore::NamesCommit commit =
+      tilecore::CommitWithNames({&*pending.map, &*pending.format}, namesPath, bitNames->names,
+                                namesPath == bitNames->unreadFile);
+  if (commit.done) return std::nullopt;
+  return commit.failed ? path : namesPath;
 }
 
 }  // namespace

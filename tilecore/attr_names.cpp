@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "tilecore/input_file.h"
 #include "tilecore/tile_format.h"
@@ -95,24 +96,27 @@ bool WriteAttrNames(std::FILE* f, const AttrNames& names) {
   return std::fwrite(text.data(), 1, text.size(), f) == text.size();
 }
 
-bool WritePendingAttrNames(const std::string& path, const AttrNames& names,
-                           std::optional<AtomicFile>& pending) {
-  pending.reset();
-  if (!AnyNamed(names)) return true;
+NamesCommit CommitWithNames(std::vector<AtomicFile*> files, const std::string& namesPath,
+                            const AttrNames& names, bool keepOld) {
+  std::optional<AtomicFile> namesFile;
+  if (AnyNamed(names)) {
+    errno = 0;
+    namesFile.emplace(namesPath);
+    if (!namesFile->stream() || !WriteAttrNames(namesFile->stream(), names) ||
+        !namesFile->Finish()) {
+      if (!errno) errno = EIO;
+      return {false, nullptr};
+    }
+    files.push_back(&*namesFile);
+  }
   errno = 0;
-  pending.emplace(path);
-  if (pending->stream() && WriteAttrNames(pending->stream(), names) && pending->Finish())
-    return true;
-  const int error = errno ? errno : EIO;
-  pending.reset();
-  errno = error;
-  return false;
-}
-
-void RemoveStaleAttrNames(const std::string& path) {
+  if (AtomicFile* failed = CommitAll(files))
+    return {false, failed == (namesFile ? &*namesFile : nullptr) ? nullptr : failed};
   std::error_code error;
-  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
-    std::filesystem::remove(path, error);
+  if (!namesFile && !keepOld &&
+      std::filesystem::is_regular_file(std::filesystem::symlink_status(namesPath, error)))
+    std::filesystem::remove(namesPath, error);
+  return {};
 }
 
 }  // namespace tilecore

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "tilecore/atomic_file.h"
 
@@ -39,14 +39,18 @@ std::string AttrNamesText(const AttrNames& names);
 // Writes the text to an open stream (an AtomicFile's); false when it could not all be written.
 bool WriteAttrNames(std::FILE* f, const AttrNames& names);
 
-// The names file of a save, written in full but not yet in place: it goes in with CommitAll,
-// together with the files whose bits it names. Leaves `pending` empty when no bit is named;
-// false (errno tells why) when the file cannot be written.
-bool WritePendingAttrNames(const std::string& path, const AttrNames& names,
-                           std::optional<AtomicFile>& pending);
+// What a commit with a names file left undone.
+struct NamesCommit {
+  bool done = true;
+  AtomicFile* failed = nullptr;  // the file given whose commit failed; null: the names file
+};
 
-// After a save that named no bit, a names file left at `path` named the bits of the tiles just
-// replaced. A link or anything else that is no plain file is not ours to remove.
-void RemoveStaleAttrNames(const std::string& path);
+// Writes the names file at `namesPath` when any bit is named and puts it in place together with
+// `files` (CommitAll), all or none; errno tells why a commit failed. With no bit named, a names
+// file left at `namesPath` named the bits of the tiles just replaced and goes once the files are
+// in place, unless `keepOld` (one that could not be read is the user's). A link or anything else
+// that is no plain file is never removed.
+NamesCommit CommitWithNames(std::vector<AtomicFile*> files, const std::string& namesPath,
+                            const AttrNames& names, bool keepOld);
 
 }  // namespace tilecore

@@ -2,6 +2,7 @@
 // Inside the library a refusal unwinds to the public call that began the work, which hands it
 // back as a Problem: the readers stay written as straight lines of checks.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,11 @@ namespace tiledmap {
 struct Failure {
   Problem problem;
 };
+
+// A size as the refusals name it: "64x64".
+inline std::string SizeText(std::int64_t width, std::int64_t height) {
+  return std::to_string(width) + "x" + std::to_string(height);
+}
 
 [[noreturn]] inline void Fail(const std::string& file, const std::string& text) {
   throw Failure{{file, text}};

@@ -25,10 +25,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-std::string Size(std::int32_t w, std::int32_t h) {
-  return std::to_string(w) + "x" + std::to_string(h);
-}
-
 class CellBaker {
  public:
   CellBaker(const TmxMap& map, TileColours& tiles, std::int64_t most)
@@ -36,7 +32,8 @@ class CellBaker {
         tiles_(tiles),
         most_(most),
         width_(std::size_t(map.width) * std::size_t(map.tileWidth)),
-        cellBytes_(std::size_t(map.tileWidth) * std::size_t(map.tileHeight)) {
+        cellBytes_(std::size_t(map.tileWidth) * std::size_t(map.tileHeight)),
+        gids_(map) {
     FindReach();
     out_.tileBytes = tiles.tileBytes;
     out_.rgb = tiles.rgb;
@@ -47,12 +44,11 @@ class CellBaker {
   // Each layer's cells as drawn, decoded and looked up once.
   void AddLayer(const TmxTileLayer& layer) {
     std::vector<std::uint32_t> ids = DecodeLayerData(map_, layer);
-    const GidTable gids(map_);
     for (std::size_t cell = 0; cell < ids.size(); ++cell) {
       const std::uint32_t gid = ids[cell] & ~std::uint32_t{0x10000000};
       ids[cell] = kNothing;
       if ((gid & ~kFlipFlags) == 0) continue;
-      const std::int32_t number = gids.Number(gid, layer, cell);
+      const std::int32_t number = gids_.Number(gid, layer, cell);
       if (number == GidTable::kFiller) {
         ++fillerCells_;
         continue;
@@ -64,10 +60,10 @@ class CellBaker {
 
   void Bake(std::span<std::uint16_t> cells) {
     canvas_.resize(width_ * std::size_t(map_.tileHeight));
-    drawn_.resize(canvas_.size());
+    clear_.resize(canvas_.size());
     for (std::int32_t row = 0; row < map_.height; ++row) {
       std::fill(canvas_.begin(), canvas_.end(), 0);
-      std::fill(drawn_.begin(), drawn_.end(), 0);
+      std::fill(clear_.begin(), clear_.end(), 1);
       for (const std::vector<std::uint32_t>& layer : layers_) DrawLayer(layer, row);
       for (std::int32_t x = 0; x < map_.width; ++x)
         cells[std::size_t(row) * std::size_t(map_.width) + std::size_t(x)] = CutCell(x, row);
@@ -141,7 +137,7 @@ class CellBaker {
         const std::size_t from = source + std::size_t(px - left);
         if (clear[from]) continue;
         canvas_[target + std::size_t(px)] = pixels[from];
-        drawn_[target + std::size_t(px)] = 1;
+        clear_[target + std::size_t(px)] = 0;
       }
     }
   }
@@ -153,37 +149,33 @@ class CellBaker {
     for (const std::vector<std::uint32_t>& layer : layers_)
       if (layer[cell] != kNothing) attribute |= tiles_.attributes[layer[cell] & 0xFFFF];
     key_.assign(reinterpret_cast<const char*>(&attribute), sizeof attribute);
-    bool anyDrawn = false;
+    cellClear_.clear();
     const std::size_t cellWidth = std::size_t(map_.tileWidth);
     for (std::size_t py = 0; py < std::size_t(map_.tileHeight); ++py) {
       const std::size_t at = py * width_ + std::size_t(x) * cellWidth;
       key_.append(reinterpret_cast<const char*>(&canvas_[at]), cellWidth);
-      anyDrawn = anyDrawn || std::any_of(&drawn_[at], &drawn_[at] + cellWidth,
-                                         [](std::uint8_t d) { return d != 0; });
+      cellClear_.insert(cellClear_.end(), &clear_[at], &clear_[at] + cellWidth);
     }
+    const bool anyDrawn = std::find(cellClear_.begin(), cellClear_.end(), 0) != cellClear_.end();
     if (!anyDrawn && attribute == 0) return mapcore::kEmptyCell;
     const auto [found, added] =
         made_.try_emplace(key_, static_cast<std::uint16_t>(out_.attributes.size()));
-    if (added) Keep(x, attribute);
+    if (added) Keep(attribute);
     return found->second;
   }
 
-  void Keep(std::int32_t x, std::uint32_t attribute) {
+  // The cell just cut (key_, cellClear_) becomes a tile.
+  void Keep(std::uint32_t attribute) {
     if (static_cast<std::int64_t>(out_.attributes.size()) >= most_)
       Fail(map_.path, "the map needs more than " + std::to_string(most_) +
                           " tiles (the different pictures its cells show, drawn as Tiled draws "
                           "its tiles that reach past their cells), more than a tile set of " +
-                          Size(map_.tileWidth, map_.tileHeight) +
+                          SizeText(map_.tileWidth, map_.tileHeight) +
                           " tiles or a map cell can number");
-    const std::size_t cellWidth = std::size_t(map_.tileWidth);
-    for (std::size_t py = 0; py < std::size_t(map_.tileHeight); ++py) {
-      const std::size_t at = py * width_ + std::size_t(x) * cellWidth;
-      out_.pixels.insert(out_.pixels.end(), &canvas_[at], &canvas_[at] + cellWidth);
-      for (std::size_t p = 0; p < cellWidth; ++p) {
-        out_.transparent.push_back(drawn_[at + p] ? 0 : 1);
-        out_.anyTransparent = out_.anyTransparent || !drawn_[at + p];
-      }
-    }
+    out_.pixels.insert(out_.pixels.end(), key_.begin() + sizeof attribute, key_.end());
+    out_.transparent.insert(out_.transparent.end(), cellClear_.begin(), cellClear_.end());
+    out_.anyTransparent = out_.anyTransparent ||
+                          std::find(cellClear_.begin(), cellClear_.end(), 1) != cellClear_.end();
     out_.attributes.push_back(attribute);
   }
 
@@ -194,13 +186,15 @@ class CellBaker {
   std::size_t cellBytes_;
   std::int64_t reachFrom_ = 0;
   std::int64_t reachTo_ = 0;
+  GidTable gids_;
   std::int64_t fillerCells_ = 0;
   std::vector<std::vector<std::uint32_t>> layers_;
   std::vector<std::uint8_t> canvas_;  // a row of cells: palette indices
-  std::vector<std::uint8_t> drawn_;   // the same layout: 1 where a tile drew
+  std::vector<std::uint8_t> clear_;   // the same layout: 1 where no tile drew
   std::vector<std::uint8_t> flipped_;
   std::vector<std::uint8_t> flippedClear_;
-  std::string key_;  // a cell's attribute and pixels
+  std::string key_;                      // a cell's attribute and pixels
+  std::vector<std::uint8_t> cellClear_;  // its clear_ pixels
   std::unordered_map<std::string, std::uint16_t> made_;
   TileColours out_;
 };

@@ -19,10 +19,6 @@ using Stack = std::vector<std::uint32_t>;
 constexpr std::uint32_t kKeep = 0xFFFFFFFF;
 constexpr std::int32_t kFiller = GidTable::kFiller;
 
-std::string Size(std::int32_t w, std::int32_t h) {
-  return std::to_string(w) + "x" + std::to_string(h);
-}
-
 // A cell between layers holds kEmptyCell, a tileset tile's number (below the tileset tile
 // count) for one unflipped tile, or the tileset tile count plus the index of its stack of
 // tiles. Only the stacks that some cell holds are kept, so they are never more than the tiles
@@ -152,7 +148,7 @@ class CellComposer {
       Fail(map_.path, "the map needs more than " + std::to_string(most_) +
                           " tiles (its tileset tiles and the flipped tiles and stacks of tiles it "
                           "draws), more than a tile set of " +
-                          Size(map_.tileWidth, map_.tileHeight) +
+                          SizeText(map_.tileWidth, map_.tileHeight) +
                           " tiles or a map cell can number");
     stacks.push_back(std::move(stack));
     return tilesetTiles_ + static_cast<std::uint32_t>(stacks.size() - 1);

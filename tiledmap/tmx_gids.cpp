@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::uint32_t kMostDenseIds = 1u << 22;  // 8 MB of table
 
-std::string Size(std::int32_t w, std::int32_t h) {
-  return std::to_string(w) + "x" + std::to_string(h);
-}
-
 }  // namespace
 
 GidTable::GidTable(const TmxMap& map) : map_(map) {
@@ -48,8 +44,8 @@ std::int32_t GidTable::Number(std::uint32_t gid, const TmxTileLayer& layer,
   const TmxTile& tile = map_.tiles[static_cast<std::size_t>(found)];
   if ((gid & kFlipDiagonal) && tile.width != tile.height)
     Fail(map_.path, "layer \"" + layer.name + "\": tile " + std::to_string(id) +
-                        " is rotated, which turns a " + Size(tile.width, tile.height) +
-                        " tile into a " + Size(tile.height, tile.width) +
+                        " is rotated, which turns a " + SizeText(tile.width, tile.height) +
+                        " tile into a " + SizeText(tile.height, tile.width) +
                         " one; only square tiles can be rotated");
   return found;
 }

@@ -44,10 +44,6 @@ constexpr std::int64_t kLastGid = 0x0FFFFFFF;
 
 std::string NameOf(const std::string& name) { return "tileset \"" + name + "\""; }
 
-std::string SizeText(std::int64_t width, std::int64_t height) {
-  return std::to_string(width) + "x" + std::to_string(height);
-}
-
 fs::path FolderOf(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
   return parent.empty() ? fs::path(".") : parent;

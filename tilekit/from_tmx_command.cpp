@@ -101,21 +101,19 @@ void WriteOutputs(const mapcore::MapDocument& map, const tilecore::TileSet& set,
                   const Outputs& paths, const tilecore::AttrNames& names) {
   tilecore::PendingTilePair tileFiles;
   if (!paths.tiles.empty()) WritePendingTileOutput(set, paths.tiles, tileFiles);
-  std::optional<tilecore::AtomicFile> namesFile;
-  if (!paths.names.empty() && !tilecore::WritePendingAttrNames(paths.names, names, namesFile))
-    FailWrite(paths.names, errno);
   mapcore::PendingMapPair mapFiles;
   errno = 0;
   if (!mapcore::WriteMapFilePair(paths.map, map.grid, map.format, set, mapFiles))
     FailWrite(paths.map, errno);
   std::vector<tilecore::AtomicFile*> files;
   if (!paths.tiles.empty()) files.insert(files.end(), {&*tileFiles.data, &*tileFiles.format});
-  if (namesFile) files.push_back(&*namesFile);
   files.insert(files.end(), {&*mapFiles.map, &*mapFiles.format});
-  tilecore::AtomicFile* const failed = tilecore::CommitAll(files);
+  // Without names there is no names path, and nothing is written or removed there.
+  const tilecore::NamesCommit commit =
+      tilecore::CommitWithNames(std::move(files), paths.names, names, true);
   const int error = errno;
-  if (namesFile && failed == &*namesFile) FailWrite(paths.names, error);
-  FailCommit(failed, tileFiles, paths, error);
+  if (!commit.done && !commit.failed) FailWrite(paths.names, error);
+  FailCommit(commit.failed, tileFiles, paths, error);
 }
 
 }  // namespace

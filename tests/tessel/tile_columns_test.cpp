@@ -38,6 +38,14 @@ class TileColumnsTest : public TesselTest {
     testsupport::WriteBytes(path, testsupport::MakeBmp({.width = 24, .height = 16}, pixels, quads));
     return path;
   }
+  // A new set of 8 x 8 tiles, then "그림파일 추가시킴" with SixTilePicture().
+  void NewSetFromPicture() {
+    const std::string picture = SixTilePicture();
+    NewDocument(8, 8);
+    PlanPick(picture);
+    PlanPictureGrid();
+    Run(kAddPicture);
+  }
   std::string Tiles(const char* name, int count) {
     std::vector<std::uint8_t> fills;
     for (int i = 0; i < count; ++i) fills.push_back(std::uint8_t(100 + i));
@@ -69,12 +77,8 @@ TEST_F(TileColumnsTest, AChosenCountHoldsThroughAResizeAndARestartForThatFileOnl
 }
 
 TEST_F(TileColumnsTest, ACountChosenBeforeTheFirstSaveIsKeptForTheNewFileOverThePictures) {
-  const std::string picture = SixTilePicture();
   ASSERT_TRUE(Start());
-  NewDocument(8, 8);
-  PlanPick(picture);
-  PlanPictureGrid();
-  Run(kAddPicture);
+  NewSetFromPicture();
   Choose(5);
   PlanPick(dir.File("new.til"));
   Run(appframe::kFileSaveAs);
@@ -87,12 +91,8 @@ TEST_F(TileColumnsTest, ACountChosenBeforeTheFirstSaveIsKeptForTheNewFileOverThe
 // The picture lays the new set out three tiles across: its windows show that at once, and the
 // file keeps it once saved. The user's choice, fitting the window included, outranks it.
 TEST_F(TileColumnsTest, APictureGivesANewSetItsRowLengthUntilTheUserChooses) {
-  const std::string picture = SixTilePicture();
   ASSERT_TRUE(Start());
-  NewDocument(8, 8);
-  PlanPick(picture);
-  PlanPictureGrid();
-  Run(kAddPicture);
+  NewSetFromPicture();
   ASSERT_EQ(ActiveDoc()->GetTileCount(), 6);
   EXPECT_EQ(ActiveView()->fixedColumns(), 3);
   PlanPick(dir.File("sheet.til"));

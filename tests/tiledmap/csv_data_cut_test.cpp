@@ -18,14 +18,9 @@
 namespace {
 
 using testsupport::TempDir;
+using tiledtest::ImportOptions;
 using tiledtest::WriteText;
 using tiledtest::WriteTileset;
-
-tiledmap::TmxImportOptions Options() {
-  tiledmap::TmxImportOptions options;
-  options.tileFormat = tilecore::TileFormat::Default();
-  return options;
-}
 
 // A 2 x 2 map on "set.tsx" whose document holds `before` ahead of its layer, and `data` as the
 // layer's <data> element whole.
@@ -41,7 +36,7 @@ std::string Map(const std::string& before, const std::string& data,
 
 std::vector<std::uint16_t> Import(const std::string& path, std::string* problem = nullptr) {
   tiledmap::TmxImport map;
-  const tiledmap::Status status = tiledmap::ImportTmx(path, Options(), map);
+  const tiledmap::Status status = tiledmap::ImportTmx(path, ImportOptions(), map);
   if (!status.ok()) {
     if (problem) *problem = status.problem().text;
     return {};

@@ -66,4 +66,10 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
+tiledmap::TmxImportOptions ImportOptions() {
+  tiledmap::TmxImportOptions options;
+  options.tileFormat = tilecore::TileFormat::Default();
+  return options;
+}
+
 }  // namespace tiledtest

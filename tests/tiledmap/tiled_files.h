@@ -1,9 +1,11 @@
 #pragma once
 // Small Tiled files for the suites: a tileset picture of numbered flat-colour tiles, a TSX
-// around it, and a map with one CSV layer.
+// around it, and a map with one CSV layer; and the options the suites import them with.
 
 #include <string>
 #include <vector>
+
+#include "tiledmap/tmx_import.h"
 
 namespace tiledtest {
 
@@ -21,6 +23,8 @@ void WriteTileset(const std::string& folder, int count, const std::string& tiles
 void WriteMap(const std::string& path, int width, int height, const std::vector<unsigned>& gids,
               const std::string& extra = "", const std::string& mapAttributes = "");
 void WriteText(const std::string& path, const std::string& text);
+// Import options for a new set in the default tile layout, the first visible layer taken.
+tiledmap::TmxImportOptions ImportOptions();
 std::string ReadText(const std::string& path);
 
 }  // namespace tiledtest

@@ -59,8 +59,7 @@ void WriteBakeMap(const std::string& path, const BakeCase& c) {
 }
 
 tiledmap::TmxImportOptions Options() {
-  tiledmap::TmxImportOptions options;
-  options.tileFormat = tilecore::TileFormat::Default();
+  tiledmap::TmxImportOptions options = tiledtest::ImportOptions();
   options.flatten = true;
   options.attributes.bits = {{"solid", 0}};
   return options;

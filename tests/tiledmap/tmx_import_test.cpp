@@ -10,21 +10,16 @@
 namespace {
 
 using testsupport::TempDir;
+using tiledtest::ImportOptions;
 using tiledtest::WriteMap;
 using tiledtest::WriteTileset;
-
-tiledmap::TmxImportOptions Options() {
-  tiledmap::TmxImportOptions options;
-  options.tileFormat = tilecore::TileFormat::Default();
-  return options;
-}
 
 TEST(TmxImport, TakesTheCellsAndTilesOfAMap) {
   TempDir dir;
   WriteTileset(dir.path(), 3);
   WriteMap(dir.File("m.tmx"), 2, 2, {1, 3, 0, 2});
   tiledmap::TmxImport map;
-  const tiledmap::Status status = tiledmap::ImportTmx(dir.File("m.tmx"), Options(), map);
+  const tiledmap::Status status = tiledmap::ImportTmx(dir.File("m.tmx"), ImportOptions(), map);
   ASSERT_TRUE(status.ok()) << status.problem().Line();
   const std::vector<std::uint16_t> cells(map.grid.cells().begin(), map.grid.cells().end());
   EXPECT_EQ(cells, (std::vector<std::uint16_t>{0, 2, mapcore::kEmptyCell, 1}));
@@ -46,7 +41,7 @@ TEST(TmxImport, HandsBackWhyAMapIsRefused) {
   };
   for (const auto& c : cases) {
     tiledmap::TmxImport map;
-    const tiledmap::Status status = tiledmap::ImportTmx(c.file, Options(), map);
+    const tiledmap::Status status = tiledmap::ImportTmx(c.file, ImportOptions(), map);
     ASSERT_FALSE(status.ok()) << c.file;
     EXPECT_EQ(status.problem().file, c.file);
     EXPECT_NE(status.problem().text.find(c.expected), std::string::npos) << status.problem().text;
@@ -57,7 +52,7 @@ TEST(TmxImport, StopsWhereTheCallersCheckRefuses) {
   TempDir dir;
   WriteTileset(dir.path(), 2);
   WriteMap(dir.File("m.tmx"), 2, 1, {1, 2});
-  tiledmap::TmxImportOptions options = Options();
+  tiledmap::TmxImportOptions options = ImportOptions();
   int stages = 0;
   options.check = [&](const tiledmap::TmxStage& stage) -> std::optional<tiledmap::Problem> {
     ++stages;
@@ -76,7 +71,7 @@ TEST(TmxImport, NamesATilesetWhosePictureGrew) {
   WriteTileset(dir.path(), 2, "", 4);
   WriteMap(dir.File("m.tmx"), 2, 1, {1, 4});
   tiledmap::TmxImport map;
-  ASSERT_TRUE(tiledmap::ImportTmx(dir.File("m.tmx"), Options(), map).ok());
+  ASSERT_TRUE(tiledmap::ImportTmx(dir.File("m.tmx"), ImportOptions(), map).ok());
   ASSERT_EQ(map.warnings.size(), 2u);
   EXPECT_EQ(map.warnings[1].text,
             "the map uses global ids past the tilecount of tileset \"set\" (2), whose picture now "
@@ -91,7 +86,7 @@ TEST(TmxImport, ARefusalTheStaleTilesetCausesNamesIt) {
   WriteTileset(dir.path(), 2, "", 4);
   WriteMap(dir.File("m.tmx"), 2, 1, {1, 4}, "", " backgroundcolor=\"#102030\"");
   tiledmap::TmxImport map;
-  const tiledmap::Status status = tiledmap::ImportTmx(dir.File("m.tmx"), Options(), map);
+  const tiledmap::Status status = tiledmap::ImportTmx(dir.File("m.tmx"), ImportOptions(), map);
   ASSERT_FALSE(status.ok());
   EXPECT_NE(status.problem().text.find("the tiles draw with palette entry 0"), std::string::npos);
   EXPECT_NE(status.problem().text.find(" (the empty cells include those drawn past the tilecount "
@@ -105,7 +100,7 @@ TEST(TmxImport, WarnsOfLayersItSkips) {
   WriteTileset(dir.path(), 1);
   WriteMap(dir.File("m.tmx"), 1, 1, {1}, " <objectgroup id=\"2\" name=\"things\"/>\n");
   tiledmap::TmxImport map;
-  ASSERT_TRUE(tiledmap::ImportTmx(dir.File("m.tmx"), Options(), map).ok());
+  ASSERT_TRUE(tiledmap::ImportTmx(dir.File("m.tmx"), ImportOptions(), map).ok());
   ASSERT_EQ(map.warnings.size(), 1u);
   EXPECT_NE(map.warnings[0].text.find("object layer \"things\""), std::string::npos);
 }
